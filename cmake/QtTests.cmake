@@ -1,0 +1,18 @@
+# Test programs live in a folder of their own, beside the stand-in help viewer that records
+# how it was started, so that the real viewer in the output folder is never touched.
+set(KORDEX_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests-bin)
+
+# kordex_add_test(name SOURCES a.cpp ... LIBRARIES lib ...)
+function(kordex_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORDEX_TEST_BIN_DIR})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        TIMEOUT 300)
+    if(TARGET pagelorn_standin)
+        add_dependencies(${name} pagelorn_standin)
+    endif()
+endfunction()

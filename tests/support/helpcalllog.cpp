@@ -1,0 +1,42 @@
+#include "helpcalllog.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+HelpCallLog::HelpCallLog()
+    : m_path(QCoreApplication::applicationDirPath() + QStringLiteral("/pagelorn-calls.log"))
+{
+}
+
+void HelpCallLog::clear()
+{
+    QFile::remove(m_path);
+}
+
+QStringList HelpCallLog::read() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList calls = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    calls.removeAll(QString());
+    return calls;
+}
+
+QStringList HelpCallLog::waitForCalls(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (read().size() < count && !deadline.hasExpired())
+        QTest::qWait(20);
+    QTest::qWait(150);
+    return read();
+}
+
+QString HelpCallLog::expectedArgument(const QString &helpFileName, const QString &topic)
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator()
+        + helpFileName + QStringLiteral(", ") + topic;
+}
