@@ -1,0 +1,104 @@
+#pragma once
+
+// The help project (*.qrp) and the help file (*.pgl) it builds, as operations over bytes and
+// line tables. Nothing here touches a file or knows a toolkit: the program reads and writes the
+// files at its edge. Text is bytes in the system's ANSI code page throughout.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace project {
+
+// One line of a file, without its line end.
+using Line = std::string;
+// The line table (Zeilen): element 0 is line 1 of the file.
+using Lines = std::vector<Line>;
+
+inline constexpr std::string_view magicLine = "PAGELORN";
+inline constexpr std::string_view lineEnd = "\r\n";
+
+// Splits file content into lines. A line ends at CR LF or at a CR that no LF follows; the line
+// end is not part of the line and a lone LF stays inside it. A final line end starts no further
+// line; a last line without a line end is still a line. Empty content has no line.
+Lines splitLines(std::string_view bytes);
+
+// The number of lines splitLines() would find, without building them.
+std::size_t countLines(std::string_view bytes);
+
+// Every line followed by CR LF, the last one included.
+std::string joinLines(const Lines &lines);
+
+// Hilfeart: 1 means a TXT help, every other value an RTF help.
+using Hilfeart = std::int16_t;
+inline constexpr Hilfeart rtfHelp = 0;
+inline constexpr Hilfeart txtHelp = 1;
+constexpr bool isTxt(Hilfeart kind)
+{
+    return kind == txtHelp;
+}
+
+// The five lines of a new project: magic, "TXT" or "RTF", the name, two empty lines.
+Lines newProject(Hilfeart kind, std::string_view name);
+
+// What opening a file learns from its first two lines.
+struct ProjectHeader
+{
+    bool valid = false;        // line 1 is exactly "PAGELORN" and a line 2 exists
+    Hilfeart kind = rtfHelp;   // txtHelp only when line 2 is exactly "TXT"
+};
+ProjectHeader readHeader(std::string_view bytes);
+
+// The first line number (1-based) at which a contents entry may stand: 5 for RTF, 4 for TXT.
+int firstListLine(Hilfeart kind);
+
+// Spaces (only spaces) removed at both ends, as in a section's header line.
+std::string trimBlanks(std::string_view text);
+
+// Adds a topic: the contents entry (the name as typed) goes before the first empty line at
+// firstListLine(kind) or later, at most once and only when listed; then the section is
+// appended: "[" + trimmed name + "]", the body, an empty line. The body is written in one piece
+// and followed by CR LF: for RTF the file path, for TXT the typed text with CR LF line breaks.
+// Returns the new file content.
+std::string addTopic(const Lines &lines, Hilfeart kind, std::string_view name,
+                     std::string_view body, bool listed);
+
+// Deletes the topic named selection: every line equal to it is dropped, and the section whose
+// header is "[" + selection + "]" up to and including its ending empty line. Returns the new
+// file content.
+std::string deleteTopic(const Lines &lines, std::string_view selection);
+
+// Reads one topic source file for the RTF build; nullopt when it cannot be read.
+using SourceReader = std::function<std::optional<std::string>(const std::string &path)>;
+
+struct BuildResult
+{
+    enum class Status { Ok, SourceUnreadable };
+    Status status = Status::Ok;
+    std::string bytes;          // the help file, or what was written before the failure
+    std::string failedPath;     // with SourceUnreadable: the path that could not be read
+    std::size_t failedLine = 0; // with SourceUnreadable: its line number in the project
+};
+
+// The RTF build: the project's lines, each followed by CR LF, except that every line whose
+// preceding line begins with "[" is replaced by the lines of the file it names (each followed
+// by CR LF). Stops at the first source that cannot be read.
+BuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSource);
+
+// Called for each piece of output as it is produced, so a large help file need not be held in
+// memory twice. Returns false to stop the build (for example when the disk is full).
+using OutputSink = std::function<bool(std::string_view bytes)>;
+struct StreamedBuildResult
+{
+    enum class Status { Ok, SourceUnreadable, OutputFailed };
+    Status status = Status::Ok;
+    std::string failedPath;
+    std::size_t failedLine = 0;
+};
+StreamedBuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSource,
+                                 const OutputSink &write);
+
+} // namespace project

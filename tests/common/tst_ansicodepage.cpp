@@ -1,0 +1,58 @@
+#include "common/qt/ansicodepage.h"
+
+#include <QtTest>
+
+class TestAnsiCodePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void unencodableCharacterIsNamed_data();
+    void unencodableCharacterIsNamed();
+};
+
+void TestAnsiCodePage::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("umlauts") << QStringLiteral("Gebäude Größe") << QByteArray("Geb\xe4ude Gr\xf6\xdf" "e");
+    QTest::newRow("euro is 0x80, not latin-1") << QStringLiteral("5 €") << QByteArray("5 \x80");
+    QTest::newRow("line ends stay bytes") << QStringLiteral("a\r\nb\rc\nd") << QByteArray("a\r\nb\rc\nd");
+    QTest::newRow("empty") << QString() << QByteArray();
+}
+
+void TestAnsiCodePage::roundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const auto encoded = common::toAnsi(text);
+    QVERIFY(encoded.bytes.has_value());
+    QCOMPARE(*encoded.bytes, bytes);
+    QCOMPARE(common::fromAnsi(bytes), text);
+}
+
+void TestAnsiCodePage::unencodableCharacterIsNamed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("culprit");
+    QTest::addColumn<int>("position");
+    QTest::newRow("polish L with stroke, no look-alike") << QStringLiteral("Łódź") << QStringLiteral("Ł") << 0;
+    QTest::newRow("emoji as one character") << QStringLiteral("ok 😀") << QStringLiteral("😀") << 3;
+    QTest::newRow("cyrillic in the middle") << QStringLiteral("abДc") << QStringLiteral("Д") << 2;
+}
+
+void TestAnsiCodePage::unencodableCharacterIsNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, culprit);
+    QFETCH(int, position);
+    const auto encoded = common::toAnsi(text);
+    QVERIFY(!encoded.bytes.has_value());
+    QCOMPARE(encoded.unencodable, culprit);
+    QCOMPARE(encoded.position, position);
+}
+
+QTEST_GUILESS_MAIN(TestAnsiCodePage)
+#include "tst_ansicodepage.moc"
