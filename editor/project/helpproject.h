@@ -47,8 +47,8 @@ Lines newProject(Hilfeart kind, std::string_view name);
 // What opening a file learns from its first two lines.
 struct ProjectHeader
 {
-    bool valid = false;        // line 1 is exactly "PAGELORN" and a line 2 exists
-    Hilfeart kind = rtfHelp;   // txtHelp only when line 2 is exactly "TXT"
+    bool valid = false; // line 1 is exactly "PAGELORN" and a line 2 exists
+    Hilfeart kind = rtfHelp; // txtHelp only when line 2 is exactly "TXT"
 };
 ProjectHeader readHeader(std::string_view bytes);
 
@@ -67,8 +67,9 @@ std::string addTopic(const Lines &lines, Hilfeart kind, std::string_view name,
                      std::string_view body, bool listed);
 
 // Deletes the topic named selection: every line equal to it is dropped, and the section whose
-// header is "[" + selection + "]" up to and including its ending empty line. Returns the new
-// file content.
+// header is "[" + selection + "]" up to and including its ending empty line (or the end of the
+// file). Returns the new file content. The program refuses an empty selection before calling:
+// here it would drop every empty line.
 std::string deleteTopic(const Lines &lines, std::string_view selection);
 
 // Reads one topic source file for the RTF build; nullopt when it cannot be read.
@@ -78,18 +79,20 @@ struct BuildResult
 {
     enum class Status { Ok, SourceUnreadable };
     Status status = Status::Ok;
-    std::string bytes;          // the help file, or what was written before the failure
-    std::string failedPath;     // with SourceUnreadable: the path that could not be read
+    std::string bytes; // the help file, or what was written before the failure
+    std::string failedPath; // with SourceUnreadable: the path that could not be read
     std::size_t failedLine = 0; // with SourceUnreadable: its line number in the project
 };
 
 // The RTF build: the project's lines, each followed by CR LF, except that every line whose
-// preceding line begins with "[" is replaced by the lines of the file it names (each followed
-// by CR LF). Stops at the first source that cannot be read.
+// preceding line (in the project, not in the output) begins with "[" is replaced by the lines of
+// the file it names, each followed by CR LF. Stops at the first source that cannot be read; an
+// empty path counts as unreadable without asking the reader.
 BuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSource);
 
 // Called for each piece of output as it is produced, so a large help file need not be held in
-// memory twice. Returns false to stop the build (for example when the disk is full).
+// memory twice. Returns false to stop the build (for example when the disk is full); it is not
+// called again after that. Small lines reach it gathered into larger pieces.
 using OutputSink = std::function<bool(std::string_view bytes)>;
 struct StreamedBuildResult
 {
