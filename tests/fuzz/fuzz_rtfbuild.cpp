@@ -1,0 +1,109 @@
+// The RTF build over an arbitrary project and arbitrary topic files, some of them unreadable,
+// in both forms: the help file in one piece and streamed into a sink that may refuse.
+
+#include "editor/project/helpproject.h"
+#include "fuzzinput.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+using Files = std::map<std::string, std::string, std::less<>>;
+
+struct Expected
+{
+    bool ok = true;
+    std::string bytes;
+    std::string failedPath;
+    std::size_t failedLine = 0;
+};
+
+// The rule written out the plain way, line by line, as the reference for the library.
+Expected expectedBuild(const project::Lines &lines, const Files &files)
+{
+    Expected expected;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool namesTopicFile = i > 0 && !lines[i - 1].empty() && lines[i - 1].front() == '[';
+        if (!namesTopicFile) {
+            expected.bytes.append(lines[i]).append("\r\n");
+            continue;
+        }
+        const auto file = files.find(lines[i]);
+        if (lines[i].empty() || file == files.end()) {
+            expected.ok = false;
+            expected.failedPath = lines[i];
+            expected.failedLine = i + 1;
+            return expected;
+        }
+        for (const auto &line : project::splitLines(file->second))
+            expected.bytes.append(line).append("\r\n");
+    }
+    return expected;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::Input input(data, size);
+    const auto fileCount = input.byte() % 5;
+    const std::size_t sinkLimit = input.byte() * 16u;
+    Files files;
+    for (int i = 0; i < fileCount; ++i) {
+        const auto path = input.field();
+        files.insert_or_assign(std::string(path), std::string(input.field()));
+    }
+    const auto lines = project::splitLines(input.rest());
+
+    bool emptyPathAsked = false;
+    const project::SourceReader reader = [&](const std::string &path) {
+        emptyPathAsked = emptyPathAsked || path.empty();
+        const auto file = files.find(path);
+        return file == files.end() ? std::nullopt : std::optional<std::string>(file->second);
+    };
+    const auto expected = expectedBuild(lines, files);
+
+    const auto whole = project::buildRtfHelp(lines, reader);
+    FUZZ_CHECK(!emptyPathAsked);
+    FUZZ_CHECK(whole.bytes == expected.bytes);
+    FUZZ_CHECK((whole.status == project::BuildResult::Status::Ok) == expected.ok);
+    if (!expected.ok) {
+        FUZZ_CHECK(whole.failedPath == expected.failedPath);
+        FUZZ_CHECK(whole.failedLine == expected.failedLine);
+    }
+
+    std::string streamed;
+    bool calledAfterRefusal = false;
+    bool refused = false;
+    const project::OutputSink sink = [&](std::string_view bytes) {
+        calledAfterRefusal = calledAfterRefusal || refused;
+        streamed.append(bytes);
+        refused = sinkLimit != 0 && streamed.size() > sinkLimit;
+        return !refused;
+    };
+    const auto result = project::buildRtfHelp(lines, reader, sink);
+    using Status = project::StreamedBuildResult::Status;
+    FUZZ_CHECK(!calledAfterRefusal);
+    FUZZ_CHECK(!emptyPathAsked);
+    if (refused) {
+        // A refusal while the bytes before an unreadable topic file are handed on may be
+        // reported as either fault.
+        FUZZ_CHECK(result.status == Status::OutputFailed
+                   || (result.status == Status::SourceUnreadable && !expected.ok));
+        FUZZ_CHECK(expected.bytes.starts_with(streamed));
+        return 0;
+    }
+    // Everything before an unreadable topic file still reaches the help file.
+    FUZZ_CHECK(streamed == expected.bytes);
+    FUZZ_CHECK((result.status == Status::Ok) == expected.ok);
+    if (!expected.ok) {
+        FUZZ_CHECK(result.status == Status::SourceUnreadable);
+        FUZZ_CHECK(result.failedPath == expected.failedPath);
+        FUZZ_CHECK(result.failedLine == expected.failedLine);
+    }
+    return 0;
+}

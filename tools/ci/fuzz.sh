@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer (plus AddressSanitizer and UBSan) and runs all
+# of them at once, each for the given number of seconds (default 25). Each starts from its seed
+# corpus under tests/fuzz/corpus and keeps what it learns in <build>/corpus. A finding stops
+# the run; its input lands in <build>/findings and belongs, once fixed, under
+# tests/fuzz/regressions/<target>/ so every test run replays it.
+#   tools/ci/fuzz.sh [seconds per target] [build folder, default build-fuzz]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+seconds=${1:-25}
+build=${2:-build-fuzz}
+
+source tools/ci/packages.sh
+require_packages clang-14 libclang-rt-14-dev
+
+CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DKORDEX_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+cmake --build "$build" --parallel --target fuzzers
+
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/tools/ci/lsan.supp:print_suppressions=0"
+export QT_QPA_PLATFORM=offscreen
+mkdir -p "$build/findings" "$build/logs"
+pids=()
+targets=()
+for program in "$build"/fuzz/fuzz_*; do
+    target=$(basename "$program")
+    mkdir -p "$build/corpus/$target"
+    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+        -artifact_prefix="$build/findings/$target-" \
+        "$build/corpus/$target" "tests/fuzz/corpus/$target" \
+        >"$build/logs/$target.log" 2>&1 &
+    pids+=($!)
+    targets+=("$target")
+done
+
+failed=0
+for i in "${!pids[@]}"; do
+    target=${targets[$i]}
+    if wait "${pids[$i]}"; then
+        runs=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$target.log" \
+            | grep -o '[0-9]*$' || echo '?')
+        echo "fuzz $target: clean, $runs inputs in ${seconds} s"
+    else
+        failed=1
+        echo "fuzz $target: FINDING (log: $build/logs/$target.log)"
+        grep -E 'broken:|ERROR:|SUMMARY:|Test unit written' "$build/logs/$target.log" || true
+    fi
+done
+exit $failed
