@@ -1,0 +1,140 @@
+#include "tools/helpbuild/helpbuild.h"
+
+#include "editor/project/helpproject.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace helpbuild {
+
+namespace {
+
+std::optional<std::string> readBytes(const fs::path &file)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+fs::path resolveAgainst(const fs::path &folder, const std::string &pathAsWritten)
+{
+    const fs::path path(pathAsWritten);
+    return path.is_absolute() ? path : folder / path;
+}
+
+// Written beside the help file and renamed over it only once complete.
+fs::path scratchFileFor(const fs::path &helpFile)
+{
+    fs::path scratch = helpFile;
+    scratch += ".part";
+    return scratch;
+}
+
+Outcome failure(std::string message, std::vector<fs::path> inputs)
+{
+    return Outcome {false, std::move(message), std::move(inputs)};
+}
+
+std::string quoted(const fs::path &path)
+{
+    return "\"" + path.string() + "\"";
+}
+
+bool replaceWithScratch(const fs::path &scratch, const fs::path &helpFile, std::string &message)
+{
+    std::error_code error;
+    fs::rename(scratch, helpFile, error);
+    if (error) {
+        message = "cannot replace " + quoted(helpFile) + ": " + error.message();
+        fs::remove(scratch, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Outcome buildHelpFile(const fs::path &projectFile, const fs::path &helpFile)
+{
+    std::vector<fs::path> inputs {projectFile};
+    const std::optional<std::string> project = readBytes(projectFile);
+    if (!project)
+        return failure("cannot read the help project " + quoted(projectFile), inputs);
+
+    const project::ProjectHeader header = project::readHeader(*project);
+    if (!header.valid)
+        return failure(quoted(projectFile) + " is no help project: its first line is not "
+                           + std::string(project::magicLine),
+                       inputs);
+
+    const fs::path scratch = scratchFileFor(helpFile);
+    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return failure("cannot write " + quoted(scratch), inputs);
+
+    std::string message;
+    if (project::isTxt(header.kind)) {
+        out.write(project->data(), static_cast<std::streamsize>(project->size()));
+    } else {
+        const fs::path folder = projectFile.parent_path();
+        const auto readSource = [&](const std::string &pathAsWritten) {
+            const fs::path source = resolveAgainst(folder, pathAsWritten);
+            inputs.push_back(source);
+            return readBytes(source);
+        };
+        const auto write = [&](std::string_view bytes) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            return static_cast<bool>(out);
+        };
+        const auto result = project::buildRtfHelp(project::splitLines(*project), readSource, write);
+        if (result.status == project::StreamedBuildResult::Status::SourceUnreadable)
+            message = projectFile.string() + ":" + std::to_string(result.failedLine)
+                + ": cannot read the topic file "
+                + quoted(resolveAgainst(folder, result.failedPath));
+    }
+    out.close();
+    if (message.empty() && !out)
+        message = "cannot write " + quoted(scratch);
+
+    if (!message.empty()) {
+        std::error_code ignored;
+        fs::remove(scratch, ignored);
+        return failure(message, inputs);
+    }
+    if (!replaceWithScratch(scratch, helpFile, message))
+        return failure(message, inputs);
+    return Outcome {true, {}, inputs};
+}
+
+std::string dependencyFile(const fs::path &target, const std::vector<fs::path> &inputs)
+{
+    const auto escaped = [](const fs::path &path) {
+        std::string text;
+        for (const char c : path.generic_string()) {
+            if (c == ' ' || c == '#')
+                text += '\\';
+            if (c == '$')
+                text += '$';
+            text += c;
+        }
+        return text;
+    };
+    std::string text = escaped(target) + ":";
+    for (const fs::path &input : inputs)
+        text += " \\\n  " + escaped(input);
+    return text + "\n";
+}
+
+} // namespace helpbuild

@@ -1,0 +1,39 @@
+#pragma once
+
+// Builds a help file from its help project while the programs are being built, with the
+// editor's own build code, so that the help files shipped beside the programs are exactly what
+// Quirnal makes of their sources.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace helpbuild {
+
+struct Outcome
+{
+    bool ok = false;
+    std::string message; // when not ok: what went wrong, naming the file (and line) concerned
+    // Every file the build read, the project first: what the help file depends on.
+    std::vector<std::filesystem::path> inputs;
+};
+
+// Writes the help file of a project. A TXT project is copied byte for byte; in an RTF project
+// every line after a line beginning with "[" names a topic file whose lines take its place.
+//
+// Unlike the editor, which opens a topic file at the path exactly as written (so a relative
+// path depends on its working folder), this tool resolves a relative path against the
+// project's own folder: the sources can then live anywhere in a checkout and still name their
+// topic files by name alone.
+//
+// The help file is replaced only when the whole build succeeded; a failed build leaves an
+// earlier help file as it was and no partial one behind, so the next build starts afresh.
+Outcome buildHelpFile(const std::filesystem::path &projectFile,
+                      const std::filesystem::path &helpFile);
+
+// A dependency file in the form make and Ninja read: "target: input input ...", with blanks,
+// "#" and "$" in paths escaped.
+std::string dependencyFile(const std::filesystem::path &target,
+                           const std::vector<std::filesystem::path> &inputs);
+
+} // namespace helpbuild
