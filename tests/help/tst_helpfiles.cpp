@@ -1,0 +1,279 @@
+#include "common/qt/ansicodepage.h"
+#include "editor/project/helpproject.h"
+
+#include <QtTest>
+
+// The help files as they lie beside the programs: every topic that either program starts
+// exists, everything else is reachable through the contents and index, and every topic body is
+// RTF that a reader can take apart.
+
+namespace {
+
+struct Section
+{
+    QByteArray name;
+    QByteArrayList body;
+};
+
+struct HelpFile
+{
+    QByteArray bytes;
+    QByteArrayList lines;
+    QByteArrayList contents;
+    QList<Section> sections;
+    QString fault; // empty when the layout is the one Quirnal builds for an RTF help
+};
+
+QByteArray ansi(const QString &text)
+{
+    const auto encoded = common::toAnsi(text);
+    return encoded.bytes.value_or(QByteArray());
+}
+
+bool isHeader(const QByteArray &line)
+{
+    return line.startsWith('[') && line.endsWith(']');
+}
+
+// Lines 1 to 4, the contents up to its empty line, then sections of a header, a body without
+// empty lines and one empty line each.
+void readLayout(HelpFile &file)
+{
+    const QByteArrayList &lines = file.lines;
+    if (lines.size() < 5 || lines[0] != "PAGELORN" || lines[1] != "RTF" || !lines[3].isEmpty()) {
+        file.fault = "lines 1 to 4 are not PAGELORN, RTF, a name and an empty line";
+        return;
+    }
+    qsizetype i = 4;
+    for (; i < lines.size() && !lines[i].isEmpty(); ++i)
+        file.contents << lines[i];
+    if (i == lines.size()) {
+        file.fault = "the contents list has no ending empty line";
+        return;
+    }
+    for (++i; i < lines.size(); ++i) {
+        if (!isHeader(lines[i])) {
+            file.fault = QString("line %1 should head a section").arg(i + 1);
+            return;
+        }
+        Section section {lines[i].sliced(1, lines[i].size() - 2), {}};
+        for (++i; i < lines.size() && !lines[i].isEmpty(); ++i)
+            section.body << lines[i];
+        if (i == lines.size()) {
+            file.fault
+                = "the section [" + common::fromAnsi(section.name) + "] has no ending empty line";
+            return;
+        }
+        file.sections << section;
+    }
+}
+
+HelpFile readHelpFile(const QString &fileName)
+{
+    HelpFile file;
+    QFile in(QStringLiteral(KORDEX_OUTPUT_DIR) + '/' + fileName);
+    if (!in.open(QIODevice::ReadOnly)) {
+        file.fault = "cannot read " + in.fileName();
+        return file;
+    }
+    file.bytes = in.readAll();
+    const auto lines = project::splitLines(
+        {file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())});
+    for (const auto &line : lines)
+        file.lines << QByteArray::fromStdString(line);
+    readLayout(file);
+    return file;
+}
+
+const Section *findSection(const HelpFile &file, const QByteArray &name)
+{
+    for (const Section &section : file.sections)
+        if (section.name == name)
+            return &section;
+    return nullptr;
+}
+
+// Empty when the text is one RTF group from "{\rtf1" to its last character, else what is wrong.
+QString rtfFault(const QByteArray &rtf)
+{
+    if (!rtf.startsWith("{\\rtf1"))
+        return "does not start with {\\rtf1";
+    int depth = 0;
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '\\') {
+            ++i; // an escaped brace or backslash, or the first character of a control word
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (--depth == 0 && i != rtf.size() - 1)
+                return QString("text after the closing brace at offset %1").arg(i);
+        }
+    }
+    return depth == 0 ? QString() : QString("%1 unclosed group(s)").arg(depth);
+}
+
+} // namespace
+
+class TestHelpFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void isAnRtfHelpFile_data();
+    void isAnRtfHelpFile();
+    void topicStartedByAProgramExists_data();
+    void topicStartedByAProgramExists();
+    void viewerOwnTopicIsNoSection_data();
+    void viewerOwnTopicIsNoSection();
+    void contentsReachEverySection_data();
+    void contentsReachEverySection();
+    void topicBodiesAreWellFormedRtf_data();
+    void topicBodiesAreWellFormedRtf();
+};
+
+namespace {
+
+void addBothHelpFiles()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("the catalogue's help") << "Kordex.pgl";
+    QTest::newRow("the editor's help") << "quirnal.pgl";
+}
+
+} // namespace
+
+void TestHelpFiles::isAnRtfHelpFile_data()
+{
+    addBothHelpFiles();
+}
+
+void TestHelpFiles::isAnRtfHelpFile()
+{
+    QFETCH(QString, fileName);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    QVERIFY(file.bytes.endsWith("\r\n"));
+    QCOMPARE(file.bytes.count("\r\n"), file.lines.size()); // no lone CR, no lone LF
+    QVERIFY(!file.lines[2].isEmpty());
+}
+
+void TestHelpFiles::topicStartedByAProgramExists_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("topic");
+
+    // Every topic the programs name when they start the help viewer.
+    QTest::newRow("Kordex: F1 in a faction window") << "Kordex.pgl"
+                                                    << "GDI / Nod";
+    QTest::newRow("Kordex: F1 in a category window") << "Kordex.pgl"
+                                                     << "Einheiten / Gebäude";
+    QTest::newRow("Kordex: F1 in the information dialog") << "Kordex.pgl"
+                                                          << "Informationen";
+    QTest::newRow("Kordex: F1 in the About dialog") << "Kordex.pgl"
+                                                    << "Info";
+    QTest::newRow("Quirnal: opened file is no project") << "quirnal.pgl"
+                                                        << "Datei ungültig";
+    QTest::newRow("Quirnal: delete with nothing selected") << "quirnal.pgl"
+                                                           << "Kein Thema markiert";
+    QTest::newRow("Quirnal: help file cannot be written") << "quirnal.pgl"
+                                                          << "Hilfedatei erstellen: Fehler 1";
+    QTest::newRow("Quirnal: topic file cannot be read") << "quirnal.pgl"
+                                                        << "Hilfedatei erstellen: Fehler 2";
+    QTest::newRow("Quirnal: F1 in the kind chooser") << "quirnal.pgl"
+                                                     << "Neu";
+    QTest::newRow("Quirnal: F1 in a topic dialog") << "quirnal.pgl"
+                                                   << "Thema hinzufügen";
+    QTest::newRow("Quirnal: topic name missing or reserved") << "quirnal.pgl"
+                                                             << "Keinen Namen";
+    QTest::newRow("Quirnal: no RTF file given") << "quirnal.pgl"
+                                                << "Keine RTF-Datei";
+    QTest::newRow("Quirnal: no text given") << "quirnal.pgl"
+                                            << "Keinen Text";
+}
+
+void TestHelpFiles::topicStartedByAProgramExists()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, topic);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    QVERIFY2(findSection(file, ansi(topic)), qPrintable("no section [" + topic + "]"));
+}
+
+void TestHelpFiles::viewerOwnTopicIsNoSection_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("Kordex: contents") << "Kordex.pgl"
+                                      << "Inhalt";
+    QTest::newRow("Kordex: index") << "Kordex.pgl"
+                                   << "Index";
+    QTest::newRow("Quirnal: contents") << "quirnal.pgl"
+                                       << "Inhalt";
+    QTest::newRow("Quirnal: index") << "quirnal.pgl"
+                                    << "Index";
+}
+
+// The viewer shows its contents and index on these names; a section of that name would be
+// unreachable, and the editor refuses to make one.
+void TestHelpFiles::viewerOwnTopicIsNoSection()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, topic);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    QVERIFY(!findSection(file, ansi(topic)));
+    QVERIFY(!file.contents.contains(ansi(topic)));
+}
+
+void TestHelpFiles::contentsReachEverySection_data()
+{
+    addBothHelpFiles();
+}
+
+void TestHelpFiles::contentsReachEverySection()
+{
+    QFETCH(QString, fileName);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    QVERIFY(!file.contents.isEmpty());
+    for (const QByteArray &entry : file.contents) {
+        QVERIFY2(findSection(file, entry),
+                 qPrintable("listed without a section: " + common::fromAnsi(entry)));
+        QCOMPARE(file.contents.count(entry), 1);
+    }
+    for (const Section &section : file.sections) {
+        const QString name = common::fromAnsi(section.name);
+        QVERIFY2(file.contents.contains(section.name), qPrintable("not listed: " + name));
+        QVERIFY2(findSection(file, section.name) == &section, qPrintable("two sections " + name));
+    }
+}
+
+void TestHelpFiles::topicBodiesAreWellFormedRtf_data()
+{
+    addBothHelpFiles();
+}
+
+void TestHelpFiles::topicBodiesAreWellFormedRtf()
+{
+    QFETCH(QString, fileName);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    QVERIFY(!file.sections.isEmpty());
+    for (const Section &section : file.sections) {
+        const QByteArray body = section.body.join('\n');
+        const QString fault = rtfFault(body);
+        QVERIFY2(fault.isEmpty(), qPrintable(common::fromAnsi(section.name) + ": " + fault));
+        // Umlauts travel as \'xx escapes, so the text does not depend on a code page.
+        for (const char c : body)
+            QVERIFY2(static_cast<unsigned char>(c) < 0x80,
+                     qPrintable(common::fromAnsi(section.name) + ": a byte beyond ASCII"));
+        for (const QByteArray &line : section.body)
+            QVERIFY2(!line.startsWith('['),
+                     qPrintable(common::fromAnsi(section.name) + ": a line looks like a header"));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHelpFiles)
+#include "tst_helpfiles.moc"
