@@ -65,6 +65,8 @@ private slots:
     void failedBuildKeepsTheEarlierHelpFile();
     void inputsNameEveryFileRead();
     void dependencyFileEscapesBlanks();
+    void commandTellsTheBuildWhetherItWorked_data();
+    void commandTellsTheBuildWhetherItWorked();
 };
 
 void TestHelpBuild::rtfProjectTakesTopicFiles_data()
@@ -191,6 +193,51 @@ void TestHelpBuild::dependencyFileEscapesBlanks()
     QCOMPARE(
         QString::fromStdString(text),
         "/mein\\ build/out/Hilfe.pgl: \\\n  /quellen\\ \\#1/p.qrp \\\n  /quellen\\ \\#1/$$a.rtf\n");
+}
+
+void TestHelpBuild::commandTellsTheBuildWhetherItWorked_data()
+{
+    QTest::addColumn<QString>("topicPath"); // as written in the project
+    QTest::addColumn<bool>("withDependencyFile");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("helpFileWritten");
+
+    QTest::newRow("built, with a dependency file") << "a.rtf" << true << 0 << true;
+    QTest::newRow("built, without a dependency file") << "a.rtf" << false << 0 << true;
+    QTest::newRow("topic file missing") << "fehlt.rtf" << true << 1 << false;
+}
+
+// A failure must stop the build with a message; a success must leave the help file and, when
+// asked, the list of files the next build has to watch.
+void TestHelpBuild::commandTellsTheBuildWhetherItWorked()
+{
+    QFETCH(QString, topicPath);
+    QFETCH(bool, withDependencyFile);
+    QFETCH(int, exitCode);
+    QFETCH(bool, helpFileWritten);
+
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("a.rtf"), topicRtf));
+    QVERIFY(writeFile(dir.filePath("p.qrp"),
+                      crlf({"PAGELORN", "RTF", "Hilfe", "", "", "[A]", topicPath.toLatin1(), ""})));
+    QStringList arguments {dir.filePath("p.qrp"), dir.filePath("p.pgl")};
+    if (withDependencyFile)
+        arguments << "--depfile" << dir.filePath("p.d");
+
+    QProcess tool;
+    tool.start(QStringLiteral(HELPBUILD_TOOL), arguments);
+    QVERIFY(tool.waitForFinished());
+
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tool.exitCode(), exitCode);
+    QCOMPARE(QFile::exists(dir.filePath("p.pgl")), helpFileWritten);
+    QCOMPARE(tool.readAllStandardError().contains("fehlt.rtf"), exitCode != 0);
+    if (helpFileWritten && withDependencyFile) {
+        const QByteArray dependencies = readFile(dir.filePath("p.d"));
+        QVERIFY2(dependencies.startsWith(dir.filePath("p.pgl").toLocal8Bit() + ":"),
+                 dependencies.constData());
+        QVERIFY2(dependencies.contains("/a.rtf\n"), dependencies.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHelpBuild)
