@@ -1,79 +1,93 @@
 #include "ansicodepage.h"
 
+#ifdef Q_OS_WIN
+#include "common/windowsansi.h"
+#else
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
 #endif
 
 namespace common {
 
+#ifdef Q_OS_WIN
+
+// The conversion itself is plain C++ (common/windowsansi.h), so the Windows cross-build checks it.
+
+QString fromAnsi(QByteArrayView bytes)
+{
+    return QString::fromStdU16String(
+        decodeFromCodePage(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()))));
+}
+
+AnsiEncoding toAnsi(const QString &text)
+{
+    const QStringView view(text);
+    const CodePageEncoding encoded = encodeToCodePage(
+        std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
+    AnsiEncoding result;
+    if (encoded.bytes) {
+        result.bytes = QByteArray::fromStdString(*encoded.bytes);
+    } else {
+        result.position = static_cast<qsizetype>(encoded.position);
+        result.unencodable = text.mid(result.position, static_cast<qsizetype>(encoded.length));
+    }
+    return result;
+}
+
+#else
+
 namespace {
 
-#ifdef Q_OS_WIN
-bool encodesOnItsOwn(QStringView character)
-{
-    BOOL usedDefault = FALSE;
-    char buffer[8];
-    const int written = WideCharToMultiByte(
-        CP_ACP, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t *>(character.utf16()),
-        static_cast<int>(character.size()), buffer, sizeof buffer, nullptr, &usedDefault);
-    return written == 1 && !usedDefault;
-}
-#else
 bool encodesOnItsOwn(QStringView character)
 {
     QStringEncoder encoder("windows-1252");
     const QByteArray bytes = encoder.encode(character);
     return !encoder.hasError() && bytes.size() == 1;
 }
-#endif
+
+// A surrogate pair is one character; a lone surrogate is one unit on its own.
+qsizetype characterLength(const QString &text, qsizetype at)
+{
+    const bool pair
+        = text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+    return pair ? 2 : 1;
+}
 
 } // namespace
 
 QString fromAnsi(QByteArrayView bytes)
 {
-#ifdef Q_OS_WIN
-    return QString::fromLocal8Bit(bytes);
-#else
     QStringDecoder decoder("windows-1252");
     return decoder.decode(bytes);
-#endif
 }
 
 AnsiEncoding toAnsi(const QString &text)
 {
     AnsiEncoding result;
-    QByteArray bytes;
-    bytes.reserve(text.size());
-#ifndef Q_OS_WIN
     // Fast path: one encoder for the whole text; only on failure look for the culprit.
     QStringEncoder encoder("windows-1252");
-    bytes = encoder.encode(text);
+    QByteArray bytes = encoder.encode(text);
     if (!encoder.hasError() && bytes.size() == text.size()) {
         result.bytes = bytes;
         return result;
     }
     bytes.clear();
-#endif
+    bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const qsizetype length = characterLength(text, i);
         const QStringView character = QStringView(text).mid(i, length);
         if (!encodesOnItsOwn(character)) {
             result.unencodable = character.toString();
             result.position = i;
             return result;
         }
-#ifdef Q_OS_WIN
-        bytes += character.toString().toLocal8Bit();
-#else
         bytes += QStringEncoder("windows-1252").encode(character);
-#endif
         i += length;
     }
     result.bytes = bytes;
     return result;
 }
+
+#endif
 
 } // namespace common

@@ -41,6 +41,8 @@ void TestAnsiCodePage::unencodableCharacterIsNamed_data()
     QTest::newRow("polish L with stroke, no look-alike") << QStringLiteral("Łódź") << QStringLiteral("Ł") << 0;
     QTest::newRow("emoji as one character") << QStringLiteral("ok 😀") << QStringLiteral("😀") << 3;
     QTest::newRow("cyrillic in the middle") << QStringLiteral("abДc") << QStringLiteral("Д") << 2;
+    QTest::newRow("lone surrogate alone, not with the next character")
+        << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") << QString(QChar(0xD800)) << 1;
 }
 
 void TestAnsiCodePage::unencodableCharacterIsNamed()
