@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Cross-builds for 64-bit Windows with mingw-w64 everything that needs no Qt (the help call with
+# its CreateProcess start and the strict ANSI conversion, the help-project library) and runs
+# their test programs under Wine, headless, in a fresh Wine prefix that is removed afterwards.
+#   tools/windows-crosscheck.sh [build folder, default build-windows]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-windows}
+
+packages=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64)
+
+install_missing_packages() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+install_missing_packages
+
+cmake -S . -B "$build" -G Ninja -DKORDEX_WITH_QT=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
+cmake --build "$build" --parallel
+
+# Console programs need no display. Mono and Gecko are not wanted, so Wine does not offer them.
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kordex-wine.XXXXXX")
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+
+# One wineserver with its helper processes for all test programs, started here so that the
+# helpers hold none of ctest's output pipes (ctest would wait for them to close).
+wineserver -p
+wine wineboot --init </dev/null >/dev/null 2>&1
+
+cd "$build"
+ctest --output-on-failure
