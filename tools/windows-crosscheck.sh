@@ -25,10 +25,6 @@ install_missing_packages() {
 
 install_missing_packages
 
-cmake -S . -B "$build" -G Ninja -DKORDEX_WITH_QT=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
-cmake --build "$build" --parallel
-
 # Console programs need no display. Mono and Gecko are not wanted, so Wine does not offer them.
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kordex-wine.XXXXXX")
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
@@ -43,5 +39,18 @@ trap cleanup EXIT
 wineserver -p
 wine wineboot --init </dev/null >/dev/null 2>&1
 
-cd "$build"
-ctest --output-on-failure
+# The build runs Windows programs too (the help files are made by the cross-built build tool).
+cmake -S . -B "$build" -G Ninja -DKORDEX_WITH_QT=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
+cmake --build "$build" --parallel
+
+(cd "$build" && ctest --output-on-failure)
+
+# The help files made by the Windows build tool must equal those of the native build, when
+# there is one (.ci/run builds it first).
+for helpFile in Kordex.pgl quirnal.pgl; do
+    if [ -f "build/out/$helpFile" ]; then
+        cmp "build/out/$helpFile" "$build/out/$helpFile"
+        echo "$helpFile: the same as built natively"
+    fi
+done
