@@ -15,6 +15,10 @@ using Draw = void (*)(QPainter &p, QSizeF size);
 
 enum class Program { Viewer, Editor };
 
+// What lies behind the drawing: the ground of the battlefield, the sea, the light grey of the
+// main window's buttons, or nothing (icons and the pointer).
+enum class Backdrop { Sand, Water, ButtonGrey, None };
+
 // One picture as it is stored: <program>/assets/images/<name>.png and <name>@2x.png.
 struct Artwork
 {
@@ -22,7 +26,7 @@ struct Artwork
     const char *name; // file name without ".png", below the program's images folder
     QSize size;
     Depth depth;
-    bool transparentBackground;
+    Backdrop backdrop;
     const char *shows;
     Draw draw;
 };

@@ -1,7 +1,7 @@
 // Draws every picture of both programs and writes it, at its size and at twice its size, into
 // viewer/assets/images and editor/assets/images of the repository named on the command line.
 //   artwork <repository root>
-//   artwork --contact-sheet <file.png> [--double]
+//   artwork --contact-sheet <file.png> [--double] [--only <part of the names>]
 #include "tools/artwork/renderer.h"
 
 #include <QGuiApplication>
@@ -18,14 +18,17 @@ int main(int argc, char *argv[])
 
     if (args.size() >= 2 && args.first() == QLatin1String("--contact-sheet")) {
         const int scale = args.contains(QLatin1String("--double")) ? 2 : 1;
-        if (!artwork::contactSheet(scale).save(args.at(1))) {
+        const qsizetype only = args.indexOf(QLatin1String("--only"));
+        const QString filter = only > 0 && only + 1 < args.size() ? args.at(only + 1) : QString();
+        if (!artwork::contactSheet(scale, filter).save(args.at(1))) {
             err << "cannot write " << args.at(1) << Qt::endl;
             return 1;
         }
         return 0;
     }
     if (args.size() != 1) {
-        err << "usage: artwork <repository root> | --contact-sheet <file.png> [--double]"
+        err << "usage: artwork <repository root> | --contact-sheet <file.png> [--double] [--only "
+               "<text>]"
             << Qt::endl;
         return 2;
     }

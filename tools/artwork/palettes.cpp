@@ -1,65 +1,120 @@
 #include "tools/artwork/palettes.h"
 
-#include <QColor>
+#include <QHash>
+#include <algorithm>
 #include <array>
 
 namespace artwork {
 
 namespace {
 
-// Hues (with saturation) of the ramps; every ramp runs from nearly black to nearly white.
-struct Ramp
-{
-    int hue;
-    int saturation;
-};
-
-constexpr std::array ramps {
-    Ramp {75, 90}, // olive drab
-    Ramp {42, 110}, // khaki, sand
-    Ramp {48, 230}, // gold
-    Ramp {28, 240}, // orange, fire
-    Ramp {0, 220}, // red
-    Ramp {350, 150}, // dark crimson
-    Ramp {25, 120}, // brown, wood, earth
-    Ramp {22, 150}, // skin
-    Ramp {105, 220}, // crystal green
-    Ramp {180, 200}, // cyan, energy
-    Ramp {205, 120}, // sky
-    Ramp {210, 50}, // steel
-    Ramp {275, 150}, // violet
-    Ramp {222, 200}, // blue
-    Ramp {225, 25}, // slate
-    Ramp {35, 25}, // warm concrete
-};
-constexpr int greySteps = 16;
-constexpr int rampSteps = 15;
-static_assert(greySteps + int(ramps.size()) * rampSteps == 256);
-
 QRgb transparent()
 {
     return qRgba(0, 0, 0, 0);
 }
 
-} // namespace
-
-QList<QRgb> palette256(bool withTransparency)
+struct Colour
 {
-    QList<QRgb> colours;
-    for (int step = 0; step < greySteps; ++step) {
-        const int level = step * 255 / (greySteps - 1);
-        colours.append(qRgb(level, level, level));
-    }
-    for (const Ramp &ramp : ramps) {
-        for (int step = 0; step < rampSteps; ++step) {
-            const int lightness = 14 + step * (240 - 14) / (rampSteps - 1);
-            colours.append(QColor::fromHsl(ramp.hue, ramp.saturation, lightness).rgb());
+    std::array<int, 3> channel;
+    qint64 count;
+};
+
+// A box of the colour cube holding some of the picture's colours.
+struct Box
+{
+    QList<Colour> colours;
+    qint64 population = 0;
+    std::array<double, 3> mean {};
+    double error = 0; // sum of squared distances to the mean, weighted by count
+
+    void measure()
+    {
+        population = 0;
+        mean = {};
+        for (const Colour &c : colours) {
+            population += c.count;
+            for (int i = 0; i < 3; ++i)
+                mean[i] += double(c.channel[i]) * double(c.count);
+        }
+        for (double &m : mean)
+            m /= double(population);
+        error = 0;
+        for (const Colour &c : colours) {
+            for (int i = 0; i < 3; ++i) {
+                const double d = c.channel[i] - mean[i];
+                error += d * d * double(c.count);
+            }
         }
     }
-    if (withTransparency)
-        colours[0] = transparent();
+
+    int widestChannel() const
+    {
+        std::array<double, 3> spread {};
+        for (const Colour &c : colours) {
+            for (int i = 0; i < 3; ++i) {
+                const double d = c.channel[i] - mean[i];
+                spread[i] += d * d * double(c.count);
+            }
+        }
+        return int(std::max_element(spread.begin(), spread.end()) - spread.begin());
+    }
+
+    QRgb average() const { return qRgb(qRound(mean[0]), qRound(mean[1]), qRound(mean[2])); }
+};
+
+// Splits at the weighted median of the widest channel.
+std::pair<Box, Box> split(Box box)
+{
+    const int channel = box.widestChannel();
+    std::sort(box.colours.begin(), box.colours.end(), [channel](const Colour &a, const Colour &b) {
+        return a.channel[channel] < b.channel[channel];
+    });
+    qint64 seen = 0;
+    qsizetype cut = 1;
+    for (; cut < box.colours.size() - 1; ++cut) {
+        seen += box.colours[cut - 1].count;
+        if (seen * 2 >= box.population)
+            break;
+    }
+    Box low, high;
+    low.colours = box.colours.mid(0, cut);
+    high.colours = box.colours.mid(cut);
+    low.measure();
+    high.measure();
+    return {low, high};
+}
+
+QList<Colour> opaqueColours(const QImage &picture)
+{
+    QHash<QRgb, qint64> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                ++counts[line[x] | 0xff000000u];
+        }
+    }
+    QList<Colour> colours;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        colours.append({{qRed(it.key()), qGreen(it.key()), qBlue(it.key())}, it.value()});
+    // A hash has no fixed order; the palette must not depend on it.
+    std::sort(colours.begin(), colours.end(),
+              [](const Colour &a, const Colour &b) { return a.channel < b.channel; });
     return colours;
 }
+
+// Icons keep hard edges against what lies behind them: each pixel is either drawn or not.
+QImage withHardEdges(QImage picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = qAlpha(line[x]) < 128 ? transparent() : (line[x] | 0xff000000u);
+    }
+    return picture;
+}
+
+} // namespace
 
 QList<QRgb> palette16(bool withTransparency)
 {
@@ -74,18 +129,52 @@ QList<QRgb> palette16(bool withTransparency)
     return colours;
 }
 
+QList<QRgb> palette256(const QImage &picture, bool withTransparency)
+{
+    const int wanted = withTransparency ? 255 : 256;
+    QList<Box> boxes(1);
+    boxes.first().colours = opaqueColours(picture);
+    QList<QRgb> palette;
+    if (!boxes.first().colours.isEmpty()) {
+        boxes.first().measure();
+        while (boxes.size() < wanted) {
+            // split the box that misrepresents its pixels most
+            auto worst
+                = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
+                      return (a.colours.size() > 1 ? a.error : -1)
+                          < (b.colours.size() > 1 ? b.error : -1);
+                  });
+            if (worst->colours.size() < 2)
+                break;
+            auto [low, high] = split(*worst);
+            *worst = low;
+            boxes.append(high);
+        }
+        for (const Box &box : boxes)
+            palette.append(box.average());
+    }
+    std::sort(palette.begin(), palette.end(), [](QRgb a, QRgb b) { return qGray(a) < qGray(b); });
+    while (palette.size() < wanted)
+        palette.append(qRgb(0, 0, 0)); // unused entries: the palette always has 256
+    if (withTransparency)
+        palette.prepend(transparent());
+    return palette;
+}
+
 QImage convertToDepth(const QImage &rendered, Depth depth, bool withTransparency)
 {
+    const QImage picture = withTransparency ? withHardEdges(rendered) : rendered;
     switch (depth) {
     case Depth::Palette16:
         // Drawn without antialiasing in these very colours, so the nearest colour is exact.
-        return rendered.convertToFormat(QImage::Format_Indexed8, palette16(withTransparency));
+        return picture.convertToFormat(QImage::Format_Indexed8, palette16(withTransparency));
     case Depth::Palette256:
-        // Qt maps each colour to its nearest palette entry without dithering, which keeps the
-        // flat shading of the drawings clean; the ramps are dense enough for the edges.
-        return rendered.convertToFormat(QImage::Format_Indexed8, palette256(withTransparency));
+        // With a palette made for the picture, Qt's nearest-colour mapping needs no dithering,
+        // which would only speckle the flat shading.
+        return picture.convertToFormat(QImage::Format_Indexed8,
+                                       palette256(picture, withTransparency));
     case Depth::Rgb24:
-        return rendered.convertToFormat(QImage::Format_RGB888);
+        return picture.convertToFormat(QImage::Format_RGB888);
     }
     return {};
 }

@@ -8,21 +8,20 @@ namespace artwork {
 
 // How many bits a stored picture keeps per pixel.
 enum class Depth {
-    Palette16, // 16-colour palette: icons and the link pointer
-    Palette256, // 256-colour palette: pictures, main-window and two faction buttons
+    Palette16, // 16-colour palette: the editor's pictures and the link pointer
+    Palette256, // 256-colour palette: category pictures, most buttons, the viewer's icon
     Rgb24, // 24 bits per pixel without alpha: two faction buttons
 };
-
-// The 256 colours every 8-bit picture is mapped to: ramps of the hues the drawings use, so that
-// flat shading and antialiased edges find a close colour. With a transparent first entry for
-// pictures that need a see-through background (the program icon).
-QList<QRgb> palette256(bool withTransparency);
 
 // The classic 16 colours of a VGA screen; with transparency, magenta gives way to a
 // see-through entry, as the mask colour of the old icon editors did.
 QList<QRgb> palette16(bool withTransparency);
 
-// Converts a rendered picture to its stored depth.
+// The 256 colours that best represent this picture (median cut, weighted by how often each
+// colour occurs), with a see-through first entry if asked for. Always 256 entries.
+QList<QRgb> palette256(const QImage &picture, bool withTransparency);
+
+// Converts a rendered picture (ARGB32, not premultiplied) to its stored depth.
 QImage convertToDepth(const QImage &rendered, Depth depth, bool withTransparency);
 
 } // namespace artwork

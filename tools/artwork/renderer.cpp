@@ -1,10 +1,33 @@
 #include "tools/artwork/renderer.h"
 
+#include "tools/artwork/style.h"
+
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 
 namespace artwork {
+
+namespace {
+
+void drawBackdrop(QPainter &p, Backdrop backdrop, QSizeF size)
+{
+    switch (backdrop) {
+    case Backdrop::Sand:
+        style::sand(p, size);
+        break;
+    case Backdrop::Water:
+        style::water(p, size);
+        break;
+    case Backdrop::ButtonGrey:
+        p.fillRect(QRectF(QPointF(0, 0), size), QColor(192, 192, 192));
+        break;
+    case Backdrop::None:
+        break;
+    }
+}
+
+} // namespace
 
 QImage render(const Artwork &artwork, int scale)
 {
@@ -14,11 +37,12 @@ QImage render(const Artwork &artwork, int scale)
         QPainter p(&canvas);
         p.setRenderHint(QPainter::Antialiasing, artwork.depth != Depth::Palette16);
         p.scale(scale, scale);
+        drawBackdrop(p, artwork.backdrop, QSizeF(artwork.size));
         artwork.draw(p, QSizeF(artwork.size));
     }
     // Palette matching compares colours as stored, not premultiplied.
     return convertToDepth(canvas.convertToFormat(QImage::Format_ARGB32), artwork.depth,
-                          artwork.transparentBackground);
+                          artwork.backdrop == Backdrop::None);
 }
 
 QString storedPath(const Artwork &artwork, int scale)
@@ -50,31 +74,35 @@ bool writeAll(const QDir &repositoryRoot, QStringList *written, QString *error)
     return true;
 }
 
-QImage contactSheet(int scale)
+QImage contactSheet(int scale, const QString &filter)
 {
-    constexpr int columns = 8;
-    constexpr int cell = 230;
+    constexpr int columns = 6;
+    constexpr int cell = 300;
     constexpr int captionHeight = 30;
-    const auto all = artworks();
-    const int rows = int((all.size() + columns - 1) / columns);
-    QImage sheet(columns * cell, rows * (cell + captionHeight), QImage::Format_RGB32);
+    QList<const Artwork *> shown;
+    for (const Artwork &artwork : artworks()) {
+        if (QString::fromLatin1(artwork.name).contains(filter))
+            shown.append(&artwork);
+    }
+    const int rows = int((shown.size() + columns - 1) / columns);
+    QImage sheet(columns * cell, std::max(1, rows) * (cell + captionHeight), QImage::Format_RGB32);
     sheet.fill(QColor(192, 192, 192));
     QPainter p(&sheet);
     QFont font = p.font();
-    font.setPixelSize(10);
+    font.setPixelSize(11);
     p.setFont(font);
-    for (int i = 0; i < int(all.size()); ++i) {
-        const QImage picture = render(all[i], scale);
-        const QSize shown = picture.size()
-                                .scaled(QSize(cell - 10, cell - 10), Qt::KeepAspectRatio)
-                                .boundedTo(picture.size() * (scale == 1 ? 3 : 1));
-        const QPoint topLeft((i % columns) * cell + (cell - shown.width()) / 2,
-                             (i / columns) * (cell + captionHeight) + (cell - shown.height()) / 2);
-        p.drawImage(QRect(topLeft, shown), picture);
-        p.drawText(QRect((i % columns) * cell, (i / columns) * (cell + captionHeight) + cell - 4,
-                         cell, captionHeight),
+    for (int i = 0; i < int(shown.size()); ++i) {
+        const QImage picture = render(*shown[i], scale);
+        // the largest whole-number enlargement that fits the cell
+        const int zoom
+            = std::max(1, std::min((cell - 10) / picture.width(), (cell - 10) / picture.height()));
+        const QSize size = picture.size() * zoom;
+        const QRect box((i % columns) * cell, (i / columns) * (cell + captionHeight), cell, cell);
+        p.drawImage(QRect(box.center() - QPoint(size.width() / 2, size.height() / 2), size),
+                    picture);
+        p.drawText(QRect(box.left(), box.bottom() - 2, cell, captionHeight),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QString::fromLatin1(all[i].name));
+                   QString::fromLatin1(shown[i]->name));
     }
     return sheet;
 }

@@ -19,7 +19,8 @@ QString storedPath(const Artwork &artwork, int scale);
 // stops at the first failure and names it in *error.
 bool writeAll(const QDir &repositoryRoot, QStringList *written, QString *error);
 
-// All pictures of the catalogue side by side with their names, for reviewing them by eye.
-QImage contactSheet(int scale);
+// The pictures whose names contain `filter` (all for an empty one) side by side with their
+// names, enlarged without smoothing, for reviewing them by eye.
+QImage contactSheet(int scale, const QString &filter);
 
 } // namespace artwork
