@@ -17,7 +17,7 @@ using enum Backdrop;
 // clang-format off
 const std::array table {
     // The program icon and the pointer over links
-    Artwork {Viewer, "icon",           {32, 32}, Palette256, None, "picture catalogue: framed tank picture", s::viewerIcon},
+    Artwork {Viewer, "icon",           {32, 32}, Palette256, None, "green crystals before a disc half gold, half red", s::viewerIcon},
     Artwork {Viewer, "linkcursor",     {32, 32}, Palette16,  None, "pointing hand", s::linkPointer},
     // Main window
     Artwork {Viewer, "buttons/cmdGDI",      {128, 129}, Palette256, ButtonGrey, "GDI emblem: golden shield over a globe", s::gdiEmblem},

@@ -551,16 +551,21 @@ void rocketTower(QPainter &p, QSizeF s)
 void guardTower(QPainter &p, QSizeF s)
 {
     const qreal w = outlineWidth(s);
-    // a squat bunker with a firing slit and its machine gun
-    const QRectF front = frontWall(s, 0.12, 0.6, 0.46);
-    building(p, s, front, s.width() * 0.24, sidePaint(Side::Gdi), concrete());
+    // a lookout cabin on stilts with its machine gun over the parapet
+    foundation(p, QRectF(at(s, 0.12, 0.9), QSizeF(s.width() * 0.62, w * 3)), s.width() * 0.2, w);
+    for (const qreal x : {0.2, 0.56})
+        shaded(p, rect(area(s, x, 0.44, 0.1, 0.48)), concrete(), w);
+    line(p, at(s, 0.26, 0.5), at(s, 0.6, 0.86), concrete().dark, w);
+    line(p, at(s, 0.6, 0.5), at(s, 0.26, 0.86), concrete().dark, w);
+    const QRectF cabin = area(s, 0.12, 0.2, 0.62, 0.28);
+    block(p, {cabin, s.width() * 0.2, sidePaint(Side::Gdi), concrete()}, w);
     flat(p,
-         rect(QRectF(front.left() + front.width() * 0.15, front.top() + front.height() * 0.25,
-                     front.width() * 0.7, front.height() * 0.14)),
+         rect(QRectF(cabin.left() + cabin.width() * 0.12, cabin.top() + cabin.height() * 0.25,
+                     cabin.width() * 0.76, cabin.height() * 0.25)),
          QColor(30, 28, 26), 0);
-    barrel(p, at(s, 0.46, 0.48), at(s, 0.1, 0.54), 1.5, w * 0.7);
-    line(p, QPointF(front.left(), front.bottom() - front.height() * 0.2),
-         QPointF(front.right(), front.bottom() - front.height() * 0.2), sideAccent(Side::Gdi),
+    barrel(p, at(s, 0.4, 0.3), at(s, 0.02, 0.34), s.height() * 0.05, w * 0.7);
+    line(p, QPointF(cabin.left(), cabin.bottom() - cabin.height() * 0.2),
+         QPointF(cabin.right(), cabin.bottom() - cabin.height() * 0.2), sideAccent(Side::Gdi),
          w * 1.4);
 }
 
@@ -627,29 +632,25 @@ void handOfNod(QPainter &p, QSizeF s)
 {
     const qreal w = outlineWidth(s);
     // a great raised hand, palm forward, on top of the barracks block
-    const Paint stone = paint(QColor(104, 60, 56));
+    const Paint bronze = paint(QColor(150, 70, 56));
+    const qreal round = s.width() * 0.06;
     QPainterPath hand;
-    const auto finger = [&](qreal x, qreal top, qreal width) {
-        hand.addRoundedRect(area(s, x, top, width, 0.5 - top), s.width() * 0.06, s.width() * 0.06);
-    };
-    finger(0.24, 0.12, 0.11);
-    finger(0.36, 0.06, 0.11);
-    finger(0.48, 0.08, 0.11);
-    finger(0.6, 0.14, 0.1);
-    hand.addRoundedRect(area(s, 0.24, 0.32, 0.46, 0.3), s.width() * 0.08, s.width() * 0.08);
+    const qreal fingerTops[] = {0.12, 0.05, 0.07, 0.14};
+    for (int i = 0; i < 4; ++i)
+        hand.addRoundedRect(area(s, 0.24 + i * 0.12, fingerTops[i], 0.12, 0.4 - fingerTops[i]),
+                            round, round);
+    hand.addRoundedRect(area(s, 0.24, 0.3, 0.48, 0.3), round, round);
+    hand.addRect(area(s, 0.3, 0.56, 0.36, 0.08)); // the wrist
     QTransform thumb;
-    thumb.translate(s.width() * 0.26, s.height() * 0.48);
-    thumb.rotate(-35);
-    hand.addRoundedRect(
-        QRectF(-s.width() * 0.28, -s.width() * 0.06, s.width() * 0.3, s.width() * 0.12),
-        s.width() * 0.06, s.width() * 0.06);
-    hand = hand.united(thumb.map(
-        rect(QRectF(-s.width() * 0.22, -s.width() * 0.06, s.width() * 0.26, s.width() * 0.12),
-             s.width() * 0.06)));
-    hand = hand.simplified();
-    shaded(p, hand, stone, w);
-    for (const qreal x : {0.355, 0.475, 0.595})
-        line(p, at(s, x, 0.26), at(s, x, 0.4), stone.dark, w);
+    thumb.translate(s.width() * 0.27, s.height() * 0.5);
+    thumb.rotate(-40);
+    hand.addPath(thumb.map(rect(
+        QRectF(-s.width() * 0.24, -s.width() * 0.065, s.width() * 0.28, s.width() * 0.13), round)));
+    shaded(p, hand.simplified(), bronze, w);
+    for (int i = 1; i < 4; ++i)
+        line(p, at(s, 0.24 + i * 0.12, fingerTops[i] + 0.06), at(s, 0.24 + i * 0.12, 0.36),
+             bronze.dark, w);
+    line(p, at(s, 0.3, 0.46), at(s, 0.5, 0.44), bronze.dark, w * 0.8);
     flat(p, rect(area(s, 0.22, 0.6, 0.5, 0.04)), sideAccent(Side::Nod), w);
     const QRectF front = frontWall(s, 0.1, 0.66, 0.28);
     building(p, s, front, s.width() * 0.2, sidePaint(Side::Nod), paint(QColor(110, 40, 40)));
@@ -931,7 +932,7 @@ void helipad(QPainter &p, QSizeF s)
 {
     const qreal w = outlineWidth(s);
     // a small hangar, the landing pad with its H, and a helicopter on it seen from above
-    const QRectF hangar = frontWall(s, 0.5, 0.44, 0.16, 0.42);
+    const QRectF hangar = frontWall(s, 0.46, 0.4, 0.16, 0.42);
     building(p, s, hangar, s.width() * 0.16, sidePaint(Side::Shared), concrete());
     door(p,
          hangar.adjusted(hangar.width() * 0.15, hangar.height() * 0.3, -hangar.width() * 0.15, 0),
@@ -949,7 +950,7 @@ void helipad(QPainter &p, QSizeF s)
         line(p, c + QPointF(dx, -hy), c + QPointF(dx, hy), QColor(240, 240, 230), w * 2.2);
     line(p, c - QPointF(hx, 0), c + QPointF(hx, 0), QColor(240, 240, 230), w * 2.2);
     // helicopter hovering over the pad: body, tail boom and rotor
-    const QPointF heli = at(s, 0.42, 0.3);
+    const QPointF heli = at(s, 0.4, 0.3);
     const QPainterPath body = ellipse(QRectF(heli - QPointF(s.width() * 0.1, s.width() * 0.14),
                                              QSizeF(s.width() * 0.2, s.width() * 0.28)));
     shadow(p, body, QPointF(s.width() * 0.08, s.height() * 0.34));
@@ -963,7 +964,7 @@ void helipad(QPainter &p, QSizeF s)
          ellipse(QRectF(heli - QPointF(s.width() * 0.06, s.width() * 0.12),
                         QSizeF(s.width() * 0.12, s.width() * 0.1))),
          glass(), w * 0.6);
-    const qreal rotor = s.width() * 0.36;
+    const qreal rotor = s.width() * 0.32;
     for (const qreal angle : {20.0, 110.0}) {
         const QPointF d(std::cos(qDegreesToRadians(angle)) * rotor,
                         std::sin(qDegreesToRadians(angle)) * rotor * 0.8);
@@ -1250,44 +1251,87 @@ void barriersButton(QPainter &p, QSizeF s)
 
 void viewerIcon(QPainter &p, QSizeF s)
 {
-    // the catalogue: a framed picture card of a tank, a second card behind it
+    // what both sides fight for, before a disc in their colours: gold for one, red for the other
     const qreal w = 1;
-    flat(p, rect(area(s, 0.22, 0.04, 0.74, 0.7), 2), QColor(230, 226, 210), w);
-    flat(p, rect(area(s, 0.04, 0.2, 0.76, 0.76), 2), QColor(246, 244, 236), w);
-    p.save();
-    p.setClipRect(area(s, 0.1, 0.26, 0.64, 0.5));
-    sand(p, s);
-    inset(p, area(s, 0.1, 0.26, 0.64, 0.5), QSizeF(78, 44), mammothTank);
-    p.restore();
-    flat(p, rect(area(s, 0.1, 0.82, 0.64, 0.06)), QColor(150, 40, 36), 0);
+    const QRectF disc = area(s, 0.04, 0.04, 0.92, 0.92);
+    QPainterPath left;
+    left.moveTo(disc.center());
+    left.arcTo(disc, 90, 180);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(disc.center());
+    right.arcTo(disc, 90, -180);
+    right.closeSubpath();
+    shaded(p, left, paint(sideAccent(Side::Gdi)), 0);
+    shaded(p, right, paint(sideAccent(Side::Nod)), 0);
+    p.setPen(QPen(outline(), w));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(disc);
+    crystals(p, at(s, 0.5, 0.9), s.height() * 0.72, 3, w);
 }
+
+namespace {
+
+// Pixel art: one character per pixel, looked up in the legend; a blank is left transparent.
+struct Ink
+{
+    char symbol;
+    QColor colour;
+};
+
+void pixelArt(QPainter &p, std::initializer_list<const char *> rows,
+              std::initializer_list<Ink> legend)
+{
+    p.setPen(Qt::NoPen);
+    int y = 0;
+    for (const char *row : rows) {
+        for (int x = 0; row[x] != '\0'; ++x) {
+            for (const Ink &ink : legend) {
+                if (ink.symbol == row[x])
+                    p.fillRect(QRectF(x, y, 1, 1), ink.colour);
+            }
+        }
+        ++y;
+    }
+}
+
+} // namespace
 
 void linkPointer(QPainter &p, QSizeF)
 {
     // A hand pointing upwards; the tip of the index finger, at (11, 1), is the hot spot that
     // the programs give the pointer.
-    auto rounded = [](qreal x, qreal y, qreal w, qreal h) {
-        return rect(QRectF(x, y, w, h), 2);
-    };
-    QPainterPath hand = rounded(9, 1, 5, 17);
-    hand = hand.united(rounded(13, 9, 4, 10));
-    hand = hand.united(rounded(16, 10, 4, 9));
-    hand = hand.united(rounded(19, 11, 4, 9));
-    hand = hand.united(rounded(7, 15, 16, 11));
-    QTransform thumb;
-    thumb.translate(9, 20);
-    thumb.rotate(-45);
-    hand = hand.united(thumb.map(rounded(-8, -2, 10, 4)));
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawPath(hand);
-    // the fingers bent into the palm
-    p.drawLine(QPointF(13, 13), QPointF(13, 17));
-    p.drawLine(QPointF(16, 13), QPointF(16, 17));
-    p.drawLine(QPointF(19, 14), QPointF(19, 17));
-    // cuff
-    p.setBrush(QColor(192, 192, 192));
-    p.drawRect(QRectF(9, 26, 13, 4));
+    // clang-format off
+    pixelArt(p, {
+        "",
+        "           ##",
+        "          #..#",
+        "          #..#",
+        "          #..#",
+        "          #..#",
+        "          #..#",
+        "          #..###",
+        "          #..#..###",
+        "          #..#..#..##",
+        "          #..#..#..#.#",
+        "          #..#..#..#..#",
+        "   ###    #..#..#..#..#",
+        "   #..#   #..#..#..#..#",
+        "    #..#  #...........#",
+        "     #..# #...........#",
+        "      #..##...........#",
+        "       #..............#",
+        "        #.............#",
+        "         #...........#",
+        "          #..........#",
+        "          #..........#",
+        "          ############",
+        "          #oooooooooo#",
+        "          #oooooooooo#",
+        "          ############",
+        "",
+    }, {{'#', Qt::black}, {'.', Qt::white}, {'o', QColor(192, 192, 192)}});
+    // clang-format on
 }
 
 void editorIcon(QPainter &p, QSizeF)
