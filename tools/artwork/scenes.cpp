@@ -501,7 +501,7 @@ void barracks(QPainter &p, QSizeF s)
 {
     const qreal w = outlineWidth(s);
     // a round-roofed hut with the faction's flag beside it and sandbags before the door
-    flag(p, at(s, 0.84, 0.78), s.height() * 0.62, sideAccent(Side::Gdi), w);
+    flag(p, at(s, 0.64, 0.7), s.height() * 0.56, sideAccent(Side::Gdi), w);
     const QRectF hut = area(s, 0.08, 0.6, 0.7, 0.32);
     foundation(p, hut.adjusted(-w * 3, hut.height() - w, w * 3, w * 2), s.width() * 0.2, w);
     const QPointF back = receding(s.width() * 0.22);
@@ -753,6 +753,21 @@ void constructionYard(QPainter &p, QSizeF s)
     foundation(p, QRectF(at(s, 0.62, 0.9), QSizeF(s.width() * 0.2, w * 3)), s.width() * 0.1, w);
 }
 
+namespace {
+
+// An open-ended spanner, lying along the x axis and centred on the origin.
+QPainterPath spanner(qreal length)
+{
+    const qreal head = length * 0.2;
+    QPainterPath shape
+        = rect(QRectF(-length / 2, -length * 0.07, length - head, length * 0.14), length * 0.07);
+    shape.addEllipse(QPointF(length / 2 - head, 0), head, head);
+    QPainterPath jaw = rect(QRectF(length / 2 - head * 0.9, -head * 0.38, head * 2, head * 0.76));
+    return shape.simplified().subtracted(jaw);
+}
+
+} // namespace
+
 void repairBay(QPainter &p, QSizeF s)
 {
     const qreal w = outlineWidth(s);
@@ -760,25 +775,27 @@ void repairBay(QPainter &p, QSizeF s)
     const QRectF hall = frontWall(s, 0.14, 0.7, 0.22, 0.5);
     building(p, s, hall, s.width() * 0.16, sidePaint(Side::Shared), concrete());
     door(p,
-         QRectF(hall.left() + hall.width() * 0.25, hall.top() + hall.height() * 0.3,
+         QRectF(hall.left() + hall.width() * 0.08, hall.top() + hall.height() * 0.3,
                 hall.width() * 0.5, hall.height() * 0.7),
          w);
+    // a sign with a spanner beside the gate
+    const QRectF sign(hall.right() - hall.width() * 0.34, hall.top() + hall.height() * 0.2,
+                      hall.width() * 0.26, hall.height() * 0.6);
+    flat(p, rect(sign, w * 2), QColor(50, 60, 80), w);
+    QTransform onSign;
+    onSign.translate(sign.center().x(), sign.center().y());
+    onSign.rotate(-45);
+    flat(p, onSign.map(spanner(sign.height() * 0.95)), QColor(240, 196, 36), w * 0.6);
     const QPainterPath pad
         = polygon({at(s, 0.04, 0.9), at(s, 0.7, 0.9), at(s, 0.96, 0.62), at(s, 0.3, 0.62)});
     flat(p, pad, concrete().base, w);
     hazardStripes(p, area(s, 0.06, 0.9, 0.64, 0.04), w);
-    // spanner painted on the pad
+    // a spanner painted large on the pad, squashed as the pad lies flat
     QTransform slant;
     slant.translate(s.width() * 0.5, s.height() * 0.76);
-    slant.scale(1, 0.45);
-    slant.rotate(-30);
-    QPainterPath spanner;
-    spanner.addRoundedRect(
-        QRectF(-s.width() * 0.2, -s.width() * 0.03, s.width() * 0.4, s.width() * 0.06), 2, 2);
-    spanner.addEllipse(QPointF(s.width() * 0.22, 0), s.width() * 0.07, s.width() * 0.07);
-    spanner = spanner.simplified().subtracted(
-        ellipse(QRectF(s.width() * 0.22, -s.width() * 0.03, s.width() * 0.1, s.width() * 0.06)));
-    flat(p, slant.map(spanner), QColor(240, 196, 36), w * 0.6);
+    slant.scale(1, 0.5);
+    slant.rotate(-20);
+    flat(p, slant.map(spanner(s.width() * 0.6)), QColor(240, 196, 36), w * 0.8);
     for (const qreal x : {0.14, 0.8}) {
         line(p, at(s, x, 0.82), at(s, x, 0.56), outline(), w * 4);
         line(p, at(s, x, 0.82), at(s, x, 0.56), QColor(236, 190, 40), w * 2.2);
