@@ -87,11 +87,10 @@ void lightTankShape(QPainter &p, QSizeF s)
 
 void flameTankShape(QPainter &p, QSizeF s)
 {
+    // two short nozzles, each spitting fire
     tank(p, s, {Side::Nod, 2, 0.2, 0.5, 0.22});
-    const qreal w = outlineWidth(s);
     for (const qreal x : {0.42, 0.58})
         flame(p, at(s, x, 0.22), at(s, x + (x - 0.5) * 0.8, 0.0), s.width() * 0.22);
-    (void)w;
 }
 
 void artilleryShape(QPainter &p, QSizeF s)
@@ -832,35 +831,25 @@ void refinery(QPainter &p, QSizeF s)
 
 namespace {
 
-void turbine(QPainter &p, QSizeF s, QRectF body, qreal w)
+void turbine(QPainter &p, QRectF body, qreal w)
 {
     cylinder(p, body, steel(), w);
-    for (int i = 1; i < 4; ++i)
-        line(p,
-             QPointF(body.left() + w, body.top() + body.height() * i / 4.0 + body.width() * 0.16),
-             QPointF(body.right() - w, body.top() + body.height() * i / 4.0 + body.width() * 0.16),
-             steel().dark, w * 0.8);
-    (void)s;
+    for (int i = 1; i < 4; ++i) {
+        const qreal y = body.top() + body.height() * i / 4.0 + body.width() * 0.16;
+        line(p, QPointF(body.left() + w, y), QPointF(body.right() - w, y), steel().dark, w * 0.8);
+    }
 }
 
 void powerStation(QPainter &p, QSizeF s, int turbines)
 {
     const qreal w = outlineWidth(s);
-    // turbines on the roof of the generator house, a lightning sign on its front
+    // turbines in rows of two behind the generator house (the back row higher and further
+    // right), a lightning sign on its front
     const QRectF front = frontWall(s, 0.08, 0.64, 0.34);
-    const qreal across = 0.5 / turbines;
-    for (int row = 0; row < 2 && row * turbines < turbines * 2; ++row) {
-        for (int i = 0; i < (turbines > 2 ? 2 : turbines); ++i) {
-            const qreal x = 0.12 + i * 0.3 + row * 0.12;
-            if (turbines <= 2 && row > 0)
-                break;
-            turbine(p, s,
-                    area(s, x + (turbines <= 2 ? 0.04 : 0), 0.22 + (1 - row) * 0.06 - row * 0.02,
-                         0.24, 0.42),
-                    w);
-        }
+    for (int row = (turbines + 1) / 2 - 1; row >= 0; --row) {
+        for (int i = 0; i < 2; ++i)
+            turbine(p, area(s, 0.16 + i * 0.3 + row * 0.08, 0.28 - row * 0.08, 0.24, 0.42), w);
     }
-    (void)across;
     building(p, s, front, s.width() * 0.26, sidePaint(Side::Shared), concrete());
     lightning(p,
               QRectF(front.left() + front.width() * 0.08, front.top() + front.height() * 0.15,
@@ -949,7 +938,7 @@ void helipad(QPainter &p, QSizeF s)
 {
     const qreal w = outlineWidth(s);
     // a small hangar, the landing pad with its H, and a helicopter on it seen from above
-    const QRectF hangar = frontWall(s, 0.46, 0.4, 0.16, 0.42);
+    const QRectF hangar = frontWall(s, 0.42, 0.38, 0.16, 0.42);
     building(p, s, hangar, s.width() * 0.16, sidePaint(Side::Shared), concrete());
     door(p,
          hangar.adjusted(hangar.width() * 0.15, hangar.height() * 0.3, -hangar.width() * 0.15, 0),
@@ -1042,8 +1031,6 @@ void picketFence(QPainter &p, QSizeF s)
                         QPointF(x + shift + s.width() * 0.09, top + s.height() * 0.56),
                         QPointF(x + shift, top + s.height() * 0.56)}),
                wood, w);
-        if (i == 0 || i == 6)
-            continue;
     }
     for (const qreal y : {0.45, 0.72})
         line(p, at(s, 0.04, y), at(s, 0.04, y) + QPointF(s.width() * 0.92, back.y()), wood.dark,
