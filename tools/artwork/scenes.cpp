@@ -227,7 +227,7 @@ void headquartersShape(QPainter &p, QSizeF s)
     flat(p, rect(area(s, 0.3, 0.08, 0.4, 0.05)), glass(), w * 0.5);
     shaded(p, rect(area(s, 0.2, 0.28, 0.6, 0.64), 1), paint(QColor(170, 172, 170)), w);
     // the folded crane of the building yard it unfolds into
-    lattice(p, at(s, 0.5, 0.88), at(s, 0.5, 0.34), s.width() * 0.16, QColor(236, 190, 40), w * 0.5);
+    lattice(p, at(s, 0.5, 0.88), at(s, 0.5, 0.34), s.width() * 0.24, QColor(236, 190, 40), w * 0.7);
     flat(p, rect(area(s, 0.38, 0.78, 0.24, 0.12)), QColor(236, 190, 40), w * 0.7);
 }
 
@@ -244,10 +244,13 @@ void harvesterShape(QPainter &p, QSizeF s)
     for (int i = 0; i < 6; ++i)
         line(p, at(s, 0.18 + i * 0.128, 0.05), at(s, 0.18 + i * 0.128, 0.17), outline(), w * 0.8);
     flat(p, rect(area(s, 0.3, 0.22, 0.4, 0.08)), glass(), w * 0.7);
-    // the hopper full of crystals
-    flat(p, rect(area(s, 0.28, 0.38, 0.44, 0.5), 1), QColor(70, 72, 70), w);
-    crystals(p, at(s, 0.42, 0.62), s.height() * 0.2, 3, w * 0.6);
-    crystals(p, at(s, 0.58, 0.84), s.height() * 0.2, 3, w * 0.6);
+    // the hopper heaped with glowing crystals
+    const QRectF hopper = area(s, 0.28, 0.38, 0.44, 0.5);
+    flat(p, rect(hopper, 1), QColor(70, 72, 70), w);
+    flat(p, ellipse(hopper.adjusted(w, hopper.height() * 0.3, -w, -w)), crystalGreen().darker(150),
+         0);
+    crystals(p, at(s, 0.42, 0.8), s.height() * 0.3, 3, w * 0.6);
+    crystals(p, at(s, 0.6, 0.84), s.height() * 0.26, 2, w * 0.6);
 }
 
 void hovercraftShape(QPainter &p, QSizeF s)
