@@ -21,7 +21,7 @@ const std::array table {
     Artwork {Viewer, "linkcursor",     {32, 32}, Palette16,  None, "pointing hand", s::linkPointer},
     // Main window
     Artwork {Viewer, "buttons/cmdGDI",      {128, 129}, Palette256, ButtonGrey, "GDI emblem: golden shield over a globe", s::gdiEmblem},
-    Artwork {Viewer, "buttons/cmdNod",      {131, 109}, Palette256, ButtonGrey, "Nod emblem: red blade in a black triangle", s::nodEmblem},
+    Artwork {Viewer, "buttons/cmdNod",      {131, 109}, Palette256, ButtonGrey, "Nod emblem: red blade in a black diamond", s::nodEmblem},
     Artwork {Viewer, "buttons/cmdGDIuNod",  {200, 200}, Palette256, ButtonGrey, "both emblems around a green crystal", s::sharedEmblem},
     // Faction windows
     Artwork {Viewer, "buttons/cmdInfantrie", {178, 400}, Palette256, Sand, "a soldier", s::infantryButton},

@@ -1178,25 +1178,28 @@ void gdiMark(QPainter &p, QRectF r, qreal w)
 
 void nodMark(QPainter &p, QRectF r, qreal w)
 {
-    // a black triangle edged in red, a red blade rising through it
-    const QPainterPath triangle
-        = polygon({r.topLeft(), r.topRight(), QPointF(r.center().x(), r.bottom())});
-    shaded(p, triangle, paint(QColor(40, 38, 42)), w * 1.4);
-    const QRectF inner
-        = r.adjusted(r.width() * 0.09, r.height() * 0.06, -r.width() * 0.09, -r.height() * 0.12);
+    // a black diamond edged in red, a red blade with its hilt pointing down through it
+    const auto diamond = [](QRectF d) {
+        return polygon({QPointF(d.center().x(), d.top()), QPointF(d.right(), d.center().y()),
+                        QPointF(d.center().x(), d.bottom()), QPointF(d.left(), d.center().y())});
+    };
+    shaded(p, diamond(r), paint(QColor(40, 38, 42)), w * 1.4);
     p.setPen(QPen(sideAccent(Side::Nod), w * 2));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(
-        polygon({inner.topLeft(), inner.topRight(), QPointF(inner.center().x(), inner.bottom())}));
+    p.drawPath(diamond(
+        r.adjusted(r.width() * 0.08, r.height() * 0.08, -r.width() * 0.08, -r.height() * 0.08)));
     const qreal cx = r.center().x();
     shaded(p,
-           polygon({QPointF(cx, r.top() + r.height() * 0.08),
-                    QPointF(cx + r.width() * 0.08, r.top() + r.height() * 0.3),
-                    QPointF(cx, r.top() + r.height() * 0.78),
-                    QPointF(cx - r.width() * 0.08, r.top() + r.height() * 0.3)}),
+           polygon({QPointF(cx, r.top() + r.height() * 0.2),
+                    QPointF(cx + r.width() * 0.06, r.top() + r.height() * 0.3),
+                    QPointF(cx + r.width() * 0.05, r.top() + r.height() * 0.66),
+                    QPointF(cx - r.width() * 0.05, r.top() + r.height() * 0.66),
+                    QPointF(cx - r.width() * 0.06, r.top() + r.height() * 0.3)}),
            paint(sideAccent(Side::Nod)), w);
-    line(p, QPointF(cx - r.width() * 0.16, r.top() + r.height() * 0.3),
-         QPointF(cx + r.width() * 0.16, r.top() + r.height() * 0.3), sideAccent(Side::Nod), w * 3);
+    line(p, QPointF(cx - r.width() * 0.14, r.top() + r.height() * 0.66),
+         QPointF(cx + r.width() * 0.14, r.top() + r.height() * 0.66), sideAccent(Side::Nod), w * 3);
+    line(p, QPointF(cx, r.top() + r.height() * 0.66), QPointF(cx, r.top() + r.height() * 0.8),
+         sideAccent(Side::Nod), w * 3);
 }
 
 } // namespace
@@ -1208,7 +1211,7 @@ void gdiEmblem(QPainter &p, QSizeF s)
 
 void nodEmblem(QPainter &p, QSizeF s)
 {
-    nodMark(p, area(s, 0.12, 0.08, 0.76, 0.86), outlineWidth(s));
+    nodMark(p, area(s, 0.14, 0.04, 0.72, 0.92), outlineWidth(s));
 }
 
 void sharedEmblem(QPainter &p, QSizeF s)
