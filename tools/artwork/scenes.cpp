@@ -65,6 +65,8 @@ void tank(QPainter &p, QSizeF s, const TankLook &look)
                w);
     }
     turret(p, centre, radius, sidePaint(look.side), w);
+    insignia(p, QPointF(hull.center().x(), hull.bottom() - hull.height() * 0.2),
+             hull.width() * 0.32, look.side, w);
 }
 
 void mammothShape(QPainter &p, QSizeF s)
@@ -440,12 +442,15 @@ QRectF frontWall(QSizeF s, qreal left, qreal width, qreal height, qreal ground =
 }
 
 void building(QPainter &p, QSizeF s, QRectF front, qreal depth, const Paint &wall,
-              const Paint &roof)
+              const Paint &roof, Side owner = Side::Shared)
 {
     const qreal w = outlineWidth(s);
     foundation(p, QRectF(front.left() - w * 3, front.bottom() - w, front.width() + w * 6, w * 3),
                depth + w * 4, w);
     block(p, {front, depth, wall, roof}, w);
+    // the owner's mark high on the front wall, at its right
+    const qreal size = std::min(front.height() * 0.3, front.width() * 0.16);
+    insignia(p, QPointF(front.right() - size * 0.8, front.top() + size * 0.75), size, owner, w);
 }
 
 } // namespace
@@ -462,7 +467,7 @@ void weaponsFactory(QPainter &p, QSizeF s)
     windowRow(p, area(s, 0.56, 0.28, 0.26, 0.04), 3, w);
     windowRow(p, area(s, 0.56, 0.38, 0.26, 0.04), 3, w);
     const QRectF hall = frontWall(s, 0.06, 0.76, 0.34);
-    building(p, s, hall, s.width() * 0.2, wall, paint(QColor(120, 112, 90)));
+    building(p, s, hall, s.width() * 0.2, wall, paint(QColor(120, 112, 90)), Side::Gdi);
     for (int i = 0; i < 4; ++i) {
         const qreal x = hall.left() + i * hall.width() / 4;
         flat(p,
@@ -487,7 +492,7 @@ void ionUplink(QPainter &p, QSizeF s)
     lattice(p, at(s, 0.62, 0.58), at(s, 0.62, 0.12), s.width() * 0.1, steel().base, w * 0.7);
     flat(p, ellipse(area(s, 0.56, 0.07, 0.12, 0.06)), QColor(170, 240, 255), w);
     const QRectF front = frontWall(s, 0.08, 0.66, 0.32);
-    building(p, s, front, s.width() * 0.24, sidePaint(Side::Gdi), concrete());
+    building(p, s, front, s.width() * 0.24, sidePaint(Side::Gdi), concrete(), Side::Gdi);
     windowRow(p,
               QRectF(front.left(), front.top() + front.height() * 0.2, front.width(),
                      front.height() * 0.14),
@@ -655,7 +660,8 @@ void handOfNod(QPainter &p, QSizeF s)
     line(p, at(s, 0.3, 0.46), at(s, 0.5, 0.44), bronze.dark, w * 0.8);
     flat(p, rect(area(s, 0.22, 0.6, 0.5, 0.04)), sideAccent(Side::Nod), w);
     const QRectF front = frontWall(s, 0.1, 0.66, 0.28);
-    building(p, s, front, s.width() * 0.2, sidePaint(Side::Nod), paint(QColor(110, 40, 40)));
+    building(p, s, front, s.width() * 0.2, sidePaint(Side::Nod), paint(QColor(110, 40, 40)),
+             Side::Nod);
     door(p,
          QRectF(front.center().x() - front.width() * 0.14, front.bottom() - front.height() * 0.5,
                 front.width() * 0.28, front.height() * 0.5),
@@ -698,7 +704,7 @@ void samSite(QPainter &p, QSizeF s)
     const qreal w = outlineWidth(s);
     // a low launcher bunker with three missiles raised to the sky
     const QRectF front = frontWall(s, 0.1, 0.7, 0.28);
-    building(p, s, front, s.width() * 0.12, sidePaint(Side::Nod), concrete());
+    building(p, s, front, s.width() * 0.12, sidePaint(Side::Nod), concrete(), Side::Nod);
     line(p, QPointF(front.left(), front.top() + front.height() * 0.5),
          QPointF(front.right(), front.top() + front.height() * 0.5), sideAccent(Side::Nod),
          w * 1.5);
@@ -718,7 +724,8 @@ void bioLab(QPainter &p, QSizeF s)
     for (int i = 0; i < 3; ++i)
         line(p, at(s, 0.26 + i * 0.12, 0.64), at(s, 0.3 + i * 0.1, 0.4), QColor(230, 250, 250),
              w * 0.6);
-    building(p, s, front, s.width() * 0.24, sidePaint(Side::Nod), paint(QColor(120, 140, 120)));
+    building(p, s, front, s.width() * 0.24, sidePaint(Side::Nod), paint(QColor(120, 140, 120)),
+             Side::Nod);
     door(p,
          QRectF(front.left() + front.width() * 0.08, front.bottom() - front.height() * 0.5,
                 front.width() * 0.22, front.height() * 0.5),

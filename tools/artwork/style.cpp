@@ -186,6 +186,43 @@ void line(QPainter &p, QPointF from, QPointF to, const QColor &colour, qreal wid
     p.drawLine(from, to);
 }
 
+void insignia(QPainter &p, QPointF c, qreal size, Side side, qreal w)
+{
+    const qreal h = size / 2;
+    switch (side) {
+    case Side::Gdi: {
+        QPainterPath shield;
+        shield.moveTo(c + QPointF(-h * 0.8, -h));
+        shield.lineTo(c + QPointF(h * 0.8, -h));
+        shield.lineTo(c + QPointF(h * 0.8, 0));
+        shield.quadTo(c + QPointF(h * 0.8, h * 0.6), c + QPointF(0, h));
+        shield.quadTo(c + QPointF(-h * 0.8, h * 0.6), c + QPointF(-h * 0.8, 0));
+        shield.closeSubpath();
+        flat(p, shield, sideAccent(Side::Gdi), w * 0.7);
+        if (size >= 6)
+            line(p, c + QPointF(-h * 0.45, -h * 0.3), c + QPointF(0, h * 0.1), QColor(120, 90, 20),
+                 w);
+        if (size >= 6)
+            line(p, c + QPointF(0, h * 0.1), c + QPointF(h * 0.45, -h * 0.3), QColor(120, 90, 20),
+                 w);
+        break;
+    }
+    case Side::Nod:
+        flat(p,
+             polygon({c + QPointF(0, -h), c + QPointF(h * 0.8, 0), c + QPointF(0, h),
+                      c + QPointF(-h * 0.8, 0)}),
+             sideAccent(Side::Nod), w * 0.7);
+        if (size >= 6)
+            flat(p,
+                 polygon({c + QPointF(0, -h * 0.4), c + QPointF(h * 0.3, 0),
+                          c + QPointF(0, h * 0.4), c + QPointF(-h * 0.3, 0)}),
+                 QColor(30, 28, 32), 0);
+        break;
+    case Side::Shared:
+        break;
+    }
+}
+
 // ---- soldiers
 
 namespace {

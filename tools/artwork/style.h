@@ -53,6 +53,10 @@ void shadow(QPainter &p, const QPainterPath &shape, QPointF offset);
 void glow(QPainter &p, QPointF centre, qreal radius, const QColor &colour);
 void line(QPainter &p, QPointF from, QPointF to, const QColor &colour, qreal width);
 
+// The small mark of a faction on its machines and walls: a golden shield with a chevron for
+// GDI, a red diamond for Nod; what both sides use carries none.
+void insignia(QPainter &p, QPointF centre, qreal size, Side side, qreal w);
+
 // Soldiers, seen from the front, standing in a box 30 units wide and 32 high.
 enum class Weapon { Rifle, Grenade, Flamer, Sprayer, Launcher, Minigun, Silenced, Tools };
 struct Soldier
