@@ -93,10 +93,11 @@ QImage contactSheet(int scale, const QString &filter)
     p.setFont(font);
     for (int i = 0; i < int(shown.size()); ++i) {
         const QImage picture = render(*shown[i], scale);
-        // the largest whole-number enlargement that fits the cell
-        const int zoom
-            = std::max(1, std::min((cell - 10) / picture.width(), (cell - 10) / picture.height()));
-        const QSize size = picture.size() * zoom;
+        // the largest whole-number enlargement that fits the cell; large pictures are reduced
+        const int zoom = std::min((cell - 10) / picture.width(), (cell - 10) / picture.height());
+        const QSize size = zoom >= 1
+            ? picture.size() * zoom
+            : picture.size().scaled(cell - 10, cell - 10, Qt::KeepAspectRatio);
         const QRect box((i % columns) * cell, (i / columns) * (cell + captionHeight), cell, cell);
         p.drawImage(QRect(box.center() - QPoint(size.width() / 2, size.height() / 2), size),
                     picture);
