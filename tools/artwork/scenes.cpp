@@ -1226,8 +1226,8 @@ void sharedEmblem(QPainter &p, QSizeF s)
     // the two marks side by side over the green crystals both sides fight for
     const qreal w = outlineWidth(s);
     glow(p, at(s, 0.5, 0.74), s.width() * 0.34, QColor(90, 240, 70, 150));
-    gdiMark(p, area(s, 0.0, 0.0, 0.56, 0.56), w);
-    nodMark(p, area(s, 0.46, 0.0, 0.54, 0.56), w);
+    gdiMark(p, area(s, 0.02, 0.03, 0.52, 0.52), w);
+    nodMark(p, area(s, 0.5, 0.02, 0.48, 0.54), w);
     crystals(p, at(s, 0.34, 0.97), s.height() * 0.34, 3, w);
     crystals(p, at(s, 0.66, 0.97), s.height() * 0.34, 3, w);
     crystals(p, at(s, 0.5, 0.99), s.height() * 0.46, 3, w);
