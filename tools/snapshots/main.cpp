@@ -1,0 +1,64 @@
+// kordex-snapshots <folder>: renders every window of Kordex offscreen and writes one PNG file per
+// window, named after the window, into the folder.
+
+#include "viewer/about/frminfo.h"
+#include "viewer/catalogue/katalog.h"
+#include "viewer/categories/kategoriefenster.h"
+#include "viewer/categories/kategorietafeln.h"
+#include "viewer/info/frminformationen.h"
+#include "viewer/info/start.h"
+#include "viewer/shell/frmhaupt.h"
+#include "viewer/shell/parteifenster.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+bool speichern(QWidget *fenster, const QDir &ordner)
+{
+    fenster->show();
+    QCoreApplication::processEvents();
+    const QString datei = ordner.filePath(fenster->objectName() + QStringLiteral(".png"));
+    const bool gespeichert = fenster->grab().save(datei);
+    QTextStream(gespeichert ? stdout : stderr)
+        << (gespeichert ? "" : "cannot write ") << datei << Qt::endl;
+    fenster->close();
+    return gespeichert;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: kordex-snapshots <folder>" << Qt::endl;
+        return 2;
+    }
+    const QDir ordner(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(ordner.path())) {
+        QTextStream(stderr) << "cannot create " << ordner.path() << Qt::endl;
+        return 1;
+    }
+
+    bool alleGespeichert = speichern(frmHaupt::zeigen(), ordner);
+    for (const char *partei : {"frmGDI", "frmNod", "frmGDIuNod"})
+        alleGespeichert &= speichern(Parteifenster::zeigen(QString::fromUtf8(partei)), ordner);
+    for (const Kategorietafel &tafel : kategorietafeln())
+        alleGespeichert
+            &= speichern(Kategoriefenster::zeigen(QString::fromUtf8(tafel.fenster)), ordner);
+
+    // The information dialog with the entry whose cost is the longest text.
+    Start::AktuellesObjekt = Katalog::eintrag(u"frmGDIuNodGebäude", u"Picture9")->werte;
+    auto *informationen = new frmInformationen;
+    informationen->setAttribute(Qt::WA_DeleteOnClose);
+    alleGespeichert &= speichern(informationen, ordner);
+    auto *info = new frmInfo;
+    info->setAttribute(Qt::WA_DeleteOnClose);
+    alleGespeichert &= speichern(info, ordner);
+    return alleGespeichert ? 0 : 1;
+}

@@ -1,0 +1,223 @@
+#include "frminfo.h"
+
+#include "common/qt/keypreview.h"
+#include "common/qt/links.h"
+#include "common/qt/waitcursor.h"
+#include "common/qt/windowrules.h"
+#include "viewer/about/herausgeber.h"
+#include "viewer/about/version.h"
+#include "viewer/assets/linkcursor.h"
+#include "viewer/info/start.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr int webverweis = 1;
+constexpr int mailverweis = 2;
+
+const QColor verweisfarbe(0, 0, 255);
+const QColor gedrueckterVerweis(128, 0, 0);
+
+enum class Schrift { Standard, Titel, Hinweis, Verweis, Arial, Anrede };
+
+struct Feld
+{
+    const char *name;
+    int index; // in the control array lbl, -1 for a label of its own
+    QString text;
+    int oben, hoehe;
+    QColor farbe; // invalid: the default text colour
+    Schrift schrift;
+};
+
+QFont schrift(Schrift art)
+{
+    QFont font;
+    switch (art) {
+    case Schrift::Standard:
+        break;
+    case Schrift::Titel:
+        font = QFont(QStringLiteral("MS Sans Serif"));
+        font.setPointSizeF(13.5);
+        font.setBold(true);
+        break;
+    case Schrift::Hinweis:
+        font = QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold);
+        break;
+    case Schrift::Verweis:
+        font = QFont(QStringLiteral("Arial"), 12);
+        font.setUnderline(true);
+        break;
+    case Schrift::Arial:
+        font = QFont(QStringLiteral("Arial"), 12);
+        break;
+    case Schrift::Anrede:
+        font = QFont(QStringLiteral("MS Sans Serif"), 12);
+        break;
+    }
+    return font;
+}
+
+// Every label stands at left 360 and is 4935 twips wide, its text centred.
+QList<Feld> felder()
+{
+    return {
+        {"lbl", 0, QStringLiteral("Ironvale1 - Gebäude und Einheiten Betrachter"), 360, 735,
+         QColor(192, 0, 0), Schrift::Titel},
+        {"lblVersion", -1, QStringLiteral("Version "), 1080, 255, QColor(128, 0, 0),
+         Schrift::Standard},
+        {"lblCopyright", -1, QString::fromUtf8(Herausgeber::rechtehinweis), 1440, 375,
+         QColor(64, 0, 0), Schrift::Hinweis},
+        {"lblÜberarbeitung", -1, QStringLiteral("Überarbeitung: 2000"), 1800, 375, QColor(64, 0, 0),
+         Schrift::Hinweis},
+        {"lbl", webverweis, QString::fromUtf8(Herausgeber::webadresse), 2400, 375, verweisfarbe,
+         Schrift::Verweis},
+        {"lbl", mailverweis, QString::fromUtf8(Herausgeber::mailadresse), 2760, 375, verweisfarbe,
+         Schrift::Verweis},
+        {"lbl", 3, QStringLiteral("Oder schreiben sie mir:"), 3120, 255, {}, Schrift::Arial},
+        {"lbl", 4, QString::fromUtf8(Herausgeber::name), 3360, 255, {}, Schrift::Arial},
+        {"lbl", 5, QString::fromUtf8(Herausgeber::strasse), 3600, 255, {}, Schrift::Arial},
+        {"lbl", 6, QString::fromUtf8(Herausgeber::ort), 3840, 255, {}, Schrift::Arial},
+        {"lbl",
+         7,
+         QStringLiteral("Ich freue mich auf ihre Kommentare und Anregungen."),
+         4200,
+         615,
+         {},
+         Schrift::Anrede},
+        {"lbl", 8, QString(), 5040, 855, {}, Schrift::Standard},
+        {"lbl", 9, QString(), 5760, 855, {}, Schrift::Standard},
+    };
+}
+
+void textfarbeSetzen(QLabel *label, const QColor &farbe)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, farbe);
+    label->setPalette(palette);
+}
+
+bool istVerweis(int index)
+{
+    return index == webverweis || index == mailverweis;
+}
+
+} // namespace
+
+frmInfo::frmInfo()
+{
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowTitle(QStringLiteral("Info"));
+    common::makeFixedTopLevel(this, common::sizeFromTwips(5670, 7695));
+    steuerelementeAnlegen();
+    laden();
+}
+
+void frmInfo::steuerelementeAnlegen()
+{
+    m_lbl.resize(10);
+    for (const Feld &feld : felder()) {
+        auto *label = new QLabel(feld.text, this);
+        label->setObjectName(QString::fromUtf8(feld.name));
+        label->setGeometry(common::rectFromTwips(360, feld.oben, 4935, feld.hoehe));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setFont(schrift(feld.schrift));
+        if (feld.farbe.isValid())
+            textfarbeSetzen(label, feld.farbe);
+        if (feld.index >= 0) {
+            label->setProperty("index", feld.index);
+            label->installEventFilter(this);
+            m_lbl[feld.index] = label;
+        }
+        if (label->objectName() == QLatin1String("lblVersion"))
+            m_lblVersion = label;
+    }
+    for (int index : {webverweis, mailverweis}) {
+        QPalette palette = m_lbl[index]->palette();
+        palette.setColor(QPalette::Window, QColor(192, 192, 192));
+        m_lbl[index]->setPalette(palette);
+        m_lbl[index]->setAutoFillBackground(true);
+    }
+    m_lbl[webverweis]->setCursor(viewer::assets::linkCursor());
+
+    auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(common::rectFromTwips(1920, 6840, 1755, 495));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
+    cmdOK->setFocus();
+
+    // F1 only: Esc reaches the dialog's cancel button, as in every dialog.
+    common::previewKeys(this, [this](QKeyEvent *taste) {
+        if (taste->key() != Qt::Key_F1)
+            return false;
+        Start::hilfeOeffnen(QStringLiteral("Info"));
+        return true;
+    });
+}
+
+void frmInfo::laden()
+{
+    const common::WaitCursor sanduhr;
+    setWindowIcon(Start::hauptfenstersymbol());
+    m_lbl[mailverweis]->setCursor(m_lbl[webverweis]->cursor());
+    m_lblVersion->setText(m_lblVersion->text() + Version::text());
+}
+
+bool frmInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    const int index = watched->property("index").toInt();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        lbl_MouseDown(index);
+        break;
+    case QEvent::MouseButtonRelease: {
+        lbl_MouseUp(index);
+        // A click is a left press and release on the same label.
+        const auto *maus = static_cast<QMouseEvent *>(event);
+        const auto *label = static_cast<QWidget *>(watched);
+        if (maus->button() == Qt::LeftButton && label->rect().contains(maus->position().toPoint()))
+            lbl_Click(index);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmInfo::lbl_MouseDown(int index)
+{
+    if (istVerweis(index))
+        textfarbeSetzen(m_lbl[index], gedrueckterVerweis);
+}
+
+void frmInfo::lbl_MouseUp(int index)
+{
+    if (istVerweis(index))
+        textfarbeSetzen(m_lbl[index], verweisfarbe);
+}
+
+void frmInfo::lbl_Click(int index)
+{
+    if (index == webverweis) {
+        common::openLink(QString::fromUtf8(Herausgeber::webadresse));
+    } else if (index == mailverweis) {
+        common::openLink(
+            QStringLiteral("mailto:") + QString::fromUtf8(Herausgeber::mailadresse)
+            + QStringLiteral("?Subject=Ironvale 1 - Gebäude und Einheiten Betrachter v")
+            + Version::text());
+    }
+}
+
+void frmInfo::zeigen()
+{
+    auto *dialog = new frmInfo;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    common::centreOnScreen(dialog);
+    dialog->exec();
+}

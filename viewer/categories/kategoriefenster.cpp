@@ -1,0 +1,83 @@
+#include "kategoriefenster.h"
+
+#include "common/qt/windowrules.h"
+#include "viewer/catalogue/katalog.h"
+#include "viewer/categories/bildfeld.h"
+#include "viewer/categories/kategorietafeln.h"
+#include "viewer/info/frminformationen.h"
+#include "viewer/info/start.h"
+
+#include <QPainter>
+
+namespace {
+
+const QString bildTooltip = QStringLiteral(
+    "Doppelklicken sie auf das gewünschte Objekt, um nähere Informationen dazu zu erhalten.");
+
+QPoint punktAusTwips(int x, int y)
+{
+    return {common::pixelsFromTwips(x), common::pixelsFromTwips(y)};
+}
+
+} // namespace
+
+Kategoriefenster::Kategoriefenster(const Kategorietafel &tafel)
+    : m_tafel(tafel)
+{
+    setObjectName(QString::fromUtf8(tafel.fenster));
+    setWindowTitle(QString::fromUtf8(tafel.titel));
+    common::makeFixedTopLevel(this, common::sizeFromTwips(tafel.breite, tafel.hoehe));
+    bilderAnlegen();
+    Start::fensterkonventionAnwenden(this, QStringLiteral("Einheiten / Gebäude"));
+}
+
+void Kategoriefenster::bilderAnlegen()
+{
+    const QString fenster = objectName();
+    for (const Bildfeldangabe &angabe : m_tafel.bilder) {
+        const QString bild = QString::fromUtf8(angabe.name);
+        auto *feld = new Bildfeld(bildpfad(fenster, bild), this);
+        feld->setObjectName(bild);
+        feld->setProperty("index", angabe.index);
+        feld->move(punktAusTwips(angabe.links, angabe.oben));
+        feld->setToolTip(bildTooltip);
+        feld->setAccessibleName(objektname(QString::fromUtf8(angabe.beschriftungen.front().text)));
+        connect(feld, &Bildfeld::doppelgeklickt, this, [this, bild] { bildDoppelgeklickt(bild); });
+
+        for (const Beschriftung &beschriftung : angabe.beschriftungen) {
+            auto *label = new QLabel(QString::fromUtf8(beschriftung.text), this);
+            label->setObjectName(QString::fromUtf8(beschriftung.name));
+            if (beschriftung.index >= 0)
+                label->setProperty("index", beschriftung.index);
+            label->setGeometry(common::rectFromTwips(beschriftung.links, beschriftung.oben,
+                                                     beschriftung.breite, beschriftung.hoehe));
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setWordWrap(true);
+        }
+    }
+}
+
+void Kategoriefenster::bildDoppelgeklickt(const QString &bild)
+{
+    const Katalogeintrag *eintrag = Katalog::eintrag(objectName(), bild);
+    if (!eintrag)
+        return;
+    Start::AktuellesObjekt = eintrag->werte;
+    frmInformationen::zeigen();
+}
+
+void Kategoriefenster::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const Linie &linie : m_tafel.linien)
+        painter.drawLine(punktAusTwips(linie.x1, linie.y1), punktAusTwips(linie.x2, linie.y2));
+}
+
+QWidget *Kategoriefenster::zeigen(const QString &fenster)
+{
+    const Kategorietafel *tafel = kategorietafel(fenster);
+    if (!tafel)
+        return nullptr;
+    return common::showSingleWindow(fenster, [tafel] { return new Kategoriefenster(*tafel); });
+}

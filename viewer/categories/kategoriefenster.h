@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+struct Kategorietafel;
+
+// A category window: the fixed board of one faction group's objects in one category. A
+// double-click on a picture opens the information dialog with that picture's catalogue entry;
+// nothing else in the window reacts to the mouse.
+class Kategoriefenster : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Kategoriefenster(const Kategorietafel &tafel);
+
+    // Shows the window of this form name, or brings it to the front if it is open already.
+    static QWidget *zeigen(const QString &fenster);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void bilderAnlegen();
+    void bildDoppelgeklickt(const QString &bild);
+
+    const Kategorietafel &m_tafel;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "viewer/info/objektdaten.h"
+
+#include <QIcon>
+#include <QString>
+
+class QWidget;
+
+// The program's shared state and the conventions every window of it follows.
+namespace Start {
+
+// The one record through which a double-clicked picture reaches the information dialog: the
+// picture's handler assigns all fourteen fields, the dialog's load step reads them.
+extern Objektdaten AktuellesObjekt;
+
+// The help file beside the program; every help topic of the viewer is one of its topics.
+QString hilfedatei();
+void hilfeOeffnen(const QString &thema);
+
+// The main window's icon, which every other window takes in its load step, so that all windows
+// show the same icon, also after the main window has been closed.
+QIcon hauptfenstersymbol();
+
+// The rules of every window but the main window: the main window's icon, and the keys the
+// window sees before its focused control: F1 opens its help topic, Esc closes it, whatever the
+// state of Shift, Ctrl and Alt. Every other key is left to the controls.
+void fensterkonventionAnwenden(QWidget *fenster, const QString &hilfethema);
+
+} // namespace Start

@@ -1,0 +1,12 @@
+#include "common/qt/translations.h"
+#include "viewer/shell/frmhaupt.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    common::installGermanQtTranslations(app);
+    frmHaupt::zeigen();
+    return app.exec();
+}
