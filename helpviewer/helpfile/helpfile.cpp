@@ -1,0 +1,182 @@
+#include "helpfile.h"
+
+#include <array>
+
+namespace helpviewer {
+
+namespace {
+
+constexpr std::size_t noLine = static_cast<std::size_t>(-1);
+
+bool hasHeaderShape(std::string_view line)
+{
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+// Brace depth after one more line of RTF; escaped braces and backslashes do not count. Every
+// line of every RTF body passes here, so the common bytes are passed over by a table look-up.
+int depthAfter(std::string_view line, int depth)
+{
+    static constexpr auto isSpecial = [] {
+        std::array<bool, 256> special {};
+        special[static_cast<unsigned char>('\\')] = true;
+        special[static_cast<unsigned char>('{')] = true;
+        special[static_cast<unsigned char>('}')] = true;
+        return special;
+    }();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!isSpecial[static_cast<unsigned char>(line[i])])
+            continue;
+        switch (line[i]) {
+        case '\\':
+            ++i;
+            break;
+        case '{':
+            ++depth;
+            break;
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return depth;
+}
+
+class SectionScanner
+{
+public:
+    SectionScanner(const std::vector<std::string_view> &lines, HelpKind kind)
+        : lines_(lines)
+        , kind_(kind)
+    { }
+
+    std::vector<Section> scan(std::size_t from) const
+    {
+        std::vector<Section> sections;
+        std::size_t header = from;
+        while (header < lines_.size() && !isCandidate(header))
+            ++header;
+        while (header < lines_.size()) {
+            const std::size_t next = nextHeader(header);
+            sections.push_back(section(header, next));
+            header = next;
+        }
+        return sections;
+    }
+
+private:
+    bool isCandidate(std::size_t line) const
+    {
+        return line > 0 && lines_[line - 1].empty() && hasHeaderShape(lines_[line]);
+    }
+
+    std::size_t nextHeader(std::size_t header) const
+    {
+        std::size_t firstCandidate = noLine;
+        int depth = 0;
+        std::size_t line = header + 1;
+        for (; line < lines_.size(); ++line) {
+            if (isCandidate(line)) {
+                if (firstCandidate == noLine)
+                    firstCandidate = line;
+                if (kind_ == HelpKind::Txt || depth <= 0)
+                    return line;
+            }
+            if (kind_ == HelpKind::Rtf)
+                depth = depthAfter(lines_[line], depth);
+        }
+        return firstCandidate != noLine ? firstCandidate : line;
+    }
+
+    Section section(std::size_t header, std::size_t end) const
+    {
+        Section result;
+        const std::string_view headerLine = lines_[header];
+        result.name = std::string(headerLine.substr(1, headerLine.size() - 2));
+        result.headerLine = header;
+        result.firstBodyLine = header + 1;
+        while (end > result.firstBodyLine && lines_[end - 1].empty())
+            --end;
+        result.bodyLineCount = end - result.firstBodyLine;
+        return result;
+    }
+
+    const std::vector<std::string_view> &lines_;
+    HelpKind kind_;
+};
+
+} // namespace
+
+std::optional<std::size_t> HelpFile::findSection(std::string_view topic) const
+{
+    auto found = sectionByName_.find(std::string(topic));
+    if (found == sectionByName_.end())
+        found = sectionByName_.find(project::trimBlanks(topic));
+    if (found == sectionByName_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::string HelpFile::body(const Section &section) const
+{
+    std::string text;
+    for (std::size_t i = 0; i < section.bodyLineCount; ++i) {
+        if (i > 0)
+            text += project::lineEnd;
+        text += lines[section.firstBodyLine + i];
+    }
+    return text;
+}
+
+std::vector<std::string_view> lineViews(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t cr = bytes.find('\r', start);
+        if (cr == std::string_view::npos) {
+            lines.push_back(bytes.substr(start));
+            break;
+        }
+        lines.push_back(bytes.substr(start, cr - start));
+        start = cr + (cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+HelpFile readHelpFile(std::string content)
+{
+    auto owned = std::make_shared<const std::string>(std::move(content));
+    const std::string_view bytes = *owned;
+    return readHelpFile(bytes, std::move(owned));
+}
+
+HelpFile readHelpFile(std::string_view bytes, std::shared_ptr<const void> owner)
+{
+    HelpFile help;
+    help.content_ = std::move(owner);
+    help.lines = lineViews(bytes);
+    const std::vector<std::string_view> &lines = help.lines;
+    if (lines.empty() || lines[0] != project::magicLine)
+        return help;
+    help.isHelpFile = true;
+    help.kind = lines.size() > 1 && lines[1] == "TXT" ? HelpKind::Txt : HelpKind::Rtf;
+    if (lines.size() > 2)
+        help.name = std::string(lines[2]);
+
+    const auto kind = help.kind == HelpKind::Txt ? project::txtHelp : project::rtfHelp;
+    std::size_t line = static_cast<std::size_t>(project::firstListLine(kind) - 1);
+    for (; line < lines.size() && !lines[line].empty(); ++line)
+        help.contents.emplace_back(lines[line]);
+    if (line >= lines.size())
+        return help; // no empty line ends the list: nothing can follow it
+
+    help.sections = SectionScanner(lines, help.kind).scan(line + 1);
+    for (std::size_t i = 0; i < help.sections.size(); ++i)
+        help.sectionByName_.try_emplace(help.sections[i].name, i);
+    return help;
+}
+
+} // namespace helpviewer

@@ -1,0 +1,29 @@
+#pragma once
+
+// The RTF of a help topic, shown formatted: paragraphs and their alignment, bold, italic,
+// underline, font sizes, tabs and line breaks, code-page escapes (the ANSI code page) and
+// Unicode escapes. Font tables, pictures, document information and other destinations are left
+// out; fonts and colours are the viewer's own.
+
+#include <QByteArrayView>
+#include <QString>
+
+class QTextDocument;
+
+namespace helpviewer {
+
+// Whether the text is RTF at all (it starts with "{\rtf", blanks and line ends before it
+// allowed); a help file edited by hand may hold plain text in a section.
+bool looksLikeRtf(QByteArrayView text);
+
+// Replaces the document's content. fontScale multiplies every font size, so that zooming keeps
+// the proportions the topic's author gave.
+void renderRtf(QByteArrayView rtf, QTextDocument &document, qreal fontScale = 1.0);
+
+// The text alone, a line end after each paragraph: what the search looks through.
+QString rtfPlainText(QByteArrayView rtf);
+
+// The size RTF assumes where a text names none (\fs24).
+inline constexpr qreal defaultPointSize = 12.0;
+
+} // namespace helpviewer

@@ -1,0 +1,343 @@
+#include "rtfparser.h"
+
+#include "ansitext.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace helpviewer {
+
+namespace {
+
+// Groups whose content is not text of the topic. Any group opened with \* is skipped too.
+bool isSkippedDestination(QByteArrayView word)
+{
+    static constexpr std::array<const char *, 42> destinations {"fonttbl",
+                                                                "colortbl",
+                                                                "stylesheet",
+                                                                "info",
+                                                                "pict",
+                                                                "header",
+                                                                "headerl",
+                                                                "headerr",
+                                                                "headerf",
+                                                                "footer",
+                                                                "footerl",
+                                                                "footerr",
+                                                                "footerf",
+                                                                "footnote",
+                                                                "fldinst",
+                                                                "object",
+                                                                "objdata",
+                                                                "themedata",
+                                                                "colorschememapping",
+                                                                "latentstyles",
+                                                                "datastore",
+                                                                "xmlnstbl",
+                                                                "listtable",
+                                                                "listoverridetable",
+                                                                "rsidtbl",
+                                                                "generator",
+                                                                "filetbl",
+                                                                "revtbl",
+                                                                "pgdsctbl",
+                                                                "nonshppict",
+                                                                "shpinst",
+                                                                "pn",
+                                                                "author",
+                                                                "operator",
+                                                                "title",
+                                                                "subject",
+                                                                "comment",
+                                                                "keywords",
+                                                                "doccomm",
+                                                                "bkmkstart",
+                                                                "bkmkend",
+                                                                "xe"};
+    return std::any_of(destinations.begin(), destinations.end(),
+                       [word](const char *name) { return word == QByteArrayView(name); });
+}
+
+// Larger sizes only come from damaged files and would make a single letter fill the screen.
+constexpr int maximumHalfPoints = 400;
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+RtfParser::RtfParser(QByteArrayView rtf, RtfSink &sink)
+    : rtf_(rtf)
+    , sink_(sink)
+{ }
+
+void RtfParser::run()
+{
+    while (position_ < rtf_.size()) {
+        const char c = rtf_[position_++];
+        switch (c) {
+        case '{':
+            openGroup();
+            break;
+        case '}':
+            closeGroup();
+            break;
+        case '\\':
+            readControl();
+            break;
+        case '\r':
+        case '\n':
+            break; // line ends in RTF source are not text
+        default:
+            character(c == '\t' ? QChar(u'\t') : ansiChar(c));
+            break;
+        }
+    }
+    flush();
+    // The closing brace has restored the outer state; the last paragraph keeps its own.
+    sink_.documentEnd(openParagraphAlignment_);
+}
+
+void RtfParser::openGroup()
+{
+    fallbackToSkip_ = 0;
+    outerStates_.push_back(state_);
+}
+
+void RtfParser::closeGroup()
+{
+    fallbackToSkip_ = 0;
+    if (outerStates_.empty())
+        return; // a stray closing brace: nothing to restore
+    state_ = outerStates_.back();
+    outerStates_.pop_back();
+}
+
+void RtfParser::readControl()
+{
+    if (position_ >= rtf_.size())
+        return;
+    if (!isLetter(rtf_[position_])) {
+        controlSymbol(rtf_[position_++]);
+        return;
+    }
+    const qsizetype wordStart = position_;
+    while (position_ < rtf_.size() && isLetter(rtf_[position_]))
+        ++position_;
+    const QByteArrayView word = rtf_.sliced(wordStart, position_ - wordStart);
+
+    std::optional<int> parameter;
+    const bool negative = position_ < rtf_.size() && rtf_[position_] == '-';
+    if (negative)
+        ++position_;
+    if (position_ < rtf_.size() && isDigit(rtf_[position_])) {
+        long long value = 0;
+        while (position_ < rtf_.size() && isDigit(rtf_[position_])) {
+            value = std::min(value * 10 + (rtf_[position_] - '0'), 1LL << 31);
+            ++position_;
+        }
+        parameter = static_cast<int>(
+            std::clamp(negative ? -value : value, -(1LL << 31), (1LL << 31) - 1));
+    }
+    if (position_ < rtf_.size() && rtf_[position_] == ' ')
+        ++position_;
+    controlWord(word, parameter);
+}
+
+void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
+{
+    if (word == "bin") {
+        // Binary data is skipped whole, wherever it stands.
+        if (parameter && *parameter > 0)
+            position_ = std::min(rtf_.size(), position_ + *parameter);
+        return;
+    }
+    if (state_.skipped)
+        return;
+    if (isSkippedDestination(word)) {
+        state_.skipped = true;
+        return;
+    }
+    if (word == "u") {
+        if (!parameter)
+            return;
+        fallbackToSkip_ = 0;
+        character(QChar(static_cast<char16_t>(*parameter < 0 ? *parameter + 65536 : *parameter)));
+        fallbackToSkip_ = state_.unicodeSkip;
+        return;
+    }
+    if (skipsFallback())
+        return;
+    if (word == "uc") {
+        state_.unicodeSkip = std::max(0, parameter.value_or(1));
+        return;
+    }
+    if (word == "par" || word == "sect" || word == "page" || word == "row") {
+        paragraph();
+        return;
+    }
+    if (formatWord(word, parameter))
+        return;
+    characterWord(word);
+}
+
+bool RtfParser::formatWord(QByteArrayView word, std::optional<int> parameter)
+{
+    RtfCharFormat &format = state_.format;
+    const bool on = parameter.value_or(1) != 0;
+    if (word == "b")
+        format.bold = on;
+    else if (word == "i")
+        format.italic = on;
+    else if (word == "ulnone")
+        format.underline = false;
+    else if (word.startsWith("ul") && word != "ulc")
+        format.underline = on;
+    else if (word == "fs")
+        format.halfPoints = parameter.value_or(0) > 0 ? std::min(*parameter, maximumHalfPoints)
+                                                      : RtfCharFormat().halfPoints;
+    else if (word == "plain")
+        format = RtfCharFormat();
+    else if (word == "pard" || word == "ql")
+        state_.alignment = RtfAlignment::Left;
+    else if (word == "qc")
+        state_.alignment = RtfAlignment::Centre;
+    else if (word == "qr")
+        state_.alignment = RtfAlignment::Right;
+    else if (word == "qj")
+        state_.alignment = RtfAlignment::Justify;
+    else
+        return false;
+    return true;
+}
+
+bool RtfParser::characterWord(QByteArrayView word)
+{
+    struct Named
+    {
+        const char *word;
+        char16_t character;
+    };
+    static constexpr std::array<Named, 13> named {{{"line", u'\u2028'},
+                                                   {"tab", u'\t'},
+                                                   {"cell", u'\t'},
+                                                   {"emdash", u'\u2014'},
+                                                   {"endash", u'\u2013'},
+                                                   {"lquote", u'\u2018'},
+                                                   {"rquote", u'\u2019'},
+                                                   {"ldblquote", u'\u201C'},
+                                                   {"rdblquote", u'\u201D'},
+                                                   {"bullet", u'\u2022'},
+                                                   {"emspace", u'\u2003'},
+                                                   {"enspace", u'\u2002'},
+                                                   {"qmspace", u'\u2005'}}};
+    for (const Named &entry : named) {
+        if (word == QByteArrayView(entry.word)) {
+            character(QChar(entry.character));
+            return true;
+        }
+    }
+    return false;
+}
+
+void RtfParser::controlSymbol(char symbol)
+{
+    switch (symbol) {
+    case '\'':
+        hexEscape();
+        return;
+    case '*':
+        state_.skipped = true;
+        return;
+    case '\r':
+    case '\n':
+        if (!state_.skipped && !skipsFallback())
+            paragraph();
+        return;
+    case '\\':
+    case '{':
+    case '}':
+        character(QChar(symbol));
+        return;
+    case '~':
+        character(QChar(u'\u00A0'));
+        return;
+    case '_':
+        character(QChar(u'\u2011'));
+        return;
+    case '-':
+        character(QChar(u'\u00AD'));
+        return;
+    default:
+        return; // \: \| and unknown symbols carry no text
+    }
+}
+
+void RtfParser::hexEscape()
+{
+    if (position_ + 2 > rtf_.size()) {
+        position_ = rtf_.size(); // cut off at the end of the text
+        return;
+    }
+    const int high = hexValue(rtf_[position_]);
+    const int low = hexValue(rtf_[position_ + 1]);
+    if (high < 0 || low < 0)
+        return;
+    position_ += 2;
+    character(ansiChar(static_cast<char>(high * 16 + low)));
+}
+
+bool RtfParser::skipsFallback()
+{
+    if (fallbackToSkip_ <= 0)
+        return false;
+    --fallbackToSkip_;
+    return true;
+}
+
+void RtfParser::character(QChar c)
+{
+    if (state_.skipped || skipsFallback())
+        return;
+    if (!pendingText_.isEmpty() && !(pendingFormat_ == state_.format))
+        flush();
+    pendingFormat_ = state_.format;
+    pendingText_.append(c);
+    openParagraphAlignment_ = state_.alignment;
+}
+
+void RtfParser::paragraph()
+{
+    flush();
+    sink_.paragraphEnd(state_.alignment);
+    openParagraphAlignment_ = RtfAlignment::Left;
+}
+
+void RtfParser::flush()
+{
+    if (pendingText_.isEmpty())
+        return;
+    sink_.text(pendingText_, pendingFormat_);
+    pendingText_.clear();
+}
+
+} // namespace helpviewer

@@ -1,0 +1,185 @@
+#include "helpviewer/rtf/rtfdocument.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+using helpviewer::renderRtf;
+using helpviewer::rtfPlainText;
+
+namespace {
+
+// The paragraphs' texts, one a line; line breaks inside a paragraph stay U+2028.
+QString paragraphs(const QTextDocument &document)
+{
+    QStringList texts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        texts.append(block.text());
+    return texts.join(u'\n');
+}
+
+// Each run of equally formatted text as "text/flags/points": flags B, I, U or "-".
+QStringList runs(const QTextDocument &document)
+{
+    QStringList result;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            QString flags;
+            if (format.fontWeight() >= QFont::Bold)
+                flags += u'B';
+            if (format.fontItalic())
+                flags += u'I';
+            if (format.fontUnderline())
+                flags += u'U';
+            result.append(fragment.text() + u'/' + (flags.isEmpty() ? QStringLiteral("-") : flags)
+                          + u'/' + QString::number(format.fontPointSize()));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+class TestRtfDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rendersText_data();
+    void rendersText();
+    void rendersCharFormats_data();
+    void rendersCharFormats();
+    void alignsParagraphs();
+    void scalesFontSizes();
+    void recognisesRtf_data();
+    void recognisesRtf();
+};
+
+void TestRtfDocument::rendersText_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("paragraphs") << QByteArray("{\\rtf1 Eins\\par Zwei\\par\r\nDrei}")
+                                << "Eins\nZwei\nDrei";
+    QTest::newRow("source line ends are no text")
+        << QByteArray("{\\rtf1 Ei\r\nns\nzwei}") << "Einszwei";
+    QTest::newRow("backslash before a line end is a paragraph")
+        << QByteArray("{\\rtf1 Eins\\\r\nZwei}") << "Eins\nZwei";
+    QTest::newRow("code-page escapes are windows-1252")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252 Geb\\'e4ude, Gr\\'f6\\'dfe: 5 \\'80}")
+        << QStringLiteral("Gebäude, Größe: 5 €");
+    QTest::newRow("raw bytes are windows-1252")
+        << QByteArray("{\\rtf1 \xc4rger \x84x\x93}") << QStringLiteral("Ärger „x“");
+    QTest::newRow("unicode escape skips one fallback character")
+        << QByteArray("{\\rtf1 \\u8364?x \\u228\\'e4y}") << QStringLiteral("€x äy");
+    QTest::newRow("uc sets how many fallback characters")
+        << QByteArray("{\\rtf1\\uc2 \\u8364??x{\\uc0 \\u246 z}\\u252 xy!}")
+        << QStringLiteral("€xözü!");
+    QTest::newRow("negative unicode and surrogate pairs")
+        << QByteArray("{\\rtf1 \\u-3851?\\u-10179?\\u-8704?}") << QStringLiteral("\uF0F5😀");
+    QTest::newRow("fallback ends with its group")
+        << QByteArray("{\\rtf1\\uc3 {\\u228 ?}bc}") << QStringLiteral("äbc");
+    QTest::newRow("destinations are left out")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0"
+                      "\\blue0;}{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}{\\author A}}"
+                      "{\\*\\generator Schreiber 1.0;}{\\*\\unbekannt x}Text"
+                      "{\\pict\\pngblip 89504e47}{\\header Kopf}.}")
+        << "Text.";
+    QTest::newRow("binary data is skipped whole")
+        << QByteArray("{\\rtf1 a{\\*\\blob\\bin3 }{x}b}") << "ab";
+    QTest::newRow("escaped braces and backslash")
+        << QByteArray("{\\rtf1 \\{a\\}\\\\b}") << "{a}\\b";
+    QTest::newRow("tab and line break")
+        << QByteArray("{\\rtf1 a\\tab b\\line c}") << QStringLiteral("a\tb\u2028c");
+    QTest::newRow("typographic characters")
+        << QByteArray("{\\rtf1 \\ldblquote a\\rdblquote\\~\\emdash\\~\\lquote b\\rquote \\bullet}")
+        << QStringLiteral("“a”\u00A0—\u00A0‘b’•");
+    QTest::newRow("space ends a control word and is dropped once")
+        << QByteArray("{\\rtf1\\b  a\\b0 b}") << " ab";
+    QTest::newRow("field result shown, instruction not")
+        << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt Link}}}") << "Link";
+    QTest::newRow("stray closing brace and cut-off escape")
+        << QByteArray("{\\rtf1 a}}b\\'4") << "ab";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestRtfDocument::rendersText()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QCOMPARE(paragraphs(document), text);
+    QCOMPARE(rtfPlainText(rtf), QString(text).replace(u'\u2028', u'\n'));
+}
+
+void TestRtfDocument::rendersCharFormats_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("runs");
+
+    QTest::newRow("bold on and off")
+        << QByteArray("{\\rtf1 a\\b b\\b0 c}") << QStringList {"a/-/12", "b/B/12", "c/-/12"};
+    QTest::newRow("italic on and off")
+        << QByteArray("{\\rtf1 \\i a\\i0 b}") << QStringList {"a/I/12", "b/-/12"};
+    QTest::newRow("underline, ulnone and ul0")
+        << QByteArray("{\\rtf1 \\ul a\\ulnone b\\ul c\\ul0 d\\uldb e}")
+        << QStringList {"a/U/12", "b/-/12", "c/U/12", "d/-/12", "e/U/12"};
+    QTest::newRow("font sizes in half points")
+        << QByteArray("{\\rtf1\\fs20 klein\\fs48 gro\\'df}")
+        << QStringList {"klein/-/10", QStringLiteral("groß/-/24")};
+    QTest::newRow("a group keeps its formatting to itself")
+        << QByteArray("{\\rtf1 a{\\b\\i\\fs32 b}c}") << QStringList {"a/-/12", "b/BI/16", "c/-/12"};
+    QTest::newRow("plain resets the character format")
+        << QByteArray("{\\rtf1\\b\\ul\\fs30 a\\plain b}") << QStringList {"a/BU/15", "b/-/12"};
+    QTest::newRow("formatting carries over paragraphs")
+        << QByteArray("{\\rtf1\\b a\\par b}") << QStringList {"a/B/12", "b/B/12"};
+}
+
+void TestRtfDocument::rendersCharFormats()
+{
+    QFETCH(QByteArray, rtf);
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QTEST(runs(document), "runs");
+}
+
+void TestRtfDocument::alignsParagraphs()
+{
+    QTextDocument document;
+    renderRtf("{\\rtf1\\qc Mitte\\par\\pard Links\\par\\qr Rechts}", document);
+    QCOMPARE(document.blockCount(), 3);
+    QCOMPARE(document.findBlockByNumber(0).blockFormat().alignment(), Qt::AlignHCenter);
+    QCOMPARE(document.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignLeft);
+    QCOMPARE(document.findBlockByNumber(2).blockFormat().alignment(), Qt::AlignRight);
+}
+
+void TestRtfDocument::scalesFontSizes()
+{
+    QTextDocument document;
+    renderRtf("{\\rtf1 a\\fs40 b}", document, 1.5);
+    QCOMPARE(runs(document), (QStringList {"a/-/18", "b/-/30"}));
+    QCOMPARE(document.defaultFont().pointSizeF(), 18.0);
+}
+
+void TestRtfDocument::recognisesRtf_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("isRtf");
+    QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi x}") << true;
+    QTest::newRow("rtf after blank lines") << QByteArray("\r\n  {\\rtf1 x}") << true;
+    QTest::newRow("plain text") << QByteArray("Hallo {\\rtf1}") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestRtfDocument::recognisesRtf()
+{
+    QFETCH(QByteArray, text);
+    QTEST(helpviewer::looksLikeRtf(text), "isRtf");
+}
+
+QTEST_MAIN(TestRtfDocument)
+#include "tst_rtfdocument.moc"

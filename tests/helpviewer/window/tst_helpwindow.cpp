@@ -1,0 +1,420 @@
+#include "common/qt/ansicodepage.h"
+#include "helpviewer/window/helpwindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QtTest>
+
+using helpviewer::HelpWindow;
+
+namespace {
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += *common::toAnsi(line).bytes + "\r\n";
+    return bytes;
+}
+
+const QByteArray rtfHelp
+    = crlf({"PAGELORN",
+            "RTF",
+            "Kordex-Hilfe",
+            "",
+            "Zug",
+            "Öl",
+            " Ober ",
+            "Affe",
+            "Ärger",
+            "Verwaist",
+            "",
+            "[Zug]",
+            "{\\rtf1 Der \\b Zug\\b0  f\\'e4hrt.\\par}",
+            "",
+            "[Öl]",
+            "{\\rtf1 \\fs32 \\'d6l ist ein Rohstoff. Rohstoff, Rohstoff.\\par}",
+            "",
+            "[Ober]",
+            "{\\rtf1 Der Ober bringt den Rohstoff.}",
+            "",
+            "[Affe]",
+            "{\\rtf1 Ein Affe.}",
+            "",
+            "[Ärger]",
+            "{\\rtf1 Viel \\i \\'c4rger\\i0 .}",
+            "",
+            "[Versteckt]",
+            "{\\rtf1 Nur \\'fcber die Suche: Geheimgang.}",
+            ""});
+
+QString pageText(HelpWindow &window)
+{
+    return window.findChild<QTextBrowser *>(QStringLiteral("txtThema"))->toPlainText();
+}
+
+QStringList listTexts(QListView *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts.append(list->model()->index(row, 0).data().toString());
+    return texts;
+}
+
+void clickRow(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+} // namespace
+
+class TestHelpWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void tellsWhatWentWrong_data();
+    void tellsWhatWentWrong();
+    void showsTopicFormattedAndMarksIt();
+    void showsContents();
+    void showsIndexInGermanOrderWithFilter();
+    void searchFindsAndHighlights();
+    void searchTellsNoHits();
+    void goesBackAndForwardWithKeys();
+    void zoomsWithKeys();
+    void copiesSelectedText();
+
+private:
+    HelpWindow *openShown(const QString &topic, const QByteArray &content = rtfHelp);
+    QString writeFile(const QString &name, const QByteArray &content);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<HelpWindow> window_;
+};
+
+void TestHelpWindow::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+void TestHelpWindow::cleanup()
+{
+    window_.reset();
+    folder_.reset();
+}
+
+QString TestHelpWindow::writeFile(const QString &name, const QByteArray &content)
+{
+    const QString path = folder_->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+HelpWindow *TestHelpWindow::openShown(const QString &topic, const QByteArray &content)
+{
+    window_ = std::make_unique<HelpWindow>();
+    window_->openHelp(writeFile(QStringLiteral("Kordex Hilfe, neu.pgl"), content), topic);
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get()))
+        qWarning("window did not become active");
+    return window_.get();
+}
+
+void TestHelpWindow::tellsWhatWentWrong_data()
+{
+    QTest::addColumn<QString>("fileName"); // empty: no file is written
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("missing topic")
+        << "k.pgl" << rtfHelp << "Gibt es nicht"
+        << QStringLiteral("Thema nicht gefunden\n\nDas Thema „Gibt es nicht“ gibt es in dieser "
+                          "Hilfe nicht. Wählen Sie links ein Thema aus dem Inhalt oder dem Index, "
+                          "oder suchen Sie nach einem Stichwort.")
+        << "Kordex-Hilfe";
+    QTest::newRow("topic that cannot be written in the code page")
+        << "k.pgl" << rtfHelp << QStringLiteral("Łódź")
+        << QStringLiteral("Thema nicht gefunden\n\nDas Thema „Łódź“ gibt es in dieser Hilfe "
+                          "nicht. Wählen Sie links ein Thema aus dem Inhalt oder dem Index, oder "
+                          "suchen Sie nach einem Stichwort.")
+        << "Kordex-Hilfe";
+    QTest::newRow("missing file")
+        << "" << QByteArray() << "Inhalt"
+        << QStringLiteral("Hilfedatei nicht gefunden\n\nDie Hilfedatei „%1“ gibt es nicht. Sie "
+                          "gehört in denselben Ordner wie das Programm, das diese Hilfe "
+                          "aufgerufen hat.")
+        << "Hilfe";
+    QTest::newRow("not a help file")
+        << "k.pgl" << QByteArray("pagelorn\r\nRTF\r\n") << "Inhalt"
+        << QStringLiteral("Keine Hilfedatei\n\nDie Datei „%1“ ist keine Hilfedatei: Ihre erste "
+                          "Zeile lautet nicht „PAGELORN“.")
+        << "Hilfe";
+    QTest::newRow("empty file") << "k.pgl" << QByteArray() << "Info"
+                                << QStringLiteral("Keine Hilfedatei\n\nDie Datei „%1“ ist keine "
+                                                  "Hilfedatei: Ihre erste Zeile lautet nicht "
+                                                  "„PAGELORN“.")
+                                << "Hilfe";
+    QTest::newRow("folder instead of a file")
+        << "." << QByteArray() << "Inhalt"
+        << QStringLiteral("Hilfedatei nicht lesbar\n\nDie Hilfedatei „%1“ kann nicht gelesen "
+                          "werden.")
+        << "Hilfe";
+}
+
+void TestHelpWindow::tellsWhatWentWrong()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, topic);
+    QFETCH(QString, message);
+    QString path = folder_->filePath(QStringLiteral("fehlt.pgl"));
+    if (fileName == ".")
+        path = folder_->path();
+    else if (!fileName.isEmpty())
+        path = writeFile(fileName, content);
+
+    HelpWindow window;
+    window.openHelp(path, topic);
+    window.show();
+    if (message.contains(QStringLiteral("%1")))
+        message = message.arg(QDir::toNativeSeparators(path));
+    QCOMPARE(pageText(window), message);
+    QTEST(window.windowTitle(), "title");
+    auto *back = window.findChild<QAction *>(QStringLiteral("cmdZurück"));
+    QVERIFY(!back->isEnabled());
+}
+
+void TestHelpWindow::showsTopicFormattedAndMarksIt()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Öl"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kordex-Hilfe"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Öl ist ein Rohstoff. Rohstoff, Rohstoff.\n"));
+    const QTextCharFormat format = text->document()->begin().begin().fragment().charFormat();
+    QCOMPARE(format.fontPointSize(), 16.0);
+
+    auto *contents = window.findChild<QListView *>(QStringLiteral("lstInhalt"));
+    QCOMPARE(contents->currentIndex().data().toString(), QStringLiteral("Öl"));
+    QVERIFY(contents->selectionModel()->isSelected(contents->currentIndex()));
+
+    // A listed name with blanks leads to its trimmed header; choosing it marks it.
+    clickRow(contents, contents->model()->index(2, 0));
+    QCOMPARE(pageText(window), QStringLiteral("Der Ober bringt den Rohstoff."));
+    QCOMPARE(contents->currentIndex().row(), 2);
+
+    // A listed topic without a section tells so instead of showing the last one.
+    clickRow(contents, contents->model()->index(5, 0));
+    QVERIFY(pageText(window).startsWith(QStringLiteral("Thema nicht gefunden")));
+    QVERIFY(pageText(window).contains(QStringLiteral("„Verwaist“")));
+    QVERIFY(!contents->currentIndex().isValid());
+
+    // A topic missing from the contents is shown, and nothing is marked.
+    window.openHelp(folder_->filePath(QStringLiteral("Kordex Hilfe, neu.pgl")),
+                    QStringLiteral("Versteckt"));
+    QCOMPARE(pageText(window), QStringLiteral("Nur über die Suche: Geheimgang."));
+    QVERIFY(!contents->currentIndex().isValid());
+}
+
+void TestHelpWindow::showsContents()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Inhalt"));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(pageText(window),
+             QStringLiteral("Kordex-Hilfe\nZug\nÖl\n Ober \nAffe\nÄrger\nVerwaist"));
+    auto *contents = window.findChild<QListView *>(QStringLiteral("lstInhalt"));
+    QCOMPARE(listTexts(contents),
+             (QStringList {"Zug", QStringLiteral("Öl"), " Ober ", "Affe", QStringLiteral("Ärger"),
+                           "Verwaist"}));
+    QVERIFY(!contents->currentIndex().isValid());
+
+    clickRow(contents, contents->model()->index(0, 0));
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+}
+
+void TestHelpWindow::showsIndexInGermanOrderWithFilter()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Index"));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    QCOMPARE(tabs->currentIndex(), 1);
+    auto *index = window.findChild<QListView *>(QStringLiteral("lstIndex"));
+    const QStringList german {
+        "Affe", QStringLiteral("Ärger"), "Ober", QStringLiteral("Öl"), "Verwaist", "Zug"};
+    QCOMPARE(listTexts(index), german);
+    QCOMPARE(pageText(window), QStringLiteral("Index\n") + german.join(u'\n'));
+
+    auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    QVERIFY(filter->hasFocus());
+    QTest::keyClicks(filter, "er");
+    QCOMPARE(listTexts(index), (QStringList {QStringLiteral("Ärger"), "Ober", "Verwaist"}));
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QTest::keyClicks(filter, "ob");
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Ober"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    QCOMPARE(pageText(window), QStringLiteral("Der Ober bringt den Rohstoff."));
+
+    // Type-ahead selects the first entry that starts with the text; the arrows move on.
+    filter->clear();
+    QTest::keyClicks(filter, "v");
+    QCOMPARE(listTexts(index), (QStringList {"Verwaist"}));
+    filter->clear();
+    QCOMPARE(listTexts(index), german);
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Affe"));
+    QTest::keyClick(filter, Qt::Key_Down);
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Ärger"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    QCOMPARE(pageText(window), QStringLiteral("Viel Ärger."));
+}
+
+void TestHelpWindow::searchFindsAndHighlights()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    tabs->setCurrentIndex(2);
+    auto *query = window.findChild<QLineEdit *>(QStringLiteral("txtSuchbegriff"));
+    QTest::keyClicks(query, "rohstoff");
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cmdSuchen")), Qt::LeftButton);
+
+    auto *hits = window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"));
+    QCOMPARE(hits->topLevelItemCount(), 2);
+    QCOMPARE(hits->topLevelItem(0)->text(0), QStringLiteral("Öl"));
+    QCOMPARE(hits->topLevelItem(0)->text(1), QStringLiteral("3"));
+    QCOMPARE(hits->topLevelItem(1)->text(0), QStringLiteral("Ober"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblSuchergebnis"))->text(),
+             QStringLiteral("2 Themen gefunden."));
+
+    clickRow(hits, hits->model()->index(0, 0));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("Öl ist")));
+    const auto marked = text->extraSelections();
+    QCOMPARE(marked.size(), 3);
+    for (const auto &selection : marked)
+        QCOMPARE(selection.cursor.selectedText(), QStringLiteral("Rohstoff"));
+
+    // A word only in a body, with an umlaut typed in capitals.
+    query->clear();
+    QTest::sendKeyEvent(QTest::Click, query, Qt::Key_unknown, QStringLiteral("Ü"), {});
+    QTest::keyClicks(query, "ber");
+    QTest::keyClick(query, Qt::Key_Return);
+    QCOMPARE(hits->topLevelItemCount(), 1);
+    QCOMPARE(hits->topLevelItem(0)->text(0), QStringLiteral("Versteckt"));
+    clickRow(hits, hits->model()->index(0, 0));
+    QCOMPARE(text->extraSelections().size(), 1);
+    QCOMPARE(text->extraSelections().first().cursor.selectedText(), QStringLiteral("über"));
+
+    // Leaving the search for the contents takes the marks away.
+    auto *contents = window.findChild<QListView *>(QStringLiteral("lstInhalt"));
+    tabs->setCurrentIndex(0);
+    clickRow(contents, contents->model()->index(0, 0));
+    QVERIFY(text->extraSelections().isEmpty());
+}
+
+void TestHelpWindow::searchTellsNoHits()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"))->setCurrentIndex(2);
+    auto *query = window.findChild<QLineEdit *>(QStringLiteral("txtSuchbegriff"));
+    QTest::keyClicks(query, "Mammut");
+    QTest::keyClick(query, Qt::Key_Return);
+    QCOMPARE(window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"))->topLevelItemCount(), 0);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblSuchergebnis"))->text(),
+             QStringLiteral("Kein Thema enthält „mammut“."));
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+}
+
+void TestHelpWindow::goesBackAndForwardWithKeys()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    auto *contents = window.findChild<QListView *>(QStringLiteral("lstInhalt"));
+    auto *back = window.findChild<QAction *>(QStringLiteral("cmdZurück"));
+    auto *forward = window.findChild<QAction *>(QStringLiteral("cmdVorwärts"));
+    QVERIFY(!back->isEnabled());
+    clickRow(contents, contents->model()->index(3, 0)); // Affe
+    clickRow(contents, contents->model()->index(4, 0)); // Ärger
+    QCOMPARE(pageText(window), QStringLiteral("Viel Ärger."));
+
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(pageText(window), QStringLiteral("Ein Affe."));
+    QCOMPARE(contents->currentIndex().row(), 3);
+    QTest::keyClick(contents, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+    QVERIFY(!back->isEnabled());
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier); // nothing further back
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+    QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(pageText(window), QStringLiteral("Ein Affe."));
+    QVERIFY(forward->isEnabled());
+
+    // A new choice drops the way forward.
+    clickRow(contents, contents->model()->index(1, 0)); // Öl
+    QVERIFY(!forward->isEnabled());
+    QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+    QVERIFY(pageText(window).startsWith(QStringLiteral("Öl ist")));
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(pageText(window), QStringLiteral("Ein Affe."));
+}
+
+void TestHelpWindow::zoomsWithKeys()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Öl"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    const auto firstSize = [text] {
+        return text->document()->begin().begin().fragment().charFormat().fontPointSize();
+    };
+    QCOMPARE(firstSize(), 16.0);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(window.zoomFactor(), 1.1);
+    QCOMPARE(firstSize(), 16.0 * 1.1);
+    QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(window.zoomFactor(), 0.9);
+    QCOMPARE(firstSize(), 16.0 * 0.9);
+    // The zoom stays while moving on.
+    auto *contents = window.findChild<QListView *>(QStringLiteral("lstInhalt"));
+    clickRow(contents, contents->model()->index(0, 0));
+    QCOMPARE(firstSize(), 12.0 * 0.9);
+}
+
+void TestHelpWindow::copiesSelectedText()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    auto *copy = window.findChild<QAction *>(QStringLiteral("cmdKopieren"));
+    QVERIFY(!copy->isEnabled());
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Der Zug fährt.\n"));
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Der Zug fährt.\n"));
+}
+
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"
