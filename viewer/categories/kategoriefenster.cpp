@@ -5,6 +5,7 @@
 #include "viewer/categories/bildfeld.h"
 #include "viewer/categories/kategorietafeln.h"
 #include "viewer/info/frminformationen.h"
+#include "viewer/info/schrifteinpassung.h"
 #include "viewer/info/start.h"
 
 #include <QPainter>
@@ -53,6 +54,7 @@ void Kategoriefenster::bilderAnlegen()
                                                      beschriftung.breite, beschriftung.hoehe));
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
+            schriftEinpassen({label});
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
+#include "viewer/info/schrifteinpassung.h"
 #include "viewer/info/start.h"
 
 #include <QLabel>
@@ -104,6 +105,7 @@ void frmInformationen::laden()
     const auto werte = werteInZeilenfolge(Start::AktuellesObjekt);
     for (qsizetype zeile = 0; zeile < m_wertfelder.size(); ++zeile)
         m_wertfelder[zeile]->setText(werte[static_cast<size_t>(zeile)]);
+    gemeinsameSchriftEinpassen(findChildren<QLabel *>());
 }
 
 void frmInformationen::zeigen()

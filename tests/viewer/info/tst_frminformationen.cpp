@@ -23,6 +23,8 @@ private slots:
     void schliessen_data();
     void schliessen();
     void f1LaesstDialogOffen();
+    void laengsteTexteBleibenLesbar_data();
+    void laengsteTexteBleibenLesbar();
     void kategoriefensterNimmtKeineEingaben();
 
 private:
@@ -148,6 +150,43 @@ void TestFrmInformationen::f1LaesstDialogOffen()
     QVERIFY(offenUndModal);
     const QString argument = HelpCallLog::expectedArgument("Kordex.pgl", "Informationen");
     QCOMPARE(m_log.waitForCalls(2), QStringList({argument, argument}));
+}
+
+void TestFrmInformationen::laengsteTexteBleibenLesbar_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("bild");
+    QTest::newRow("longest function") << "frmGDIGebäude"
+                                      << "Picture1";
+    QTest::newRow("longest weapon") << "frmGDIEinheiten"
+                                    << "Picture1";
+    QTest::newRow("longest cost") << "frmGDIuNodGebäude"
+                                  << "Picture9";
+}
+
+void TestFrmInformationen::laengsteTexteBleibenLesbar()
+{
+    QFETCH(QString, fenster);
+    QFETCH(QString, bild);
+
+    // Whatever the desktop's default font, no caption and no value is cut off.
+    QStringList abgeschnitten;
+    int labels = 0;
+    ModalDriver treiber;
+    treiber.whenModalShown([&](QWidget *dialog) {
+        for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+            ++labels;
+            const QFontMetrics metrik(label->font());
+            if (metrik.horizontalAdvance(label->text()) > label->width()
+                || metrik.height() > label->height() + 1 || label->font().pointSizeF() < 6.5)
+                abgeschnitten << label->objectName();
+        }
+        dialog->close();
+    });
+    QWidget *kategorie = Kategoriefenster::zeigen(fenster);
+    QTest::mouseDClick(kategorie->findChild<QWidget *>(bild), Qt::LeftButton);
+    QCOMPARE(labels, 28);
+    QCOMPARE(abgeschnitten, QStringList());
 }
 
 void TestFrmInformationen::kategoriefensterNimmtKeineEingaben()
