@@ -2,6 +2,7 @@
 
 #include "rtfparser.h"
 
+#include <QFontDatabase>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -39,22 +40,38 @@ public:
         charFormat.setFontItalic(format.italic);
         charFormat.setFontUnderline(format.underline);
         charFormat.setFontPointSize(format.halfPoints / 2.0 * fontScale_);
+        if (format.monospace)
+            charFormat.setFontFamilies({monospaceFamily()});
+        charFormat.setFontFixedPitch(format.monospace);
         cursor_.insertText(text, charFormat);
     }
 
-    void paragraphEnd(RtfAlignment alignment) override
+    void paragraphEnd(const RtfParagraphFormat &format) override
     {
-        align(alignment);
+        apply(format);
         cursor_.insertBlock();
     }
 
-    void documentEnd(RtfAlignment alignment) override { align(alignment); }
+    void documentEnd(const RtfParagraphFormat &format) override { apply(format); }
 
 private:
-    void align(RtfAlignment alignment)
+    static QString monospaceFamily()
+    {
+        static const QString family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        return family;
+    }
+
+    qreal pixels(int twips) const { return twips / 15.0 * fontScale_; }
+
+    void apply(const RtfParagraphFormat &paragraph)
     {
         QTextBlockFormat format = cursor_.blockFormat();
-        format.setAlignment(qtAlignment(alignment));
+        format.setAlignment(qtAlignment(paragraph.alignment));
+        format.setTopMargin(pixels(paragraph.spaceBefore));
+        format.setBottomMargin(pixels(paragraph.spaceAfter));
+        format.setLeftMargin(pixels(std::max(0, paragraph.leftIndent)));
+        format.setRightMargin(pixels(std::max(0, paragraph.rightIndent)));
+        format.setTextIndent(pixels(paragraph.firstLineIndent));
         cursor_.setBlockFormat(format);
     }
 
@@ -74,8 +91,8 @@ public:
                 text_.append(c);
         }
     }
-    void paragraphEnd(RtfAlignment) override { text_.append(u'\n'); }
-    void documentEnd(RtfAlignment) override { }
+    void paragraphEnd(const RtfParagraphFormat &) override { text_.append(u'\n'); }
+    void documentEnd(const RtfParagraphFormat &) override { }
 
     QString text_;
 };

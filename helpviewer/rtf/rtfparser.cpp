@@ -61,6 +61,7 @@ bool isSkippedDestination(QByteArrayView word)
 
 // Larger sizes only come from damaged files and would make a single letter fill the screen.
 constexpr int maximumHalfPoints = 400;
+constexpr int maximumTwips = 20 * 1440;
 
 bool isLetter(char c)
 {
@@ -114,7 +115,7 @@ void RtfParser::run()
     }
     flush();
     // The closing brace has restored the outer state; the last paragraph keeps its own.
-    sink_.documentEnd(openParagraphAlignment_);
+    sink_.documentEnd(openParagraph_);
 }
 
 void RtfParser::openGroup()
@@ -171,8 +172,22 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
             position_ = std::min(rtf_.size(), position_ + *parameter);
         return;
     }
+    if (state_.fontTable) {
+        fontTableWord(word, parameter);
+        return;
+    }
     if (state_.skipped)
         return;
+    if (word == "fonttbl") {
+        // Its text (the font names) is not shown, but which fonts have a fixed pitch is kept.
+        state_.fontTable = true;
+        state_.skipped = true;
+        return;
+    }
+    if (word == "deff") {
+        defaultFont_ = parameter.value_or(0);
+        return;
+    }
     if (isSkippedDestination(word)) {
         state_.skipped = true;
         return;
@@ -195,7 +210,7 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         paragraph();
         return;
     }
-    if (formatWord(word, parameter))
+    if (formatWord(word, parameter) || paragraphWord(word, parameter))
         return;
     characterWord(word);
 }
@@ -215,19 +230,50 @@ bool RtfParser::formatWord(QByteArrayView word, std::optional<int> parameter)
     else if (word == "fs")
         format.halfPoints = parameter.value_or(0) > 0 ? std::min(*parameter, maximumHalfPoints)
                                                       : RtfCharFormat().halfPoints;
+    else if (word == "f")
+        format.font = parameter.value_or(-1);
     else if (word == "plain")
         format = RtfCharFormat();
-    else if (word == "pard" || word == "ql")
-        state_.alignment = RtfAlignment::Left;
-    else if (word == "qc")
-        state_.alignment = RtfAlignment::Centre;
-    else if (word == "qr")
-        state_.alignment = RtfAlignment::Right;
-    else if (word == "qj")
-        state_.alignment = RtfAlignment::Justify;
     else
         return false;
     return true;
+}
+
+bool RtfParser::paragraphWord(QByteArrayView word, std::optional<int> parameter)
+{
+    RtfParagraphFormat &paragraph = state_.paragraph;
+    const int twips = std::clamp(parameter.value_or(0), -maximumTwips, maximumTwips);
+    if (word == "pard")
+        paragraph = RtfParagraphFormat();
+    else if (word == "ql")
+        paragraph.alignment = RtfAlignment::Left;
+    else if (word == "qc")
+        paragraph.alignment = RtfAlignment::Centre;
+    else if (word == "qr")
+        paragraph.alignment = RtfAlignment::Right;
+    else if (word == "qj")
+        paragraph.alignment = RtfAlignment::Justify;
+    else if (word == "sb")
+        paragraph.spaceBefore = std::max(0, twips);
+    else if (word == "sa")
+        paragraph.spaceAfter = std::max(0, twips);
+    else if (word == "li")
+        paragraph.leftIndent = twips;
+    else if (word == "ri")
+        paragraph.rightIndent = twips;
+    else if (word == "fi")
+        paragraph.firstLineIndent = twips;
+    else
+        return false;
+    return true;
+}
+
+void RtfParser::fontTableWord(QByteArrayView word, std::optional<int> parameter)
+{
+    if (word == "f")
+        fontBeingDefined_ = parameter.value_or(-1);
+    else if (word == "fmodern" && fontBeingDefined_ >= 0)
+        monospaceFonts_.push_back(fontBeingDefined_);
 }
 
 bool RtfParser::characterWord(QByteArrayView word)
@@ -322,21 +368,25 @@ void RtfParser::character(QChar c)
         flush();
     pendingFormat_ = state_.format;
     pendingText_.append(c);
-    openParagraphAlignment_ = state_.alignment;
+    openParagraph_ = state_.paragraph;
 }
 
 void RtfParser::paragraph()
 {
     flush();
-    sink_.paragraphEnd(state_.alignment);
-    openParagraphAlignment_ = RtfAlignment::Left;
+    sink_.paragraphEnd(state_.paragraph);
+    openParagraph_ = RtfParagraphFormat();
 }
 
 void RtfParser::flush()
 {
     if (pendingText_.isEmpty())
         return;
-    sink_.text(pendingText_, pendingFormat_);
+    RtfCharFormat format = pendingFormat_;
+    const int font = format.font >= 0 ? format.font : defaultFont_;
+    format.monospace
+        = std::find(monospaceFonts_.begin(), monospaceFonts_.end(), font) != monospaceFonts_.end();
+    sink_.text(pendingText_, format);
     pendingText_.clear();
 }
 

@@ -13,11 +13,24 @@ struct RtfCharFormat
     bool italic = false;
     bool underline = false;
     int halfPoints = 24;
+    int font = -1; // number in the font table; -1 the document's default font
+    bool monospace = false; // the font is of the "modern" family (fixed pitch); set on output
 
     friend bool operator==(const RtfCharFormat &, const RtfCharFormat &) = default;
 };
 
 enum class RtfAlignment { Left, Centre, Right, Justify };
+
+// Spacing and indents in twips, as RTF gives them.
+struct RtfParagraphFormat
+{
+    RtfAlignment alignment = RtfAlignment::Left;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstLineIndent = 0; // relative to leftIndent, negative for a hanging indent
+};
 
 // Receives what the parser finds. Tabs come as '\t' and line breaks as U+2028 inside the text.
 class RtfSink
@@ -25,9 +38,9 @@ class RtfSink
 public:
     virtual ~RtfSink() = default;
     virtual void text(const QString &text, const RtfCharFormat &format) = 0;
-    virtual void paragraphEnd(RtfAlignment alignment) = 0;
+    virtual void paragraphEnd(const RtfParagraphFormat &format) = 0;
     // The text's last paragraph, which no \par ends.
-    virtual void documentEnd(RtfAlignment alignment) = 0;
+    virtual void documentEnd(const RtfParagraphFormat &format) = 0;
 };
 
 class RtfParser
@@ -40,16 +53,19 @@ private:
     struct GroupState
     {
         RtfCharFormat format;
-        RtfAlignment alignment = RtfAlignment::Left;
+        RtfParagraphFormat paragraph;
         int unicodeSkip = 1;
         bool skipped = false;
+        bool fontTable = false;
     };
 
     void openGroup();
     void closeGroup();
     void readControl();
     void controlWord(QByteArrayView word, std::optional<int> parameter);
+    void fontTableWord(QByteArrayView word, std::optional<int> parameter);
     bool formatWord(QByteArrayView word, std::optional<int> parameter);
+    bool paragraphWord(QByteArrayView word, std::optional<int> parameter);
     bool characterWord(QByteArrayView word);
     void controlSymbol(char symbol);
     void hexEscape();
@@ -66,7 +82,10 @@ private:
     int fallbackToSkip_ = 0;
     QString pendingText_;
     RtfCharFormat pendingFormat_;
-    RtfAlignment openParagraphAlignment_ = RtfAlignment::Left;
+    RtfParagraphFormat openParagraph_;
+    int defaultFont_ = 0;
+    int fontBeingDefined_ = -1;
+    std::vector<int> monospaceFonts_;
 };
 
 } // namespace helpviewer

@@ -18,7 +18,8 @@ QString paragraphs(const QTextDocument &document)
     return texts.join(u'\n');
 }
 
-// Each run of equally formatted text as "text/flags/points": flags B, I, U or "-".
+// Each run of equally formatted text as "text/flags/points": flags B, I, U, M (fixed pitch)
+// or "-".
 QStringList runs(const QTextDocument &document)
 {
     QStringList result;
@@ -33,6 +34,8 @@ QStringList runs(const QTextDocument &document)
                 flags += u'I';
             if (format.fontUnderline())
                 flags += u'U';
+            if (format.fontFixedPitch())
+                flags += u'M';
             result.append(fragment.text() + u'/' + (flags.isEmpty() ? QStringLiteral("-") : flags)
                           + u'/' + QString::number(format.fontPointSize()));
         }
@@ -52,6 +55,7 @@ private slots:
     void rendersCharFormats_data();
     void rendersCharFormats();
     void alignsParagraphs();
+    void spacesAndIndentsParagraphs();
     void scalesFontSizes();
     void recognisesRtf_data();
     void recognisesRtf();
@@ -135,6 +139,13 @@ void TestRtfDocument::rendersCharFormats_data()
         << QByteArray("{\\rtf1 a{\\b\\i\\fs32 b}c}") << QStringList {"a/-/12", "b/BI/16", "c/-/12"};
     QTest::newRow("plain resets the character format")
         << QByteArray("{\\rtf1\\b\\ul\\fs30 a\\plain b}") << QStringList {"a/BU/15", "b/-/12"};
+    QTest::newRow("fixed-pitch font from the font table")
+        << QByteArray("{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}}"
+                      "a{\\f1 C:\\\\x}\\f1 b\\plain c}")
+        << QStringList {"a/-/12", "C:\\xb/M/12", "c/-/12"};
+    QTest::newRow("fixed-pitch default font")
+        << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f0 Arial;}{\\f1\\fmodern Courier;}}a\\f0 b}")
+        << QStringList {"a/M/12", "b/-/12"};
     QTest::newRow("formatting carries over paragraphs")
         << QByteArray("{\\rtf1\\b a\\par b}") << QStringList {"a/B/12", "b/B/12"};
 }
@@ -155,6 +166,22 @@ void TestRtfDocument::alignsParagraphs()
     QCOMPARE(document.findBlockByNumber(0).blockFormat().alignment(), Qt::AlignHCenter);
     QCOMPARE(document.findBlockByNumber(1).blockFormat().alignment(), Qt::AlignLeft);
     QCOMPARE(document.findBlockByNumber(2).blockFormat().alignment(), Qt::AlignRight);
+}
+
+void TestRtfDocument::spacesAndIndentsParagraphs()
+{
+    QTextDocument document;
+    renderRtf("{\\rtf1\\sb300\\sa150\\li720\\fi-360\\ri150 a\\par\\pard b}", document, 2.0);
+    const QTextBlockFormat first = document.findBlockByNumber(0).blockFormat();
+    QCOMPARE(first.topMargin(), 40.0); // 300 twips are 20 pixels, zoomed twice
+    QCOMPARE(first.bottomMargin(), 20.0);
+    QCOMPARE(first.leftMargin(), 96.0);
+    QCOMPARE(first.textIndent(), -48.0);
+    QCOMPARE(first.rightMargin(), 20.0);
+    const QTextBlockFormat second = document.findBlockByNumber(1).blockFormat();
+    QCOMPARE(second.topMargin(), 0.0);
+    QCOMPARE(second.leftMargin(), 0.0);
+    QCOMPARE(second.textIndent(), 0.0);
 }
 
 void TestRtfDocument::scalesFontSizes()
