@@ -27,6 +27,7 @@ private slots:
     void verweis_data();
     void verweis();
     void mausAufVerweisUndAusserhalbLoslassen();
+    void rechteMaustasteFaerbtOhneZuOeffnen();
     void andereBeschriftungenTunNichts_data();
     void andereBeschriftungenTunNichts();
     void zeigerDerVerweise();
@@ -171,6 +172,21 @@ void TestFrmInfo::mausAufVerweisUndAusserhalbLoslassen()
         QTest::mousePress(verweis, Qt::LeftButton);
         gedrueckt = verweis->palette().color(QPalette::WindowText);
         QTest::mouseRelease(verweis, Qt::LeftButton, {}, QPoint(verweis->width() / 2, -20));
+        losgelassen = verweis->palette().color(QPalette::WindowText);
+    });
+    QCOMPARE(gedrueckt, QColor(128, 0, 0));
+    QCOMPARE(losgelassen, QColor(0, 0, 255));
+    QVERIFY(m_geoeffnet.isEmpty());
+}
+
+void TestFrmInfo::rechteMaustasteFaerbtOhneZuOeffnen()
+{
+    QColor gedrueckt, losgelassen;
+    imDialog([&](QWidget *dialog) {
+        QLabel *verweis = lbl(dialog, 2);
+        QTest::mousePress(verweis, Qt::RightButton);
+        gedrueckt = verweis->palette().color(QPalette::WindowText);
+        QTest::mouseRelease(verweis, Qt::RightButton);
         losgelassen = verweis->palette().color(QPalette::WindowText);
     });
     QCOMPARE(gedrueckt, QColor(128, 0, 0));

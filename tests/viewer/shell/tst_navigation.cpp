@@ -27,6 +27,8 @@ private slots:
     void nachEscEntstehtNeuesFenster();
     void nodHatDreiKategorien();
     void hauptfensterBeimStart();
+    void tooltips_data();
+    void tooltips();
     void popupMenue_data();
     void popupMenue();
     void menuetastenNurImHauptfenster_data();
@@ -122,6 +124,8 @@ void TestNavigation::schaltflaecheOeffnetFenster()
     QVERIFY(!(offen->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(offen->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!offen->isModal());
+    const QPoint bildschirmmitte = offen->screen()->availableGeometry().center();
+    QVERIFY((offen->frameGeometry().center() - bildschirmmitte).manhattanLength() <= 1);
     QCOMPARE(offen->minimumSize(), offen->maximumSize());
     QVERIFY(offenesFenster("frmHaupt")->isEnabled());
 }
@@ -188,6 +192,64 @@ void TestNavigation::hauptfensterBeimStart()
     const QColor grau(192, 192, 192);
     for (const char *name : {"cmdGDI", "cmdNod", "cmdGDIuNod"})
         QCOMPARE(schaltflaeche("frmHaupt", name)->palette().color(QPalette::Button), grau);
+}
+
+void TestNavigation::tooltips_data()
+{
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("cmdGDI") << "frmHaupt"
+                            << "cmdGDI"
+                            << "Wenn sie hier klicken können sie alles von der GDI betrachen."
+                            << "Globale Defensiv - Initiative";
+    QTest::newRow("cmdNod") << "frmHaupt"
+                            << "cmdNod"
+                            << "Wenn sie hier klicken können sie alles von Nod betrachten."
+                            << "Bruderschaft von Nod";
+    QTest::newRow("cmdGDIuNod") << "frmHaupt"
+                                << "cmdGDIuNod"
+                                << "Wenn sie hier klicken können sie alles betrachen, was die "
+                                   "GDI und Nod gemeinsam haben, betrachten."
+                                << "GDI und Nod";
+    QTest::newRow("Nod's infantry speaks of both factions")
+        << "frmNod"
+        << "cmdInfantrie"
+        << "Klicken sie diesen Button, um die Infanteristen der GDI und Nod zu betrachten."
+        << "Infantrie";
+    QTest::newRow("GDI's buildings") << "frmGDI"
+                                     << "cmdGebäude"
+                                     << "Klicken sie diesen Button, um die Gebäude der GDI und "
+                                        "Nod zu betrachten."
+                                     << "Gebäude";
+    QTest::newRow("shared units") << "frmGDIuNod"
+                                  << "cmdEinheiten"
+                                  << "Klicken sie diesen Button, um die Einheiten der GDI und "
+                                     "Nod zu betrachten."
+                                  << "Einheiten";
+    QTest::newRow("shared barriers") << "frmGDIuNod"
+                                     << "cmdBarriere"
+                                     << "Klicken sie diesen Button, um die Barrieren der GDI und "
+                                        "Nod zu betrachten."
+                                     << "Barriere";
+}
+
+void TestNavigation::tooltips()
+{
+    QFETCH(QString, fenster);
+    QFETCH(QString, knopf);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, name);
+
+    if (fenster != "frmHaupt")
+        QTest::mouseClick(schaltflaeche("frmHaupt", "cmd" + fenster.mid(3)), Qt::LeftButton);
+    QAbstractButton *schalter = schaltflaeche(fenster, knopf);
+    QVERIFY(schalter);
+    QCOMPARE(schalter->toolTip(), tooltip);
+    QCOMPARE(schalter->accessibleName(), name);
+    QCOMPARE(schalter->text(), name);
 }
 
 void TestNavigation::popupMenue_data()
