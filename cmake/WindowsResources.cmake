@@ -1,8 +1,13 @@
-# kordex_add_version_resource(target NAME Kordex DESCRIPTION "..." MAJOR 1 MINOR 1 [ICON file.ico])
-# Gives a Windows program its version information (file version text major "." minor in two
-# digits: 1.01) and, when named, its icon. Elsewhere it does nothing.
+# Resources of the Windows programs. Both functions do nothing elsewhere, and nothing for a
+# target that already has that resource, so a program's own folder and the packaging may both
+# ask for it.
+
+# kordex_add_version_resource(target NAME Kordex DESCRIPTION "..." MAJOR 1 MINOR 1)
+# The version information of the file properties: file version text major "." minor in two
+# digits (1.01), German, Windows-1252.
 function(kordex_add_version_resource target)
-    if(NOT WIN32)
+    get_target_property(done ${target} KORDEX_VERSION_RESOURCE)
+    if(NOT WIN32 OR done)
         return()
     endif()
     cmake_parse_arguments(ARG "" "NAME;DESCRIPTION;MAJOR;MINOR;ICON" "" ${ARGN})
@@ -15,15 +20,26 @@ function(kordex_add_version_resource target)
     else()
         set(KORDEX_RC_VERSION_TEXT "${ARG_MAJOR}.${ARG_MINOR}")
     endif()
-    set(KORDEX_RC_ICON "")
-    if(ARG_ICON)
-        file(TO_CMAKE_PATH "${ARG_ICON}" icon)
-        set(KORDEX_RC_ICON "1 ICON \"${icon}\"")
-    endif()
     set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
-    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/version.rc.in ${rc} @ONLY)
     target_sources(${target} PRIVATE ${rc})
+    set_target_properties(${target} PROPERTIES KORDEX_VERSION_RESOURCE ON)
     if(ARG_ICON)
-        set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ARG_ICON})
+        kordex_add_icon_resource(${target} ${ARG_ICON})
     endif()
+endfunction()
+
+# kordex_add_icon_resource(target file.ico)
+# The program's icon, which Windows shows for the file and takes for its windows.
+function(kordex_add_icon_resource target icon)
+    get_target_property(done ${target} KORDEX_ICON_RESOURCE)
+    if(NOT WIN32 OR done)
+        return()
+    endif()
+    file(TO_CMAKE_PATH "${icon}" icon)
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_icon.rc)
+    file(CONFIGURE OUTPUT ${rc} CONTENT "1 ICON \"${icon}\"\n")
+    target_sources(${target} PRIVATE ${rc})
+    set_source_files_properties(${rc} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${icon})
+    set_target_properties(${target} PROPERTIES KORDEX_ICON_RESOURCE ON)
 endfunction()
