@@ -70,7 +70,8 @@ std::optional<QString> commandLineAfterProgram()
 {
     const QString commandLine = QString::fromWCharArray(GetCommandLineW());
     const QString program = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    for (const QString &written : {program, u'"' + program + u'"'}) {
+    const QStringList forms {program, QStringLiteral("\"") + program + QStringLiteral("\"")};
+    for (const QString &written : forms) {
         if (commandLine.startsWith(written, Qt::CaseInsensitive)) {
             QString rest = commandLine.mid(written.size());
             if (rest.startsWith(u' '))

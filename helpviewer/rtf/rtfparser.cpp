@@ -193,7 +193,8 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         return;
     }
     if (word == "u") {
-        if (!parameter)
+        // A value outside 16 bits is no UTF-16 unit: the escape is dropped, fallback and all.
+        if (!parameter || *parameter < -32768 || *parameter > 65535)
             return;
         fallbackToSkip_ = 0;
         character(QChar(static_cast<char16_t>(*parameter < 0 ? *parameter + 65536 : *parameter)));

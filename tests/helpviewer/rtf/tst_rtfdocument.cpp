@@ -57,6 +57,7 @@ private slots:
     void alignsParagraphs();
     void spacesAndIndentsParagraphs();
     void scalesFontSizes();
+    void survivesTextCutAnywhere();
     void recognisesRtf_data();
     void recognisesRtf();
 };
@@ -190,6 +191,26 @@ void TestRtfDocument::scalesFontSizes()
     renderRtf("{\\rtf1 a\\fs40 b}", document, 1.5);
     QCOMPARE(runs(document), (QStringList {"a/-/18", "b/-/30"}));
     QCOMPARE(document.defaultFont().pointSizeF(), 18.0);
+}
+
+// A help file edited by hand or cut short by a full disk may end anywhere: inside a group, an
+// escape, a control word or its parameter, a Unicode escape's fallback or a binary run.
+void TestRtfDocument::survivesTextCutAnywhere()
+{
+    const QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier;}}{\\*\\gen x}"
+                         "\\pard\\sa120\\li-720\\fi360\\qc\\fs-20 A\\b\\i\\ul B\\'e4\\'\\'zz"
+                         "\\uc2\\u-10179??\\u-8704\\'3f\\'3f{\\pict\\bin2 {}}}\\par\\\\\\{\\}"
+                         "\\tab\\line\\u99999999999 \\fs999999999999 Z}}}");
+    for (qsizetype length = 0; length <= rtf.size(); ++length) {
+        const QByteArray cut = rtf.left(length);
+        QTextDocument document;
+        renderRtf(cut, document);
+        const QString plain = rtfPlainText(cut);
+        QVERIFY2(plain.size() <= cut.size(), cut.constData());
+    }
+    QTextDocument whole;
+    renderRtf(rtf, whole);
+    QCOMPARE(paragraphs(whole), QStringLiteral("ABäzz\U0001F600\n\\{}\t\u2028Z"));
 }
 
 void TestRtfDocument::recognisesRtf_data()

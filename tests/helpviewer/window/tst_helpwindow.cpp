@@ -246,6 +246,14 @@ void TestHelpWindow::showsContents()
                            "Verwaist"}));
     QVERIFY(!contents->currentIndex().isValid());
 
+    // The page's entries are links.
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    QTextCursor onAffe(text->document()->findBlockByNumber(4));
+    onAffe.movePosition(QTextCursor::NextCharacter);
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(onAffe).center());
+    QCOMPARE(pageText(window), QStringLiteral("Ein Affe."));
+    QCOMPARE(contents->currentIndex().row(), 3);
+
     clickRow(contents, contents->model()->index(0, 0));
     QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
 }
