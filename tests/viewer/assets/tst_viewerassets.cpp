@@ -108,6 +108,8 @@ class TestViewerAssets : public QObject
 private slots:
     void pictureHasItsSizeAndDepth_data();
     void pictureHasItsSizeAndDepth();
+    void doubleSizeShowsTheSamePicture_data();
+    void doubleSizeShowsTheSamePicture();
     void everyCategoryPictureIsExpected();
     void linkPointerTipIsTheHotSpot();
 };
@@ -159,6 +161,46 @@ void TestViewerAssets::pictureHasItsSizeAndDepth()
         QVERIFY(!image.hasAlphaChannel());
         break;
     }
+}
+
+void TestViewerAssets::doubleSizeShowsTheSamePicture_data()
+{
+    QTest::addColumn<QString>("resource");
+    for (const Expected &e : expectedPictures)
+        QTest::addRow("%s", e.what) << QString::fromLatin1(e.resource);
+}
+
+// Mean difference per colour channel (0 to 255) between two pictures of one size.
+static double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum / (4.0 * x.width() * x.height());
+}
+
+void TestViewerAssets::doubleSizeShowsTheSamePicture()
+{
+    // The double-size picture is drawn anew, not enlarged; reduced again it must still be the
+    // same picture, so that a high-density screen shows what every other screen shows.
+    QFETCH(QString, resource);
+    const QImage single(resource);
+    const QImage reduced
+        = QImage(doubleSizeName(resource))
+              .convertToFormat(QImage::Format_ARGB32)
+              .scaled(single.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = meanDifference(single, reduced);
+    // Redrawn at double size, edges and pebbles land a little differently: up to about 6 here,
+    // while two different pictures of one size differ by 10 and more.
+    QVERIFY2(difference < 8, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
 }
 
 void TestViewerAssets::everyCategoryPictureIsExpected()
