@@ -1060,7 +1060,7 @@ void barbedWire(QPainter &p, QSizeF s)
             line(p, at(s, x + 0.02, y - 0.04), at(s, x - 0.02, y + 0.03), wire, w * 0.7);
         }
     }
-    p.setPen(QPen(QColor(90, 90, 96), w * 0.8));
+    p.setPen(QPen(QColor(64, 64, 70), w));
     p.setBrush(Qt::NoBrush);
     for (int i = 0; i < 8; ++i)
         p.drawEllipse(area(s, 0.02 + i * 0.11, 0.7, 0.16, 0.22));
@@ -1089,12 +1089,13 @@ void chainLink(QPainter &p, QSizeF s)
 void sandbags(QPainter &p, QSizeF s)
 {
     const qreal w = outlineWidth(s);
-    // sacks stacked in courses, each course offset by half a sack
+    // sacks stacked in courses of four, three, three and two, each course offset by half a sack
     const Paint sack = paint(QColor(186, 164, 110));
+    const int counts[] = {4, 3, 3, 2};
     for (int row = 0; row < 4; ++row) {
-        const int count = 4 - row / 2;
+        const int count = counts[row];
         const qreal width = 0.23;
-        const qreal left = 0.04 + (row % 2) * 0.11 + (row / 2) * 0.06;
+        const qreal left = 0.03 + (4 - count) * width / 2;
         for (int i = 0; i < count; ++i) {
             const QRectF bag = area(s, left + i * width, 0.74 - row * 0.15, width + 0.02, 0.17);
             shaded(p, rect(bag, bag.height() * 0.45), sack, w);
