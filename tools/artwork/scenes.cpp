@@ -606,6 +606,7 @@ void airstrip(QPainter &p, QSizeF s)
                                 at(s, 0.38, 0.27), at(s, 0.3, 0.5), at(s, 0.24, 0.5)}));
     plane.addPolygon(QPolygonF({at(s, 0.1, 0.27), at(s, 0.07, 0.16), at(s, 0.1, 0.16),
                                 at(s, 0.15, 0.27), at(s, 0.1, 0.38), at(s, 0.07, 0.38)}));
+    plane.setFillRule(Qt::WindingFill); // overlapping parts are one body, not holes
     plane = plane.simplified();
     shadow(p, plane, QPointF(w * 4, w * 5));
     shaded(p, plane, hullPaint, w);
@@ -653,6 +654,7 @@ void handOfNod(QPainter &p, QSizeF s)
     thumb.rotate(-40);
     hand.addPath(thumb.map(rect(
         QRectF(-s.width() * 0.24, -s.width() * 0.065, s.width() * 0.28, s.width() * 0.13), round)));
+    hand.setFillRule(Qt::WindingFill); // overlapping parts are one body, not holes
     shaded(p, hand.simplified(), bronze, w);
     for (int i = 1; i < 4; ++i)
         line(p, at(s, 0.24 + i * 0.12, fingerTops[i] + 0.06), at(s, 0.24 + i * 0.12, 0.36),
@@ -772,6 +774,7 @@ QPainterPath spanner(qreal length)
         = rect(QRectF(-length / 2, -length * 0.07, length - head, length * 0.14), length * 0.07);
     shape.addEllipse(QPointF(length / 2 - head, 0), head, head);
     QPainterPath jaw = rect(QRectF(length / 2 - head * 0.9, -head * 0.38, head * 2, head * 0.76));
+    shape.setFillRule(Qt::WindingFill);
     return shape.simplified().subtracted(jaw);
 }
 
