@@ -401,8 +401,13 @@ void viceroid(QPainter &p, QSizeF s)
         flat(p, ellipse(area(s, x, 0.28, 0.12, 0.16)), QColor(250, 240, 120), w * 0.7);
         flat(p, ellipse(area(s, x + 0.04, 0.33, 0.05, 0.07)), QColor(20, 20, 20), 0);
     }
-    flat(p, polygon({at(s, 0.5, 0.56), at(s, 0.72, 0.52), at(s, 0.62, 0.64)}), QColor(40, 60, 20),
-         w * 0.6);
+    // a wide grin, dripping
+    QPainterPath mouth;
+    mouth.moveTo(at(s, 0.44, 0.54));
+    mouth.quadTo(at(s, 0.6, 0.58), at(s, 0.76, 0.5));
+    mouth.quadTo(at(s, 0.64, 0.72), at(s, 0.44, 0.54));
+    flat(p, mouth, QColor(40, 60, 20), w * 0.6);
+    flat(p, ellipse(area(s, 0.6, 0.64, 0.05, 0.1)), QColor(170, 240, 90), 0);
 }
 
 void missileCruiser(QPainter &p, QSizeF s)
