@@ -132,6 +132,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmHilfe"));
     setWindowTitle(QStringLiteral("Hilfe"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 
     text_ = new QTextBrowser;
     text_->setObjectName(QStringLiteral("txtThema"));
@@ -411,11 +412,13 @@ void HelpWindow::showTopic(const QString &topic)
     if (topic.isEmpty() || topic == contentsTopic) {
         page.kind = Page::Kind::Contents;
         navigation_->setCurrentIndex(0);
+        contentsList_->setFocus();
     } else if (topic == indexTopic) {
         page.kind = Page::Kind::Index;
         navigation_->setCurrentIndex(1);
         indexFilter_->setFocus();
     } else {
+        text_->setFocus(); // the arrow keys scroll the topic at once
         const auto ansi = common::toAnsi(topic);
         const auto section = ansi.bytes ? help_->findSection(ansi.bytes->toStdString())
                                         : std::optional<std::size_t>();
@@ -729,7 +732,7 @@ void HelpWindow::runSearch()
     }
     if (hits.empty()) {
         searchResult_->setText(
-            QStringLiteral("Kein Thema enthält %1.").arg(quoted(words.join(u' '))));
+            QStringLiteral("Kein Thema enthält %1.").arg(quoted(searchText_->text().simplified())));
         return;
     }
     searchResult_->setText(hits.size() == 1

@@ -89,6 +89,7 @@ private slots:
     void tellsWhatWentWrong();
     void showsTopicFormattedAndMarksIt();
     void showsContents();
+    void showsTxtTopicAsPlainText();
     void showsIndexInGermanOrderWithFilter();
     void searchFindsAndHighlights();
     void searchTellsNoHits();
@@ -258,6 +259,18 @@ void TestHelpWindow::showsContents()
     QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
 }
 
+void TestHelpWindow::showsTxtTopicAsPlainText()
+{
+    const QByteArray txtHelp
+        = crlf({"PAGELORN", "TXT", "Editor", "Neu", "", "", "[Neu]", "Ein {\\b neues} Projekt:", "",
+                "\tSpeichern [Strg+S]", "", "[Ende]", "x", ""});
+    HelpWindow &window = *openShown(QStringLiteral("Neu"), txtHelp);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Editor"));
+    QCOMPARE(pageText(window), QStringLiteral("Ein {\\b neues} Projekt:\n\n\tSpeichern [Strg+S]"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    QVERIFY(text->hasFocus());
+}
+
 void TestHelpWindow::showsIndexInGermanOrderWithFilter()
 {
     HelpWindow &window = *openShown(QStringLiteral("Index"));
@@ -341,11 +354,11 @@ void TestHelpWindow::searchTellsNoHits()
     HelpWindow &window = *openShown(QStringLiteral("Zug"));
     window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"))->setCurrentIndex(2);
     auto *query = window.findChild<QLineEdit *>(QStringLiteral("txtSuchbegriff"));
-    QTest::keyClicks(query, "Mammut");
+    QTest::keyClicks(query, " Mammut  Panzer");
     QTest::keyClick(query, Qt::Key_Return);
     QCOMPARE(window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"))->topLevelItemCount(), 0);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblSuchergebnis"))->text(),
-             QStringLiteral("Kein Thema enthält „mammut“."));
+             QStringLiteral("Kein Thema enthält „Mammut Panzer“."));
     QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
 }
 
