@@ -43,6 +43,11 @@ public:
         if (format.monospace)
             charFormat.setFontFamilies({monospaceFamily()});
         charFormat.setFontFixedPitch(format.monospace);
+        charFormat.setFontStrikeOut(format.strikeOut);
+        if (format.foregroundRgb >= 0)
+            charFormat.setForeground(QColor(QRgb(format.foregroundRgb)));
+        if (format.backgroundRgb >= 0)
+            charFormat.setBackground(QColor(QRgb(format.backgroundRgb)));
         cursor_.insertText(text, charFormat);
     }
 

@@ -14,7 +14,7 @@ namespace {
 bool isSkippedDestination(QByteArrayView word)
 {
     static constexpr std::array<const char *, 42> destinations {"fonttbl",
-                                                                "colortbl",
+
                                                                 "stylesheet",
                                                                 "info",
                                                                 "pict",
@@ -176,12 +176,24 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         fontTableWord(word, parameter);
         return;
     }
+    if (state_.colourTable) {
+        colourTableWord(word, parameter);
+        return;
+    }
     if (state_.skipped)
         return;
     if (word == "fonttbl") {
         // Its text (the font names) is not shown, but which fonts have a fixed pitch is kept.
         state_.fontTable = true;
         state_.skipped = true;
+        return;
+    }
+    if (word == "colortbl") {
+        state_.colourTable = true;
+        state_.skipped = true;
+        colours_.clear();
+        red_ = green_ = blue_ = 0;
+        colourGiven_ = false;
         return;
     }
     if (word == "deff") {
@@ -233,6 +245,12 @@ bool RtfParser::formatWord(QByteArrayView word, std::optional<int> parameter)
                                                       : RtfCharFormat().halfPoints;
     else if (word == "f")
         format.font = parameter.value_or(-1);
+    else if (word == "strike")
+        format.strikeOut = on;
+    else if (word == "cf")
+        format.colour = parameter.value_or(0);
+    else if (word == "highlight" || word == "cb")
+        format.background = parameter.value_or(0);
     else if (word == "plain")
         format = RtfCharFormat();
     else
@@ -267,6 +285,35 @@ bool RtfParser::paragraphWord(QByteArrayView word, std::optional<int> parameter)
     else
         return false;
     return true;
+}
+
+void RtfParser::colourTableWord(QByteArrayView word, std::optional<int> parameter)
+{
+    const int value = std::clamp(parameter.value_or(0), 0, 255);
+    if (word == "red")
+        red_ = value;
+    else if (word == "green")
+        green_ = value;
+    else if (word == "blue")
+        blue_ = value;
+    else
+        return;
+    colourGiven_ = true;
+}
+
+// A semicolon ends each entry of the colour table; an entry without components is "auto".
+void RtfParser::endColourEntry()
+{
+    colours_.push_back(colourGiven_ ? (red_ << 16) | (green_ << 8) | blue_ : -1);
+    red_ = green_ = blue_ = 0;
+    colourGiven_ = false;
+}
+
+int RtfParser::rgbOf(int colour) const
+{
+    if (colour <= 0 || static_cast<std::size_t>(colour) >= colours_.size())
+        return -1;
+    return colours_[static_cast<std::size_t>(colour)];
 }
 
 void RtfParser::fontTableWord(QByteArrayView word, std::optional<int> parameter)
@@ -363,6 +410,11 @@ bool RtfParser::skipsFallback()
 
 void RtfParser::character(QChar c)
 {
+    if (state_.colourTable) {
+        if (c == u';')
+            endColourEntry();
+        return;
+    }
     if (state_.skipped || skipsFallback())
         return;
     if (!pendingText_.isEmpty() && !(pendingFormat_ == state_.format))
@@ -385,6 +437,8 @@ void RtfParser::flush()
         return;
     RtfCharFormat format = pendingFormat_;
     const int font = format.font >= 0 ? format.font : defaultFont_;
+    format.foregroundRgb = rgbOf(format.colour);
+    format.backgroundRgb = rgbOf(format.background);
     format.monospace
         = std::find(monospaceFonts_.begin(), monospaceFonts_.end(), font) != monospaceFonts_.end();
     sink_.text(pendingText_, format);

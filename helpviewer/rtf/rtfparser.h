@@ -15,6 +15,12 @@ struct RtfCharFormat
     int halfPoints = 24;
     int font = -1; // number in the font table; -1 the document's default font
     bool monospace = false; // the font is of the "modern" family (fixed pitch); set on output
+    bool strikeOut = false;
+    int colour = 0; // index in the colour table; 0 the reader's own colour
+    int background = 0; // the same for the background
+    // Set on output from the colour table: 0xRRGGBB, or -1 for the reader's own colour.
+    int foregroundRgb = -1;
+    int backgroundRgb = -1;
 
     friend bool operator==(const RtfCharFormat &, const RtfCharFormat &) = default;
 };
@@ -57,6 +63,7 @@ private:
         int unicodeSkip = 1;
         bool skipped = false;
         bool fontTable = false;
+        bool colourTable = false;
     };
 
     void openGroup();
@@ -64,6 +71,9 @@ private:
     void readControl();
     void controlWord(QByteArrayView word, std::optional<int> parameter);
     void fontTableWord(QByteArrayView word, std::optional<int> parameter);
+    void colourTableWord(QByteArrayView word, std::optional<int> parameter);
+    void endColourEntry();
+    int rgbOf(int colour) const;
     bool formatWord(QByteArrayView word, std::optional<int> parameter);
     bool paragraphWord(QByteArrayView word, std::optional<int> parameter);
     bool characterWord(QByteArrayView word);
@@ -86,6 +96,11 @@ private:
     int defaultFont_ = 0;
     int fontBeingDefined_ = -1;
     std::vector<int> monospaceFonts_;
+    std::vector<int> colours_; // 0xRRGGBB, -1 for an "auto" entry
+    int red_ = 0;
+    int green_ = 0;
+    int blue_ = 0;
+    bool colourGiven_ = false;
 };
 
 } // namespace helpviewer

@@ -55,6 +55,7 @@ private slots:
     void rendersCharFormats_data();
     void rendersCharFormats();
     void alignsParagraphs();
+    void coloursText();
     void spacesAndIndentsParagraphs();
     void scalesFontSizes();
     void survivesTextCutAnywhere();
@@ -157,6 +158,28 @@ void TestRtfDocument::rendersCharFormats()
     QTextDocument document;
     renderRtf(rtf, document);
     QTEST(runs(document), "runs");
+}
+
+// Each run as "text/foreground/background", colours as #rrggbb, "-" where none is set.
+void TestRtfDocument::coloursText()
+{
+    QTextDocument document;
+    renderRtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue160;}"
+              "a\\cf1 b\\cf2\\highlight1 c\\cf0\\highlight0 d\\cf9 e\\strike f}",
+              document);
+    QStringList colours;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        const auto name = [&](int property) {
+            return format.hasProperty(property) ? format.brushProperty(property).color().name()
+                                                : QStringLiteral("-");
+        };
+        colours.append(it.fragment().text() + u'/' + name(QTextFormat::ForegroundBrush) + u'/'
+                       + name(QTextFormat::BackgroundBrush)
+                       + (format.fontStrikeOut() ? QStringLiteral("/S") : QString()));
+    }
+    QCOMPARE(colours,
+             (QStringList {"a/-/-", "b/#ff0000/-", "c/#0000a0/#ff0000", "de/-/-", "f/-/-/S"}));
 }
 
 void TestRtfDocument::alignsParagraphs()
