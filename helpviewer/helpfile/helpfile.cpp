@@ -72,17 +72,26 @@ private:
         return line > 0 && lines_[line - 1].empty() && hasHeaderShape(lines_[line]);
     }
 
+    // A body that never closes its group would make every later header look like part of it.
+    // It is given up on at the end of the file, or after a few header-like lines inside the
+    // group: more than a real RTF text holds, and few enough that a file of many such bodies
+    // is not read over and over to its end.
+    static constexpr int headerLikeLinesInAGroup = 8;
+
     std::size_t nextHeader(std::size_t header) const
     {
         std::size_t firstCandidate = noLine;
+        int passedOver = 0;
         int depth = 0;
         std::size_t line = header + 1;
         for (; line < lines_.size(); ++line) {
             if (isCandidate(line)) {
-                if (firstCandidate == noLine)
-                    firstCandidate = line;
                 if (kind_ == HelpKind::Txt || depth <= 0)
                     return line;
+                if (firstCandidate == noLine)
+                    firstCandidate = line;
+                if (++passedOver > headerLikeLinesInAGroup)
+                    return firstCandidate;
             }
             if (kind_ == HelpKind::Rtf)
                 depth = depthAfter(lines_[line], depth);

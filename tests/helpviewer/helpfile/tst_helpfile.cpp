@@ -99,6 +99,11 @@ void TestHelpFile::readsLayout_data()
                  "{\\rtf1 x}", ""})
         << HelpKind::Rtf << "H" << QStringList {} << QStringList {"Eins", "Zwei"}
         << QStringList {"{\\rtf1 offen", "{\\rtf1 x}"};
+    QTest::newRow("several rtf bodies that never close their groups")
+        << crlf({"PAGELORN", "RTF", "H", "", "", "[Eins]", "{\\rtf1 a", "", "[Zwei]", "{\\rtf1 b",
+                 "", "[Drei]", "{\\rtf1 c", ""})
+        << HelpKind::Rtf << "H" << QStringList {} << QStringList {"Eins", "Zwei", "Drei"}
+        << QStringList {"{\\rtf1 a", "{\\rtf1 b", "{\\rtf1 c"};
     QTest::newRow("bracket line without an empty line before it is body")
         << crlf({"PAGELORN", "TXT", "H", "", "", "[Eins]", "Text", "[Zwei]", ""}) << HelpKind::Txt
         << "H" << QStringList {} << QStringList {"Eins"} << QStringList {"Text\r\n[Zwei]"};
