@@ -62,6 +62,7 @@ bool isSkippedDestination(QByteArrayView word)
 // Larger sizes only come from damaged files and would make a single letter fill the screen.
 constexpr int maximumHalfPoints = 400;
 constexpr int maximumTwips = 20 * 1440;
+constexpr std::size_t maximumNesting = 500;
 
 bool isLetter(char c)
 {
@@ -121,12 +122,22 @@ void RtfParser::run()
 void RtfParser::openGroup()
 {
     fallbackToSkip_ = 0;
+    // Real texts nest a few levels deep; a damaged file of nothing but braces must not make
+    // the viewer keep a state for each of them.
+    if (outerStates_.size() >= maximumNesting) {
+        ++groupsBeyondNesting_;
+        return;
+    }
     outerStates_.push_back(state_);
 }
 
 void RtfParser::closeGroup()
 {
     fallbackToSkip_ = 0;
+    if (groupsBeyondNesting_ > 0) {
+        --groupsBeyondNesting_;
+        return;
+    }
     if (outerStates_.empty())
         return; // a stray closing brace: nothing to restore
     state_ = outerStates_.back();

@@ -89,6 +89,7 @@ private:
     RtfSink &sink_;
     GroupState state_;
     std::vector<GroupState> outerStates_;
+    std::size_t groupsBeyondNesting_ = 0;
     int fallbackToSkip_ = 0;
     QString pendingText_;
     RtfCharFormat pendingFormat_;

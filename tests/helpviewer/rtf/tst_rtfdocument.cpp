@@ -109,6 +109,9 @@ void TestRtfDocument::rendersText_data()
         << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt Link}}}") << "Link";
     QTest::newRow("stray closing brace and cut-off escape")
         << QByteArray("{\\rtf1 a}}b\\'4") << "ab";
+    QTest::newRow("nesting deeper than any real text") << QByteArray("{\\rtf1 a")
+            + QByteArray(100000, '{') + "\\b b" + QByteArray(100000, '}') + "c}"
+                                                       << "abc";
     QTest::newRow("empty") << QByteArray() << "";
 }
 
@@ -148,6 +151,9 @@ void TestRtfDocument::rendersCharFormats_data()
     QTest::newRow("fixed-pitch default font")
         << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f0 Arial;}{\\f1\\fmodern Courier;}}a\\f0 b}")
         << QStringList {"a/M/12", "b/-/12"};
+    QTest::newRow("formatting ends with the outermost groups beyond the nesting limit")
+        << QByteArray("{\\rtf1 a") + QByteArray(1000, '{') + "\\b b" + QByteArray(1000, '}') + "c}"
+        << QStringList {"a/-/12", "b/B/12", "c/-/12"};
     QTest::newRow("formatting carries over paragraphs")
         << QByteArray("{\\rtf1\\b a\\par b}") << QStringList {"a/B/12", "b/B/12"};
 }
