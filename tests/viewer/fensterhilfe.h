@@ -56,6 +56,35 @@ inline bool hatSymbol(const QWidget *fenster)
     return !fenster->windowIcon().pixmap(32, 32).isNull();
 }
 
+// Tells whether the hourglass was up while a window of this name took its icon, which its load
+// step does.
+class Sanduhrbeobachter : public QObject
+{
+public:
+    explicit Sanduhrbeobachter(const QString &fenster)
+        : m_fenster(fenster)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool symbolGesetzt = false;
+    bool mitSanduhr = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowIconChange && watched->objectName() == m_fenster) {
+            symbolGesetzt = true;
+            const QCursor *zeiger = QApplication::overrideCursor();
+            mitSanduhr |= zeiger && zeiger->shape() == Qt::WaitCursor;
+        }
+        return false;
+    }
+
+private:
+    QString m_fenster;
+};
+
 // A modal dialog takes keys once it is active, a turn of the event loop after it is shown.
 inline void aufAktivWarten(QWidget *dialog)
 {

@@ -112,6 +112,7 @@ void TestFrmInfo::versionEinmalJeOeffnung()
     for (int oeffnung = 0; oeffnung < 2; ++oeffnung) {
         QString version;
         QPointer<QWidget> offen;
+        const Sanduhrbeobachter beobachter("frmInfo");
         imDialog([&](QWidget *dialog) {
             offen = dialog;
             version = dialog->findChild<QLabel *>("lblVersion")->text();
@@ -122,6 +123,7 @@ void TestFrmInfo::versionEinmalJeOeffnung()
             QVERIFY(!QApplication::overrideCursor());
         });
         QCOMPARE(version, "Version 1.1");
+        QVERIFY(beobachter.mitSanduhr);
         QTRY_VERIFY(offen.isNull());
     }
 }

@@ -60,6 +60,7 @@ void TestFrmInformationen::fenster()
     QSize groesse;
     bool sanduhr = true;
     ModalDriver treiber;
+    const Sanduhrbeobachter beobachter("frmInformationen");
     bool ohneBesitzer = false;
     QString titel;
     bool mitSymbol = false;
@@ -86,6 +87,8 @@ void TestFrmInformationen::fenster()
     QVERIFY(ohneBesitzer);
     QVERIFY(mitSymbol);
     QCOMPARE(fokus, "cmdOK");
+    QVERIFY(beobachter.symbolGesetzt);
+    QVERIFY(beobachter.mitSanduhr);
     QVERIFY(!sanduhr);
     // The dialog never names the object ("Faust von Nod").
     QCOMPARE(beschriftungen.size(), 14);
