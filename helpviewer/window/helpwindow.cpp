@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -785,6 +786,17 @@ QString HelpWindow::sectionName(std::size_t section) const
 
 bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == text_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        // The mouse's own back and forward buttons, as in any browser.
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            if (button == Qt::BackButton)
+                goBack();
+            else
+                goForward();
+            return true;
+        }
+    }
     if (watched == text_->viewport() && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {

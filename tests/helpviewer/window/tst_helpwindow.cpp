@@ -394,6 +394,12 @@ void TestHelpWindow::goesBackAndForwardWithKeys()
     QVERIFY(pageText(window).startsWith(QStringLiteral("Öl ist")));
     QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(pageText(window), QStringLiteral("Ein Affe."));
+
+    // The mouse's back and forward buttons over the text do the same.
+    QTest::mouseClick(text->viewport(), Qt::BackButton);
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+    QTest::mouseClick(text->viewport(), Qt::ForwardButton);
+    QCOMPARE(pageText(window), QStringLiteral("Ein Affe."));
 }
 
 void TestHelpWindow::zoomsWithKeys()
