@@ -35,6 +35,7 @@ Kategoriefenster::Kategoriefenster(const Kategorietafel &tafel)
 void Kategoriefenster::bilderAnlegen()
 {
     const QString fenster = objectName();
+    QList<QLabel *> beschriftungen;
     for (const Bildfeldangabe &angabe : m_tafel.bilder) {
         const QString bild = QString::fromUtf8(angabe.name);
         auto *feld = new Bildfeld(bildpfad(fenster, bild), this);
@@ -54,9 +55,10 @@ void Kategoriefenster::bilderAnlegen()
                                                      beschriftung.breite, beschriftung.hoehe));
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
-            schriftEinpassen({label});
+            beschriftungen << label;
         }
     }
+    schriftEinpassen(beschriftungen, 7.0);
 }
 
 void Kategoriefenster::bildDoppelgeklickt(const QString &bild)

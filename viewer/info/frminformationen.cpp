@@ -105,7 +105,7 @@ void frmInformationen::laden()
     const auto werte = werteInZeilenfolge(Start::AktuellesObjekt);
     for (qsizetype zeile = 0; zeile < m_wertfelder.size(); ++zeile)
         m_wertfelder[zeile]->setText(werte[static_cast<size_t>(zeile)]);
-    gemeinsameSchriftEinpassen(findChildren<QLabel *>());
+    schriftEinpassen(findChildren<QLabel *>());
 }
 
 void frmInformationen::zeigen()

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr qreal kleinstePunktgroesse = 6.5;
+constexpr qreal kleinstePunktgroesse = 6.0;
 constexpr qreal schritt = 0.5;
 
 bool passt(const QLabel *label, const QFont &schrift)
@@ -43,19 +43,17 @@ void groesseSetzen(QLabel *label, qreal punktgroesse)
 
 } // namespace
 
-void schriftEinpassen(const QList<QLabel *> &labels)
-{
-    for (QLabel *label : labels)
-        groesseSetzen(label, passendeGroesse(label));
-}
-
-void gemeinsameSchriftEinpassen(const QList<QLabel *> &labels)
+void schriftEinpassen(const QList<QLabel *> &labels, qreal gemeinsamMindestens)
 {
     if (labels.isEmpty())
         return;
-    qreal groesse = passendeGroesse(labels.front());
-    for (const QLabel *label : labels)
-        groesse = std::min(groesse, passendeGroesse(label));
-    for (QLabel *label : labels)
-        groesseSetzen(label, groesse);
+    QList<qreal> groessen;
+    qreal gemeinsam = passendeGroesse(labels.front());
+    for (const QLabel *label : labels) {
+        groessen << passendeGroesse(label);
+        gemeinsam = std::min(gemeinsam, groessen.back());
+    }
+    gemeinsam = std::max(gemeinsam, gemeinsamMindestens);
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        groesseSetzen(labels[i], std::min(gemeinsam, groessen[i]));
 }

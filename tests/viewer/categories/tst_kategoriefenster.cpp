@@ -32,6 +32,7 @@ private slots:
     void bildfeldHatTooltipUndObjektnamen();
     void bildfeldPasstSichDemBildAn();
     void linieReichtUeberDasFenster();
+    void keineBeschriftungAbgeschnitten();
     void objektnameOhneTrennstellen_data();
     void objektnameOhneTrennstellen();
     void tastenDesFensters_data();
@@ -328,6 +329,33 @@ void TestKategoriefenster::linieReichtUeberDasFenster()
     QCOMPARE(bild.pixelColor(bild.width() - 1, 472), linie);
     QCOMPARE(bild.pixelColor(0, 472), linie);
     QCOMPARE(bild.pixelColor(bild.width() - 1, 474), grund);
+}
+
+void TestKategoriefenster::keineBeschriftungAbgeschnitten()
+{
+    // Whatever the desktop's default font, every caption shows whole, broken at its blanks, in
+    // a size that stays readable.
+    QStringList abgeschnitten;
+    int beschriftungen = 0;
+    for (const Kategorietafel &tafel : kategorietafeln()) {
+        QWidget *fenster = Kategoriefenster::zeigen(QString::fromUtf8(tafel.fenster));
+        const auto labels = fenster->findChildren<QLabel *>(QRegularExpression("^Label\\d+$"));
+        for (const QLabel *label : labels) {
+            if (qobject_cast<const Bildfeld *>(label))
+                continue;
+            ++beschriftungen;
+            const QRect text
+                = QFontMetrics(label->font())
+                      .boundingRect(QRect(0, 0, label->width(), 10000),
+                                    Qt::TextWordWrap | Qt::AlignHCenter, label->text());
+            if (text.width() > label->width() || text.height() > label->height()
+                || label->font().pointSizeF() < 6)
+                abgeschnitten << fenster->objectName() + ": " + label->text();
+        }
+        fenster->close();
+    }
+    QCOMPARE(beschriftungen, 52);
+    QCOMPARE(abgeschnitten, QStringList());
 }
 
 void TestKategoriefenster::objektnameOhneTrennstellen_data()

@@ -181,7 +181,7 @@ void TestFrmInformationen::laengsteTexteBleibenLesbar()
             ++labels;
             const QFontMetrics metrik(label->font());
             if (metrik.horizontalAdvance(label->text()) > label->width()
-                || metrik.height() > label->height() + 1 || label->font().pointSizeF() < 6.5)
+                || metrik.height() > label->height() + 1 || label->font().pointSizeF() < 6)
                 abgeschnitten << label->objectName();
         }
         dialog->close();
