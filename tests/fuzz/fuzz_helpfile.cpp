@@ -1,0 +1,56 @@
+// The help viewer's reading of an arbitrary help file: its lines, contents and sections, each
+// topic's body and text, finding a topic by name and the full-text search.
+
+#include "editor/project/helpproject.h"
+#include "fuzzinput.h"
+#include "helpviewer/helpfile/helpfile.h"
+#include "helpviewer/search/topicsearch.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::Input input(data, size);
+    const auto query = input.field();
+    const std::string bytes(input.rest());
+
+    const auto help = helpviewer::readHelpFile(bytes);
+    const auto lines = project::splitLines(bytes);
+    FUZZ_CHECK(help.lines.size() == lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        FUZZ_CHECK(help.lines[i] == lines[i]);
+    FUZZ_CHECK(help.isHelpFile == (!lines.empty() && lines[0] == project::magicLine));
+    if (!help.isHelpFile) {
+        FUZZ_CHECK(help.sections.empty() && help.contents.empty());
+        return 0;
+    }
+
+    std::size_t previousEnd = 0;
+    for (std::size_t i = 0; i < help.sections.size(); ++i) {
+        const auto &section = help.sections[i];
+        FUZZ_CHECK(section.headerLine >= previousEnd);
+        FUZZ_CHECK(section.firstBodyLine == section.headerLine + 1);
+        FUZZ_CHECK(section.firstBodyLine + section.bodyLineCount <= lines.size());
+        FUZZ_CHECK(lines[section.headerLine] == "[" + section.name + "]");
+        previousEnd = section.firstBodyLine + section.bodyLineCount;
+
+        const auto body = help.body(section);
+        FUZZ_CHECK(project::splitLines(body).size() <= section.bodyLineCount);
+        const auto found = help.findSection(section.name);
+        FUZZ_CHECK(found && *found <= i && help.sections[*found].name == section.name);
+        helpviewer::topicText(help, section);
+    }
+
+    helpviewer::TopicSearch search(help);
+    const auto query_ = QString::fromLatin1(query.data(), static_cast<qsizetype>(query.size()));
+    int previousCount = -1;
+    for (const auto &hit : search.find(query_)) {
+        FUZZ_CHECK(hit.section < help.sections.size());
+        FUZZ_CHECK(hit.count > 0);
+        FUZZ_CHECK(previousCount < 0 || hit.count <= previousCount);
+        previousCount = hit.count;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+// The help viewer's RTF rendering over arbitrary bytes: formatted into a text document, and as
+// the plain text the search reads. Both come from one parser, so they must tell the same text.
+
+#include "fuzzinput.h"
+#include "helpviewer/rtf/rtfdocument.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+// Documents lay out their text with fonts, which takes an application; one for the whole run.
+void ensureApplication()
+{
+    static std::unique_ptr<QGuiApplication> application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "fuzz_rtf";
+        static char *argv[] = {name, nullptr};
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }();
+}
+
+// The visible text: white space is laid out differently by the two, and the search drops
+// invisible format characters such as the soft hyphen, which the document keeps for layout.
+QString visibleText(const QString &text)
+{
+    QString kept;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c.category() != QChar::Other_Format)
+            kept += c;
+    }
+    return kept;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    ensureApplication();
+    fuzz::Input input(data, size);
+    const auto scale = 0.5 + (input.byte() % 8) * 0.25;
+    const auto rest = input.rest();
+    const QByteArrayView rtf(rest.data(), static_cast<qsizetype>(rest.size()));
+
+    helpviewer::looksLikeRtf(rtf);
+    QTextDocument document;
+    helpviewer::renderRtf(rtf, document, scale);
+    const QString plain = helpviewer::rtfPlainText(rtf);
+    FUZZ_CHECK(visibleText(document.toPlainText()) == visibleText(plain));
+    return 0;
+}
