@@ -173,6 +173,13 @@ bool frmInfo::eventFilter(QObject *watched, QEvent *event)
     const int index = watched->property("index").toInt();
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        m_zweiterDruck = false;
+        lbl_MouseDown(index);
+        break;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double-click is pressed like the first but clicks no more:
+        // one double-click opens one link.
+        m_zweiterDruck = true;
         lbl_MouseDown(index);
         break;
     case QEvent::MouseButtonRelease: {
@@ -180,7 +187,8 @@ bool frmInfo::eventFilter(QObject *watched, QEvent *event)
         // A click is a left press and release on the same label.
         const auto *maus = static_cast<QMouseEvent *>(event);
         const auto *label = static_cast<QWidget *>(watched);
-        if (maus->button() == Qt::LeftButton && label->rect().contains(maus->position().toPoint()))
+        if (maus->button() == Qt::LeftButton && !m_zweiterDruck
+            && label->rect().contains(maus->position().toPoint()))
             lbl_Click(index);
         break;
     }

@@ -32,4 +32,5 @@ private:
 
     QList<QLabel *> m_lbl;
     QLabel *m_lblVersion = nullptr;
+    bool m_zweiterDruck = false;
 };

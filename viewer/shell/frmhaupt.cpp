@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <functional>
 
 namespace {
 

@@ -28,6 +28,7 @@ private slots:
     void verweis();
     void mausAufVerweisUndAusserhalbLoslassen();
     void rechteMaustasteFaerbtOhneZuOeffnen();
+    void doppelklickOeffnetEinmal();
     void andereBeschriftungenTunNichts_data();
     void andereBeschriftungenTunNichts();
     void zeigerDerVerweise();
@@ -194,6 +195,18 @@ void TestFrmInfo::rechteMaustasteFaerbtOhneZuOeffnen()
     QCOMPARE(gedrueckt, QColor(128, 0, 0));
     QCOMPARE(losgelassen, QColor(0, 0, 255));
     QVERIFY(m_geoeffnet.isEmpty());
+}
+
+void TestFrmInfo::doppelklickOeffnetEinmal()
+{
+    QColor nachher;
+    imDialog([&](QWidget *dialog) {
+        QLabel *verweis = lbl(dialog, 1);
+        QTest::mouseDClick(verweis, Qt::LeftButton);
+        nachher = verweis->palette().color(QPalette::WindowText);
+    });
+    QCOMPARE(m_geoeffnet, QStringList {QString::fromUtf8(Herausgeber::webadresse)});
+    QCOMPARE(nachher, QColor(0, 0, 255));
 }
 
 void TestFrmInfo::andereBeschriftungenTunNichts_data()
