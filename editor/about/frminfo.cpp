@@ -1,0 +1,210 @@
+#include "frminfo.h"
+
+#include "common/qt/links.h"
+#include "common/qt/windowrules.h"
+#include "editor/about/herausgeber.h"
+#include "editor/about/version.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+constexpr int webverweis = 1;
+constexpr int mailverweis = 2;
+
+const QColor verweisfarbe(0, 0, 255);
+const QColor gedrueckterVerweis(128, 0, 0);
+
+QFont schrift(const char *familie, qreal punkte, bool fett = false, bool unterstrichen = false)
+{
+    QFont font {QString::fromUtf8(familie)};
+    font.setPointSizeF(punkte);
+    font.setBold(fett);
+    font.setUnderline(unterstrichen);
+    return font;
+}
+
+struct Feld
+{
+    const char *name;
+    int index; // in the control array lbl, 0 for a label of its own
+    QString text;
+    QRect twips;
+    QColor farbe; // invalid: the default text colour
+    std::optional<QFont> font;
+};
+
+QList<Feld> felder()
+{
+    const QFont arial = schrift("Arial", 9.75);
+    const QFont verweis = schrift("Arial", 9.75, false, true);
+    return {
+        {"Label1",
+         0,
+         QStringLiteral("Windows Hilfesystem Editor v"),
+         {720, 480, 6495, 495},
+         QColor(255, 255, 0),
+         schrift("Arial", 20.25, true)},
+        {"Label2",
+         0,
+         QStringLiteral("von"),
+         {3720, 1200, 495, 255},
+         QColor(192, 192, 0),
+         schrift("MS Sans Serif", 12, true)},
+        {"Label3",
+         0,
+         QString::fromUtf8(Herausgeber::rechtehinweis),
+         {1440, 1800, 5055, 375},
+         QColor(128, 128, 0),
+         schrift("MS Sans Serif", 12)},
+        {"lbl",
+         webverweis,
+         QString::fromUtf8(Herausgeber::webadresse),
+         {1920, 2280, 3975, 255},
+         verweisfarbe,
+         verweis},
+        {"lbl",
+         mailverweis,
+         QString::fromUtf8(Herausgeber::mailadresse),
+         {1920, 2520, 3975, 255},
+         verweisfarbe,
+         verweis},
+        {"lbl", 3, QStringLiteral("Oder schreiben Sie mir:"), {1920, 2880, 3975, 255}, {}, arial},
+        {"lbl", 4, QString::fromUtf8(Herausgeber::name), {1920, 3120, 3975, 255}, {}, arial},
+        {"lbl", 5, QString::fromUtf8(Herausgeber::strasse), {1920, 3360, 3975, 255}, {}, arial},
+        {"lbl", 6, QString::fromUtf8(Herausgeber::ort), {1920, 3600, 3975, 255}, {}, arial},
+        {"lbl",
+         7,
+         QStringLiteral("Ich freue mich auf Ihre Kommentare und Anregungen."),
+         {1920, 3840, 3975, 255},
+         {},
+         std::nullopt},
+    };
+}
+
+void textfarbeSetzen(QLabel *label, const QColor &farbe)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, farbe);
+    label->setPalette(palette);
+}
+
+bool istVerweis(int index)
+{
+    return index == webverweis || index == mailverweis;
+}
+
+QRect pixel(QRect twips)
+{
+    return common::rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+} // namespace
+
+frmInfo::frmInfo()
+{
+    setWindowTitle(QStringLiteral("Info"));
+    setWindowIcon(QIcon(QStringLiteral(":/editor/icon.png")));
+    common::makeFixedTopLevel(this, common::sizeFromTwips(8070, 6030));
+    steuerelementeAnlegen();
+    laden();
+}
+
+void frmInfo::steuerelementeAnlegen()
+{
+    m_lbl.resize(8);
+    for (const Feld &feld : felder()) {
+        auto *label = new QLabel(feld.text, this);
+        label->setObjectName(QString::fromUtf8(feld.name));
+        label->setGeometry(pixel(feld.twips));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        if (feld.font)
+            label->setFont(*feld.font);
+        if (feld.farbe.isValid())
+            textfarbeSetzen(label, feld.farbe);
+        if (feld.index > 0) {
+            label->setProperty("index", feld.index);
+            label->installEventFilter(this);
+            m_lbl[feld.index] = label;
+        } else if (label->objectName() == QLatin1String("Label1")) {
+            Label1 = label;
+        }
+    }
+    for (int index : {webverweis, mailverweis}) {
+        QPalette palette = m_lbl[index]->palette();
+        palette.setColor(QPalette::Window, QColor(192, 192, 192));
+        m_lbl[index]->setPalette(palette);
+        m_lbl[index]->setAutoFillBackground(true);
+    }
+    m_lbl[webverweis]->setCursor(QCursor(QPixmap(QStringLiteral(":/editor/linkcursor.png"))));
+
+    auto *Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(pixel({3720, 4320, 480, 480}));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/editor/about.png")));
+
+    auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(pixel({3240, 5160, 1455, 375}));
+    // Default and cancel button at once: Enter presses it, and Esc closes the dialog too.
+    cmdOK->setDefault(true);
+    cmdOK->setFocus();
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmInfo::laden()
+{
+    m_lbl[mailverweis]->setCursor(m_lbl[webverweis]->cursor());
+    Label1->setText(Label1->text() + Version::text());
+}
+
+bool frmInfo::eventFilter(QObject *watched, QEvent *event)
+{
+    const int index = watched->property("index").toInt();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        lbl_MouseDown(index);
+        break;
+    case QEvent::MouseButtonRelease: {
+        lbl_MouseUp(index);
+        // A click is a left press and release on the same label.
+        const auto *maus = static_cast<QMouseEvent *>(event);
+        const auto *label = static_cast<QWidget *>(watched);
+        if (maus->button() == Qt::LeftButton && label->rect().contains(maus->position().toPoint()))
+            lbl_Click(index);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmInfo::lbl_MouseDown(int index)
+{
+    if (istVerweis(index))
+        textfarbeSetzen(m_lbl[index], gedrueckterVerweis);
+}
+
+void frmInfo::lbl_MouseUp(int index)
+{
+    if (istVerweis(index))
+        textfarbeSetzen(m_lbl[index], verweisfarbe);
+}
+
+void frmInfo::lbl_Click(int index)
+{
+    if (index == webverweis) {
+        common::openLink(QString::fromUtf8(Herausgeber::webadresse));
+    } else if (index == mailverweis) {
+        common::openLink(QStringLiteral("mailto:") + QString::fromUtf8(Herausgeber::mailadresse)
+                         + QStringLiteral("?Subject=Quirnal v") + Version::text());
+    }
+}
+
+void frmInfo::zeigen()
+{
+    common::showSingleWindow(QStringLiteral("frmInfo"), [] { return new frmInfo; });
+}

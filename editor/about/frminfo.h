@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+// The editor's About dialog, shown modeless: title with version, the publisher's links and
+// address, a picture, OK.
+class frmInfo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmInfo();
+
+    // Shows the open dialog in front, or a new one, modeless and without owner.
+    static void zeigen();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void steuerelementeAnlegen();
+    void laden();
+
+    void lbl_Click(int index);
+    void lbl_MouseDown(int index);
+    void lbl_MouseUp(int index);
+
+    QLabel *Label1 = nullptr;
+    QList<QLabel *> m_lbl; // the control array lbl, by index; 0 is unused
+};

@@ -1,0 +1,145 @@
+#include "helpbuild.h"
+
+#include "common/qt/ansicodepage.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace editor {
+
+namespace {
+
+using Outcome = HelpBuildResult::Outcome;
+
+QString quoted(const QString &path)
+{
+    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+}
+
+HelpBuildResult withOutcome(Outcome outcome)
+{
+    HelpBuildResult result;
+    result.outcome = outcome;
+    return result;
+}
+
+HelpBuildResult withFault(FileFault fault)
+{
+    HelpBuildResult result;
+    result.outcome = Outcome::Fault;
+    result.fault = std::move(fault);
+    return result;
+}
+
+FileFault helpFileNotWritten(const QString &hilfedatei, const QString &reason)
+{
+    return {QStringLiteral("Hilfedatei nicht erstellt"),
+            QStringLiteral("Die Hilfedatei %1 konnte nicht geschrieben werden.\n\n%2\n\n"
+                           "Eine schon vorhandene Hilfedatei ist unverändert.")
+                .arg(quoted(hilfedatei), reason)};
+}
+
+FileFault sourceIsHelpFile(const QString &source, const QString &hilfedatei)
+{
+    return {QStringLiteral("Hilfedatei nicht erstellt"),
+            QStringLiteral("Die Hilfedatei %1 ist zugleich die RTF-Datei %2 eines Themas; sie "
+                           "würde beim Erstellen überschrieben.\n\nGeben Sie einen anderen Pfad "
+                           "für die Hilfedatei an. Es wurde nichts geschrieben.")
+                .arg(quoted(hilfedatei), quoted(source))};
+}
+
+QString pathFromLine(const std::string &line)
+{
+    // Paths in the project are bytes in the ANSI code page, like all its text.
+    return common::fromAnsi(QByteArrayView(line.data(), qsizetype(line.size())));
+}
+
+FileFault notCommitted(QSaveFile &help, const QString &hilfedatei, qint64 size)
+{
+    return helpFileNotWritten(hilfedatei, writeFailureReason(hilfedatei, size, help.errorString()));
+}
+
+HelpBuildResult copyProject(const QString &projektdatei, const QString &hilfedatei)
+{
+    const ReadResult project = readWholeFile(projektdatei);
+    if (!project.bytes)
+        return withFault(projectNotRead(projektdatei, project.reason));
+    QSaveFile help(hilfedatei);
+    if (hilfedatei.isEmpty() || !help.open(QIODevice::WriteOnly))
+        return withOutcome(Outcome::HelpFileNotWritable);
+    const qint64 size = qint64(project.bytes->size());
+    // A failed write makes the commit fail too.
+    help.write(project.bytes->data(), size);
+    if (!help.commit())
+        return withFault(notCommitted(help, hilfedatei, size));
+    return withOutcome(Outcome::Built);
+}
+
+HelpBuildResult spliceSources(const QString &projektdatei, const QString &hilfedatei,
+                              project::Lines &zeilen)
+{
+    const ReadResult project = readWholeFile(projektdatei);
+    if (!project.bytes)
+        return withFault(projectNotRead(projektdatei, project.reason));
+    zeilen = project::splitLines(*project.bytes);
+
+    QSaveFile help(hilfedatei);
+    if (hilfedatei.isEmpty() || !help.open(QIODevice::WriteOnly))
+        return withOutcome(Outcome::HelpFileNotWritable);
+
+    std::optional<FileFault> sourceFault;
+    const auto readSource = [&](const std::string &line) -> std::optional<std::string> {
+        const QString source = pathFromLine(line);
+        if (namesSameFile(source, hilfedatei)) {
+            sourceFault = sourceIsHelpFile(source, hilfedatei);
+            return std::nullopt;
+        }
+        return readWholeFile(source).bytes;
+    };
+    const auto write = [&help](std::string_view piece) {
+        return help.write(piece.data(), qint64(piece.size())) == qint64(piece.size());
+    };
+    const project::StreamedBuildResult built = project::buildRtfHelp(zeilen, readSource, write);
+
+    using Status = project::StreamedBuildResult::Status;
+    if (sourceFault) {
+        help.cancelWriting();
+        return withFault(*sourceFault);
+    }
+    if (built.status == Status::OutputFailed) {
+        const FileFault fault = notCommitted(help, hilfedatei, help.size());
+        help.cancelWriting();
+        return withFault(fault);
+    }
+    // After an unreadable source the lines written so far make the help file, incomplete.
+    const qint64 size = help.size();
+    if (!help.commit())
+        return withFault(notCommitted(help, hilfedatei, size));
+    return withOutcome(built.status == Status::SourceUnreadable ? Outcome::SourceUnreadable
+                                                                : Outcome::Built);
+}
+
+} // namespace
+
+std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
+                                                 const QString &hilfedatei)
+{
+    if (!namesSameFile(projektdatei, hilfedatei))
+        return std::nullopt;
+    return FileFault {QStringLiteral("Hilfedatei nicht erstellt"),
+                      QStringLiteral("Der Pfad der Hilfedatei %1 nennt die Projektdatei selbst; "
+                                     "die Hilfedatei würde das Projekt überschreiben.\n\nGeben "
+                                     "Sie einen anderen Pfad für die Hilfedatei an. Es wurde "
+                                     "nichts geschrieben.")
+                          .arg(quoted(hilfedatei))};
+}
+
+HelpBuildResult buildHelpFile(const QString &projektdatei, project::Hilfeart hilfeart,
+                              const QString &hilfedatei, project::Lines &zeilen)
+{
+    if (project::isTxt(hilfeart))
+        return copyProject(projektdatei, hilfedatei);
+    return spliceSources(projektdatei, hilfedatei, zeilen);
+}
+
+} // namespace editor

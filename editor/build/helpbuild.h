@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/build/projectfiles.h"
+#include "editor/project/helpproject.h"
+
+#include <QString>
+
+namespace editor {
+
+struct HelpBuildResult
+{
+    enum class Outcome {
+        Built,
+        HelpFileNotWritable, // "Hilfedatei erstellen: Fehler 1"
+        SourceUnreadable, // "Hilfedatei erstellen: Fehler 2"
+        Fault, // a file fault the user is told about in a message box
+    };
+    Outcome outcome = Outcome::Built;
+    FileFault fault; // with Fault
+};
+
+inline constexpr auto helpFileTopicNotWritable = "Hilfedatei erstellen: Fehler 1";
+inline constexpr auto helpFileTopicSourceUnreadable = "Hilfedatei erstellen: Fehler 2";
+
+// Refuses a help-file path that names the project file itself, in whatever spelling: building
+// would overwrite the project with the help file.
+std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
+                                                 const QString &hilfedatei);
+
+// Writes the help file from the saved project: a copy for a TXT help, the project with each
+// topic's RTF file spliced in for an RTF help. An RTF build leaves the project's lines in
+// zeilen. The help file is replaced only when written completely, except that a source that
+// cannot be read leaves what was written before it, as the help topic for that error says.
+HelpBuildResult buildHelpFile(const QString &projektdatei, project::Hilfeart hilfeart,
+                              const QString &hilfedatei, project::Lines &zeilen);
+
+} // namespace editor

@@ -1,0 +1,33 @@
+#include "rewrite.h"
+
+#include "editor/build/projecttext.h"
+
+namespace editor {
+
+std::optional<FileFault> rewriteProjectFile(const QString &projektdatei, project::Lines &zeilen,
+                                            const ProjectChange &change)
+{
+    const ReadResult read = readWholeFile(projektdatei);
+    if (!read.bytes)
+        return projectNotRead(projektdatei, read.reason);
+    zeilen = project::splitLines(*read.bytes);
+    if (const auto reason = writeWholeFile(projektdatei, change(zeilen)))
+        return projectNotSaved(projektdatei, *reason);
+    return std::nullopt;
+}
+
+std::optional<FileFault> deleteTopicInFile(const QString &projektdatei, project::Lines &zeilen,
+                                           const QString &selection)
+{
+    // A selection across lines holds a line break, which no line holds: it matches nothing.
+    const TextBytes selected = lineBytesFromText(selection);
+    if (!selected.bytes) {
+        return FileFault {QStringLiteral("Thema nicht gelöscht"),
+                          unencodableMessage(selected, QStringLiteral("Die Markierung"))};
+    }
+    return rewriteProjectFile(projektdatei, zeilen, [&](const project::Lines &lines) {
+        return project::deleteTopic(lines, *selected.bytes);
+    });
+}
+
+} // namespace editor

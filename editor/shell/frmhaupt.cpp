@@ -1,0 +1,399 @@
+#include "frmhaupt.h"
+
+#include "common/qt/help.h"
+#include "common/qt/waitcursor.h"
+#include "common/qt/windowrules.h"
+#include "editor/about/frminfo.h"
+#include "editor/build/helpbuild.h"
+#include "editor/build/normalpointer.h"
+#include "editor/build/projectfiles.h"
+#include "editor/build/projecttext.h"
+#include "editor/build/rewrite.h"
+#include "editor/shell/start.h"
+#include "editor/shell/startchecks.h"
+#include "editor/topics/commondialog.h"
+#include "editor/topics/frmrtfotxt.h"
+#include "editor/topics/frmrtfthema.h"
+#include "editor/topics/frmtxtthema.h"
+#include "editor/topics/helpkey.h"
+#include "editor/topics/platzieren.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+const QString projektmuster = QStringLiteral("*.qrp");
+
+// The view lays out a line as a whole: beyond these sizes it would take minutes and gigabytes.
+// Larger files are refused with a message instead of being shown in part, because the view is
+// what Speichern writes back.
+constexpr qint64 groessteAnzeige = qint64(16) * 1024 * 1024;
+constexpr std::size_t laengsteAnzeigezeile = 1'000'000;
+
+std::optional<QString> warumNichtAnzeigbar(const std::string &bytes)
+{
+    if (qint64(bytes.size()) > groessteAnzeige) {
+        return QStringLiteral("Die Datei ist zu groß für die Anzeige (mehr als %1 MB).")
+            .arg(groessteAnzeige / (1024 * 1024));
+    }
+    const project::Lines zeilen = project::splitLines(bytes);
+    const auto laengste
+        = std::max_element(zeilen.begin(), zeilen.end(), [](const auto &links, const auto &rechts) {
+              return links.size() < rechts.size();
+          });
+    if (laengste != zeilen.end() && laengste->size() > laengsteAnzeigezeile) {
+        return QStringLiteral("Zeile %1 ist länger als %2 Zeichen; so lange Zeilen kann die "
+                              "Ansicht nicht zeigen.")
+            .arg(laengste - zeilen.begin() + 1)
+            .arg(laengsteAnzeigezeile);
+    }
+    return std::nullopt;
+}
+
+editor::FileFault nichtAnzeigbar(const QString &datei, const QString &grund)
+{
+    return {QStringLiteral("Projektdatei nicht angezeigt"),
+            QStringLiteral("Die Projektdatei „%1“ kann nicht angezeigt werden.\n\n%2")
+                .arg(QDir::toNativeSeparators(datei), grund)};
+}
+
+QString hilfenameErfragen()
+{
+    const editor::NormalPointer zeiger;
+    QInputDialog eingabe;
+    eingabe.setObjectName(QStringLiteral("InputBox"));
+    eingabe.setWindowTitle(QStringLiteral("Namen eingeben!"));
+    eingabe.setLabelText(QStringLiteral("Geben Sie einen Namen für die Hilfe ein."));
+    eingabe.setInputMode(QInputDialog::TextInput);
+    if (eingabe.exec() != QDialog::Accepted)
+        return {};
+    return eingabe.textValue();
+}
+
+} // namespace
+
+frmHaupt::frmHaupt()
+{
+    setObjectName(QStringLiteral("frmHaupt"));
+    setWindowTitle(QStringLiteral("Quirnal"));
+    setWindowIcon(QIcon(QStringLiteral(":/editor/icon.png")));
+    steuerelementeAnlegen();
+    menuesAnlegen();
+    // The client area below the menu bar has the window's size.
+    common::makeFixedTopLevel(
+        this, common::sizeFromTwips(7815, 9405) + QSize(0, menuBar()->sizeHint().height()), true);
+}
+
+void frmHaupt::steuerelementeAnlegen()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(common::sizeFromTwips(7815, 9405));
+    setCentralWidget(client);
+
+    lblNameHilfedatei = platzieren<QLabel>(client, "lblNameHilfedatei", {120, 120, 1455, 255},
+                                           QStringLiteral("Pfad der Hilfedatei:"));
+    txtNameHilfedatei = platzieren<QLineEdit>(client, "txtNameHilfedatei", {1560, 120, 3255, 285});
+    cmdHilfedateierstellen
+        = platzieren<QPushButton>(client, "cmdHilfedateierstellen", {4920, 120, 2775, 375},
+                                  QStringLiteral("Hilfedatei erstellen"));
+    RichTextBox = platzieren<QPlainTextEdit>(client, "RichTextBox", {120, 720, 7575, 8535});
+    // A project is a file of lines: each shown whole, one under the other.
+    RichTextBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichTextBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    RichTextBox->setTabChangesFocus(true);
+
+    for (QWidget *steuerelement : std::initializer_list<QWidget *> {
+             lblNameHilfedatei, txtNameHilfedatei, cmdHilfedateierstellen, RichTextBox})
+        steuerelement->setEnabled(false);
+
+    setTabOrder(RichTextBox, cmdHilfedateierstellen);
+    setTabOrder(cmdHilfedateierstellen, txtNameHilfedatei);
+
+    connect(cmdHilfedateierstellen, &QPushButton::clicked, this,
+            &frmHaupt::cmdHilfedateierstellen_Click);
+}
+
+void frmHaupt::menuesAnlegen()
+{
+    const auto menue = [this](const char *name, const QString &text) {
+        QMenu *menu = menuBar()->addMenu(text);
+        menu->setObjectName(QString::fromUtf8(name));
+        return menu;
+    };
+    const auto eintrag = [this](QMenu *menu, const char *name, const QString &text, Qt::Key taste,
+                                void (frmHaupt::*befehl)()) {
+        QAction *action = menu->addAction(text);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(QKeySequence(taste));
+        connect(action, &QAction::triggered, this, befehl);
+        return action;
+    };
+
+    QMenu *mnuDatei = menue("mnuDatei", QStringLiteral("Datei"));
+    eintrag(mnuDatei, "mnuNeu", QStringLiteral("Neu"), Qt::Key_F3, &frmHaupt::mnuNeu_Click);
+    eintrag(mnuDatei, "mnuÖffnen", QStringLiteral("Öffnen"), Qt::Key_F4,
+            &frmHaupt::mnuOeffnen_Click);
+    eintrag(mnuDatei, "mnuSpeichern", QStringLiteral("Speichern"), Qt::Key_F5,
+            &frmHaupt::mnuSpeichern_Click);
+
+    QMenu *mnuBearbeiten = menue("mnuBearbeiten", QStringLiteral("Bearbeiten"));
+    mnuThemahinzufuegen
+        = eintrag(mnuBearbeiten, "mnuThemahinzufügen", QStringLiteral("Thema hinzufügen"),
+                  Qt::Key_F6, &frmHaupt::mnuThemahinzufuegen_Click);
+    mnuThemaloeschen = eintrag(mnuBearbeiten, "mnuThemalöschen", QStringLiteral("Thema löschen"),
+                               Qt::Key_F7, &frmHaupt::mnuThemaloeschen_Click);
+    mnuThemahinzufuegen->setEnabled(false);
+    mnuThemaloeschen->setEnabled(false);
+
+    QMenu *mnuHilfe0 = menue("mnuHilfe0", QStringLiteral("?"));
+    eintrag(mnuHilfe0, "mnuHilfe1", QStringLiteral("Hilfe"), Qt::Key_F1,
+            &frmHaupt::mnuHilfe1_Click);
+    eintrag(mnuHilfe0, "mnuInfo", QStringLiteral("Info"), Qt::Key_F2, &frmHaupt::mnuInfo_Click);
+}
+
+bool frmHaupt::laden(const QString &programFolder)
+{
+    const common::WaitCursor sanduhr;
+    return startupFilesPresent(programFolder);
+}
+
+void frmHaupt::zeigen()
+{
+    common::centreOnScreen(this);
+    show();
+    activateWindow();
+}
+
+QString frmHaupt::projektdatei() const
+{
+    return Start::Projektdatei;
+}
+
+project::Lines &frmHaupt::zeilen()
+{
+    return Start::Zeilen;
+}
+
+QString frmHaupt::abgeleiteterHilfedateipfad(const QString &projektdatei)
+{
+    const qsizetype punkt = projektdatei.indexOf(u'.');
+    return (punkt < 0 ? QString() : projektdatei.left(punkt + 1)) + QStringLiteral("pgl");
+}
+
+void frmHaupt::projektSteuerelementeOeffnen()
+{
+    mnuThemahinzufuegen->setEnabled(true);
+    mnuThemaloeschen->setEnabled(true);
+    lblNameHilfedatei->setEnabled(true);
+    txtNameHilfedatei->setEnabled(true);
+    cmdHilfedateierstellen->setEnabled(true);
+    RichTextBox->setEnabled(true);
+}
+
+bool frmHaupt::ansichtFuellen(const std::string &bytes, const QString &datei)
+{
+    if (const auto grund = warumNichtAnzeigbar(bytes)) {
+        editor::showFileFault(nichtAnzeigbar(datei, *grund));
+        return false;
+    }
+    RichTextBox->setPlainText(editor::textFromBytes(bytes));
+    return true;
+}
+
+void frmHaupt::ansichtLaden()
+{
+    const editor::ReadResult gelesen = editor::readWholeFile(Start::Projektdatei);
+    const bool angezeigt = gelesen.bytes
+        ? ansichtFuellen(*gelesen.bytes, Start::Projektdatei)
+        : (editor::showFileFault(editor::projectNotRead(Start::Projektdatei, gelesen.reason)),
+           false);
+    if (!angezeigt) {
+        // The view no longer shows the file, so nothing may write it back over the file.
+        RichTextBox->clear();
+        Start::Projektdatei.clear();
+    }
+}
+
+bool frmHaupt::speichern()
+{
+    if (Start::Projektdatei.isEmpty())
+        return true;
+    const editor::TextBytes text = editor::fileBytesFromText(RichTextBox->document()->toRawText());
+    if (!text.bytes) {
+        editor::showFileFault(
+            {QStringLiteral("Projektdatei nicht gespeichert"),
+             editor::unencodableMessage(text, QStringLiteral("Der Text der Projektdatei"))});
+        return false;
+    }
+    if (const auto grund = editor::writeWholeFile(Start::Projektdatei, *text.bytes)) {
+        editor::showFileFault(editor::projectNotSaved(Start::Projektdatei, *grund));
+        return false;
+    }
+    return true;
+}
+
+void frmHaupt::mnuNeu_Click()
+{
+    std::optional<common::WaitCursor> sanduhr(std::in_place);
+    const QString datei = showCommonDialog(CommonDialogMode::Save, projektmuster);
+    if (datei.isEmpty())
+        return;
+    // Should the new project not come about, the open one stays open, of its own kind.
+    const QString vorigeDatei = Start::Projektdatei;
+    const project::Hilfeart vorigeArt = Start::Hilfeart;
+    const auto abbrechen = [&](const editor::FileFault &fehler) {
+        editor::showFileFault(fehler);
+        Start::Projektdatei = vorigeDatei;
+        Start::Hilfeart = vorigeArt;
+    };
+    Start::Projektdatei = datei;
+    sanduhr.reset();
+    frmRTFoTXT::zeigen(Start::Hilfeart);
+    sanduhr.emplace();
+
+    // The file is replaced only when its five lines are written; until then an existing file
+    // of that name stays as it was.
+    QSaveFile neueDatei(datei);
+    if (!neueDatei.open(QIODevice::WriteOnly)) {
+        abbrechen(editor::projectNotSaved(
+            datei, editor::writeFailureReason(datei, 0, neueDatei.errorString())));
+        return;
+    }
+    const editor::TextBytes name = editor::lineBytesFromText(hilfenameErfragen());
+    if (!name.bytes) {
+        abbrechen({QStringLiteral("Projekt nicht angelegt"),
+                   editor::unencodableMessage(name, QStringLiteral("Der Name der Hilfe"))});
+        return;
+    }
+    const std::string inhalt
+        = project::joinLines(project::newProject(Start::Hilfeart, *name.bytes));
+    neueDatei.write(inhalt.data(), qint64(inhalt.size()));
+    if (!neueDatei.commit()) {
+        abbrechen(editor::projectNotSaved(
+            datei,
+            editor::writeFailureReason(datei, qint64(inhalt.size()), neueDatei.errorString())));
+        return;
+    }
+    ansichtLaden();
+    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(Start::Projektdatei));
+    projektSteuerelementeOeffnen();
+}
+
+void frmHaupt::mnuOeffnen_Click()
+{
+    const common::WaitCursor sanduhr;
+    const QString datei = showCommonDialog(CommonDialogMode::Open, projektmuster);
+    if (datei.isEmpty())
+        return;
+    const editor::ReadResult gelesen = editor::readWholeFile(datei);
+    if (gelesen.tooLarge) {
+        editor::showFileFault(nichtAnzeigbar(datei, gelesen.reason));
+        return;
+    }
+    const project::ProjectHeader kopf
+        = gelesen.bytes ? project::readHeader(*gelesen.bytes) : project::ProjectHeader {};
+    if (!kopf.valid) {
+        openEditorHelp(QStringLiteral("Datei ungültig"));
+        Start::Projektdatei.clear();
+        return;
+    }
+    // A project the view cannot hold is not opened at all: the open one stays as it was.
+    if (!ansichtFuellen(*gelesen.bytes, datei))
+        return;
+    Start::Projektdatei = datei;
+    Start::Hilfeart = kopf.kind;
+    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(Start::Projektdatei));
+    projektSteuerelementeOeffnen();
+}
+
+void frmHaupt::mnuSpeichern_Click()
+{
+    speichern();
+}
+
+void frmHaupt::mnuThemahinzufuegen_Click()
+{
+    {
+        const common::WaitCursor sanduhr;
+        if (Start::Projektdatei.isEmpty())
+            return;
+        if (!speichern())
+            return;
+    }
+    if (project::isTxt(Start::Hilfeart)) {
+        frmTXTThema dialog(*this);
+        dialog.exec();
+    } else {
+        frmRTFThema dialog(*this);
+        dialog.exec();
+    }
+}
+
+void frmHaupt::mnuThemaloeschen_Click()
+{
+    const common::WaitCursor sanduhr;
+    const QString auswahl = RichTextBox->textCursor().selectedText();
+    if (auswahl.isEmpty()) {
+        openEditorHelp(QStringLiteral("Kein Thema markiert"));
+        return;
+    }
+    if (Start::Projektdatei.isEmpty() || !speichern())
+        return;
+    if (const auto fehler
+        = editor::deleteTopicInFile(Start::Projektdatei, Start::Zeilen, auswahl)) {
+        editor::showFileFault(*fehler);
+        return;
+    }
+    ansichtLaden();
+}
+
+void frmHaupt::mnuHilfe1_Click()
+{
+    const common::WaitCursor sanduhr;
+    openEditorHelp(QStringLiteral("Inhalt"));
+}
+
+void frmHaupt::mnuInfo_Click()
+{
+    const common::WaitCursor sanduhr;
+    frmInfo::zeigen();
+}
+
+void frmHaupt::cmdHilfedateierstellen_Click()
+{
+    using Outcome = editor::HelpBuildResult::Outcome;
+    const common::WaitCursor sanduhr;
+    if (Start::Projektdatei.isEmpty())
+        return;
+    const QString hilfedatei = txtNameHilfedatei->text();
+    if (const auto fehler = editor::refuseProjectAsHelpFile(Start::Projektdatei, hilfedatei)) {
+        editor::showFileFault(*fehler);
+        return;
+    }
+    if (!speichern())
+        return;
+    const editor::HelpBuildResult ergebnis
+        = editor::buildHelpFile(Start::Projektdatei, Start::Hilfeart, hilfedatei, Start::Zeilen);
+    switch (ergebnis.outcome) {
+    case Outcome::Built:
+        break;
+    case Outcome::HelpFileNotWritable:
+        openEditorHelp(QString::fromUtf8(editor::helpFileTopicNotWritable));
+        break;
+    case Outcome::SourceUnreadable:
+        openEditorHelp(QString::fromUtf8(editor::helpFileTopicSourceUnreadable));
+        break;
+    case Outcome::Fault:
+        editor::showFileFault(ergebnis.fault);
+        break;
+    }
+}

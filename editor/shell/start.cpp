@@ -1,0 +1,34 @@
+#include "start.h"
+
+#include "common/qt/waitcursor.h"
+#include "editor/shell/frmhaupt.h"
+
+#include <QApplication>
+
+namespace Start {
+
+QString Projektdatei;
+project::Hilfeart Hilfeart = project::rtfHelp;
+project::Lines Zeilen;
+
+bool hauptfensterZeigen(const QString &programFolder)
+{
+    const common::WaitCursor sanduhr;
+    auto *hauptfenster = new frmHaupt;
+    if (!hauptfenster->laden(programFolder)) {
+        delete hauptfenster;
+        return false;
+    }
+    hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
+    hauptfenster->zeigen();
+    return true;
+}
+
+int Main()
+{
+    if (!hauptfensterZeigen(QCoreApplication::applicationDirPath()))
+        return 1;
+    return QApplication::exec();
+}
+
+} // namespace Start

@@ -1,0 +1,53 @@
+#include "startchecks.h"
+
+#include "common/helpcall.h"
+#include "editor/topics/helpkey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+
+namespace {
+
+struct RequiredFile
+{
+    QString path;
+    QString text;
+    QString title;
+};
+
+QList<RequiredFile> requiredFiles(const QString &programFolder)
+{
+    const QString folder = QDir::toNativeSeparators(programFolder);
+    // The viewer's file name is the one the help call starts.
+    const QString viewer = QString::fromStdString(
+        common::nativeHelpViewerCall(folder.toStdString(), {}, {}).viewerPath);
+    return {
+        {viewer, QStringLiteral("Das Programm Pagelorn muss sich im selben Verzeichnis befinden!"),
+         QStringLiteral("Programm Pagelorn nicht gefunden!")},
+        {QDir(programFolder).filePath(QString::fromLatin1(editorHelpFile)),
+         QStringLiteral(
+             "Die Hilfe zum Quirnal \"Quirnal.pgl\" muss sich im selben Verzeichnis befinden!"),
+         QStringLiteral("Quirnal.pgl nicht gefunden!")},
+    };
+}
+
+bool canBeOpened(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
+bool startupFilesPresent(const QString &programFolder)
+{
+    for (const RequiredFile &required : requiredFiles(programFolder)) {
+        if (!canBeOpened(required.path)) {
+            QMessageBox box(QMessageBox::Critical, required.title, required.text, QMessageBox::Ok);
+            box.exec();
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+#include "frmrtfotxt.h"
+
+#include "common/qt/waitcursor.h"
+#include "common/qt/windowrules.h"
+#include "editor/topics/helpkey.h"
+#include "editor/topics/platzieren.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+frmRTFoTXT::frmRTFoTXT(project::Hilfeart &hilfeart)
+    : m_hilfeart(hilfeart)
+{
+    setObjectName(QStringLiteral("frmRTFoTXT"));
+    setWindowTitle(QStringLiteral("RTF- oder TXT-Hilfedatei"));
+    setWindowIcon(QIcon(QStringLiteral(":/editor/icon.png")));
+    common::makeFixedTopLevel(this, common::sizeFromTwips(3270, 2055));
+
+    auto *optRTF = platzieren<QRadioButton>(this, "optRTF", {960, 360, 1335, 255},
+                                            QStringLiteral("RTF-Hilfedatei"));
+    m_optTXT = platzieren<QRadioButton>(this, "optTXT", {960, 840, 1335, 255},
+                                        QStringLiteral("TXT-Hilfedatei"));
+    auto *cmdWeiter = platzieren<QPushButton>(this, "cmdWeiter", {360, 1440, 975, 255},
+                                              QStringLiteral("Weiter"));
+    auto *cmdAbbrechen = platzieren<QPushButton>(this, "cmdAbbrechen", {1920, 1440, 975, 255},
+                                                 QStringLiteral("Abbrechen"));
+    optRTF->setChecked(true);
+    cmdWeiter->setDefault(true);
+    setTabOrder(optRTF, m_optTXT);
+    setTabOrder(m_optTXT, cmdWeiter);
+    setTabOrder(cmdWeiter, cmdAbbrechen);
+    optRTF->setFocus();
+
+    connect(cmdWeiter, &QPushButton::clicked, this, &frmRTFoTXT::cmdWeiter_Click);
+    // Esc reaches the cancel button through the dialog's own handling.
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    openHelpTopicOnF1(this, QStringLiteral("Neu"));
+}
+
+void frmRTFoTXT::zeigen(project::Hilfeart &hilfeart)
+{
+    frmRTFoTXT dialog(hilfeart);
+    common::centreOnScreen(&dialog);
+    dialog.exec();
+}
+
+void frmRTFoTXT::cmdWeiter_Click()
+{
+    {
+        const common::WaitCursor sanduhr;
+        m_hilfeart = m_optTXT->isChecked() ? project::txtHelp : project::rtfHelp;
+    }
+    accept();
+}

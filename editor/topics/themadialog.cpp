@@ -1,0 +1,102 @@
+#include "themadialog.h"
+
+#include "common/qt/waitcursor.h"
+#include "editor/build/projectfiles.h"
+#include "editor/build/rewrite.h"
+#include "editor/topics/helpkey.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The topics on which both programs open the viewer from their help menus.
+bool istReservierterName(const QString &name)
+{
+    return name == QLatin1String("Inhalt") || name == QLatin1String("Index");
+}
+
+} // namespace
+
+ThemaDialog::ThemaDialog(Projektansicht &ansicht, project::Hilfeart hilfeart)
+    : m_ansicht(ansicht)
+    , m_hilfeart(hilfeart)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/editor/icon.png")));
+    openHelpTopicOnF1(this, QStringLiteral("Thema hinzufügen"));
+}
+
+void ThemaDialog::gemeinsameSteuerelemente(const Platz &platz)
+{
+    platzieren<QLabel>(this, "Label1", {240, 240, platz.breite, 255},
+                       QStringLiteral("Name des Themas:"));
+    TextName = platzieren<QLineEdit>(this, "TextName", {240, 480, platz.breite, 285});
+    Check = platzieren<QCheckBox>(this, "Check", {240, platz.obenCheck, platz.breite, 255},
+                                  QStringLiteral("Thema im Inhalt und Index anzeigen"));
+    Check->setChecked(true);
+    cmdThemahinzufuegen = platzieren<QPushButton>(this, "cmdThemahinzufügen",
+                                                  {240, platz.obenKnoepfe, platz.breiteKnopf, 375},
+                                                  QStringLiteral("Thema hinzufügen"));
+    cmdThemahinzufuegen->setDefault(true);
+    cmdAbbrechen = platzieren<QPushButton>(
+        this, "cmdAbbrechen", {platz.linksAbbrechen, platz.obenKnoepfe, platz.breiteKnopf, 375},
+        QStringLiteral("Abbrechen"));
+
+    connect(cmdThemahinzufuegen, &QPushButton::clicked, this,
+            &ThemaDialog::cmdThemahinzufuegen_Click);
+    // Esc reaches the cancel button through the dialog's own handling.
+    connect(cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool ThemaDialog::nameAbgelehnt() const
+{
+    return TextName->text().isEmpty() || istReservierterName(TextName->text());
+}
+
+bool ThemaDialog::bytesFehlen(const editor::TextBytes &text, const QString &was, QWidget *feld)
+{
+    if (text.bytes)
+        return false;
+    editor::showFileFault(
+        {QStringLiteral("Thema nicht hinzugefügt"), editor::unencodableMessage(text, was)});
+    feld->setFocus();
+    return true;
+}
+
+void ThemaDialog::cmdThemahinzufuegen_Click()
+{
+    const common::WaitCursor sanduhr;
+    if (nameAbgelehnt()) {
+        openEditorHelp(QStringLiteral("Keinen Namen"));
+        TextName->setFocus();
+        return;
+    }
+    if (koerperLeer()) {
+        openEditorHelp(koerperHilfethema());
+        fokusNachKoerperfehler()->setFocus();
+        return;
+    }
+    const editor::TextBytes name = editor::lineBytesFromText(TextName->text());
+    if (bytesFehlen(name, QStringLiteral("Der Name des Themas"), TextName))
+        return;
+    const editor::TextBytes koerper = koerperBytes();
+    if (bytesFehlen(koerper, QStringLiteral("Der Inhalt des Themas"), fokusNachKoerperfehler()))
+        return;
+
+    // A failure is reported where it happens; the dialog stays open with the user's input.
+    if (!m_ansicht.speichern())
+        return;
+    const bool listed = Check->isChecked();
+    const auto fault = editor::rewriteProjectFile(
+        m_ansicht.projektdatei(), m_ansicht.zeilen(), [&](const project::Lines &zeilen) {
+            return project::addTopic(zeilen, m_hilfeart, *name.bytes, *koerper.bytes, listed);
+        });
+    if (fault) {
+        editor::showFileFault(*fault);
+        return;
+    }
+    m_ansicht.ansichtLaden();
+    accept();
+}
