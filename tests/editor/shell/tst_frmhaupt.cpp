@@ -114,18 +114,34 @@ void TestFrmHaupt::menuEntriesHaveTheirKeys_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("key");
-    QTest::newRow("Neu") << "mnuDatei" << "Datei" << "mnuNeu" << "Neu" << QKeySequence(Qt::Key_F3);
-    QTest::newRow("Öffnen") << "mnuDatei" << "Datei" << "mnuÖffnen" << "Öffnen"
-                            << QKeySequence(Qt::Key_F4);
-    QTest::newRow("Speichern") << "mnuDatei" << "Datei" << "mnuSpeichern" << "Speichern"
-                               << QKeySequence(Qt::Key_F5);
-    QTest::newRow("Thema hinzufügen") << "mnuBearbeiten" << "Bearbeiten" << "mnuThemahinzufügen"
+    QTest::newRow("Neu") << "mnuDatei"
+                         << "Datei"
+                         << "mnuNeu"
+                         << "Neu" << QKeySequence(Qt::Key_F3);
+    QTest::newRow("Öffnen") << "mnuDatei"
+                            << "Datei"
+                            << "mnuÖffnen"
+                            << "Öffnen" << QKeySequence(Qt::Key_F4);
+    QTest::newRow("Speichern") << "mnuDatei"
+                               << "Datei"
+                               << "mnuSpeichern"
+                               << "Speichern" << QKeySequence(Qt::Key_F5);
+    QTest::newRow("Thema hinzufügen") << "mnuBearbeiten"
+                                      << "Bearbeiten"
+                                      << "mnuThemahinzufügen"
                                       << "Thema hinzufügen" << QKeySequence(Qt::Key_F6);
-    QTest::newRow("Thema löschen") << "mnuBearbeiten" << "Bearbeiten" << "mnuThemalöschen"
+    QTest::newRow("Thema löschen") << "mnuBearbeiten"
+                                   << "Bearbeiten"
+                                   << "mnuThemalöschen"
                                    << "Thema löschen" << QKeySequence(Qt::Key_F7);
-    QTest::newRow("Hilfe") << "mnuHilfe0" << "?" << "mnuHilfe1" << "Hilfe"
-                           << QKeySequence(Qt::Key_F1);
-    QTest::newRow("Info") << "mnuHilfe0" << "?" << "mnuInfo" << "Info" << QKeySequence(Qt::Key_F2);
+    QTest::newRow("Hilfe") << "mnuHilfe0"
+                           << "?"
+                           << "mnuHilfe1"
+                           << "Hilfe" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("Info") << "mnuHilfe0"
+                          << "?"
+                          << "mnuInfo"
+                          << "Info" << QKeySequence(Qt::Key_F2);
 }
 
 void TestFrmHaupt::menuEntriesHaveTheirKeys()
@@ -175,7 +191,13 @@ void TestFrmHaupt::neuWritesTheFiveLines_data()
         << Kind::Txt << std::optional<QString>() << crlf({"PAGELORN", "TXT", "", "", ""}) << 1;
     QTest::newRow("umlauts in the ANSI code page")
         << Kind::Rtf << std::optional<QString>("Übersicht für Straßen")
-        << crlf({"PAGELORN", "RTF", "\xDC" "bersicht f\xFC" "r Stra\xDF" "en", "", ""}) << 0;
+        << crlf({"PAGELORN", "RTF",
+                 "\xDC"
+                 "bersicht f\xFC"
+                 "r Stra\xDF"
+                 "en",
+                 "", ""})
+        << 0;
     QTest::newRow("blanks kept") << Kind::Rtf << std::optional<QString>("  Hilfe  ")
                                  << crlf({"PAGELORN", "RTF", "  Hilfe  ", "", ""}) << 0;
 }
@@ -192,11 +214,12 @@ void TestFrmHaupt::neuWritesTheFiveLines()
     QCOMPARE(fileBytes(file), expected);
     QCOMPARE(Start::Projektdatei, QDir::toNativeSeparators(file));
     QCOMPARE(int(Start::Hilfeart), hilfeart);
-    QCOMPARE(view()->toPlainText(),
-             QStringLiteral("PAGELORN\n%1\n%2\n\n").arg(hilfeart ? "TXT" : "RTF", name.value_or("")));
+    QCOMPARE(
+        view()->toPlainText(),
+        QStringLiteral("PAGELORN\n%1\n%2\n\n").arg(hilfeart ? "TXT" : "RTF", name.value_or("")));
     QCOMPARE(helpPath()->text(), QDir::toNativeSeparators(path("projekt.pgl")));
-    for (const char *control : {"lblNameHilfedatei", "txtNameHilfedatei", "cmdHilfedateierstellen",
-                             "RichTextBox"})
+    for (const char *control :
+         {"lblNameHilfedatei", "txtNameHilfedatei", "cmdHilfedateierstellen", "RichTextBox"})
         QVERIFY2(child<QWidget>(window(), control)->isEnabled(), control);
     QVERIFY(child<QAction>(window(), "mnuThemahinzufügen")->isEnabled());
     QVERIFY(child<QAction>(window(), "mnuThemalöschen")->isEnabled());
@@ -369,10 +392,14 @@ void TestFrmHaupt::derivedHelpFilePath_data()
 {
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("help");
-    QTest::newRow("ordinary") << R"(C:\Hilfe\projekt.qrp)" << R"(C:\Hilfe\projekt.pgl)";
-    QTest::newRow("dot in a folder") << R"(C:\Hilfe.neu\projekt.qrp)" << R"(C:\Hilfe.pgl)";
-    QTest::newRow("no dot") << R"(C:\Hilfe\projekt)" << "pgl";
-    QTest::newRow("two dots in the name") << "/a/b.c.qrp" << "/a/b.pgl";
+    QTest::newRow("ordinary") << R"(C:\Hilfe\projekt.qrp)"
+                              << R"(C:\Hilfe\projekt.pgl)";
+    QTest::newRow("dot in a folder") << R"(C:\Hilfe.neu\projekt.qrp)"
+                                     << R"(C:\Hilfe.pgl)";
+    QTest::newRow("no dot") << R"(C:\Hilfe\projekt)"
+                            << "pgl";
+    QTest::newRow("two dots in the name") << "/a/b.c.qrp"
+                                          << "/a/b.pgl";
 }
 
 void TestFrmHaupt::derivedHelpFilePath()
@@ -412,8 +439,8 @@ void TestFrmHaupt::viewShowsLinesAndSavesThemBack_data()
     const QString lf(QChar(0x240A));
     QTest::newRow("CR LF") << crlf({"PAGELORN", "RTF", "a"}) << "PAGELORN\nRTF\na"
                            << crlf({"PAGELORN", "RTF", "a"});
-    QTest::newRow("lone CR ends a line") << QByteArray("PAGELORN\rRTF\ra\r") << "PAGELORN\nRTF\na"
-                                         << crlf({"PAGELORN", "RTF", "a"});
+    QTest::newRow("lone CR ends a line")
+        << QByteArray("PAGELORN\rRTF\ra\r") << "PAGELORN\nRTF\na" << crlf({"PAGELORN", "RTF", "a"});
     QTest::newRow("lone LF stays in its line")
         << QByteArray("PAGELORN\r\nRTF\r\na\nb\r\n") << "PAGELORN\nRTF\na" + lf + "b"
         << QByteArray("PAGELORN\r\nRTF\r\na\nb\r\n");
@@ -426,8 +453,9 @@ void TestFrmHaupt::viewShowsLinesAndSavesThemBack_data()
     QTest::newRow("NUL bytes") << QByteArray("PAGELORN\r\nRTF\r\na\0b\r\n", 20)
                                << QString("PAGELORN\nRTF\na") + QChar(0) + "b"
                                << QByteArray("PAGELORN\r\nRTF\r\na\0b\r\n", 20);
-    QTest::newRow("empty lines at the end") << crlf({"PAGELORN", "RTF", "", ""})
-                                            << "PAGELORN\nRTF\n\n" << crlf({"PAGELORN", "RTF", "", ""});
+    QTest::newRow("empty lines at the end")
+        << crlf({"PAGELORN", "RTF", "", ""}) << "PAGELORN\nRTF\n\n"
+        << crlf({"PAGELORN", "RTF", "", ""});
 }
 
 void TestFrmHaupt::viewShowsLinesAndSavesThemBack()
@@ -486,8 +514,7 @@ void TestFrmHaupt::commandsWithoutProjectDoNothing()
 
     QVERIFY(helpCalls(0).isEmpty());
     QCOMPARE(fileBytes(path("p.qrp")), before);
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
-             (QStringList {"falsch.qrp", "p.qrp"}));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), (QStringList {"falsch.qrp", "p.qrp"}));
 
     // Without a selection Thema löschen explains that first.
     view()->moveCursor(QTextCursor::End);

@@ -43,8 +43,8 @@ void TestStart::missingFileEndsTheStartWithItsMessage_data()
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    const QString viewerText = QStringLiteral(
-        "Das Programm Pagelorn muss sich im selben Verzeichnis befinden!");
+    const QString viewerText
+        = QStringLiteral("Das Programm Pagelorn muss sich im selben Verzeichnis befinden!");
     const QString viewerTitle = QStringLiteral("Programm Pagelorn nicht gefunden!");
     QTest::newRow("viewer missing") << QStringList {"quirnal.pgl"} << viewerText << viewerTitle;
     QTest::newRow("both missing: the viewer is named first")

@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 
 namespace editortest {
 
@@ -22,8 +24,9 @@ constexpr int answerTimeoutMs = 30000;
 
 void click(QAbstractButton *button)
 {
+    // Near the left edge: a check box takes clicks only on its box and its text.
     if (button)
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
 QWidget *focusOf(QWidget *window)
@@ -87,8 +90,7 @@ void typeText(QWidget *widget, const QString &text, Qt::KeyboardModifiers lineBr
         if (c == u'\n')
             QTest::keyClick(widget, Qt::Key_Return, lineBreak);
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
 
@@ -97,7 +99,13 @@ Answers::~Answers() = default;
 void Answers::custom(const char *className, std::function<void(QWidget *)> action)
 {
     auto driver = std::make_unique<ModalDriver>();
-    driver->whenModalShown(std::move(action), className, answerTimeoutMs);
+    // Keys and focus work as for a user only once the dialog is the active window.
+    const auto whenActive = [action = std::move(action)](QWidget *dialog) {
+        if (!QTest::qWaitForWindowActive(dialog))
+            qWarning("%s did not become active", dialog->metaObject()->className());
+        action(dialog);
+    };
+    driver->whenModalShown(whenActive, className, answerTimeoutMs);
     m_drivers.push_back(std::move(driver));
 }
 
@@ -189,6 +197,46 @@ void Answers::messageBox(MessageBoxSeen *seen)
         }
         click(box->button(QMessageBox::Ok));
     });
+}
+
+bool themaHinzufuegen(frmHaupt *window, const QString &name, const QString &body, bool listed)
+{
+    bool closed = false;
+    Answers answers;
+    answers.custom("QDialog", [&](QWidget *dialog) {
+        typeText(child<QLineEdit>(dialog, "TextName"), name);
+        if (auto *path = child<QLineEdit>(dialog, "TextRTFDatei"))
+            typeText(path, body);
+        else
+            typeText(child<QWidget>(dialog, "TextThema"), body);
+        auto *check = child<QAbstractButton>(dialog, "Check");
+        if (check->isChecked() != listed)
+            click(check);
+        click(child<QAbstractButton>(dialog, "cmdThemahinzufügen"));
+        closed = !dialog->isVisible();
+        if (!closed)
+            dialog->close();
+    });
+    pressKey(window, Qt::Key_F6);
+    return answers.allAnswered() && closed;
+}
+
+void themaLoeschen(frmHaupt *window, int line)
+{
+    auto *view = child<QPlainTextEdit>(window, "RichTextBox");
+    QTextCursor cursor(view->document()->findBlockByNumber(line - 1));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+    pressKey(window, Qt::Key_F7);
+}
+
+void themaLoeschen(frmHaupt *window, const QString &selection)
+{
+    auto *view = child<QPlainTextEdit>(window, "RichTextBox");
+    view->moveCursor(QTextCursor::Start);
+    if (!view->find(selection))
+        qWarning("selection %s not in the view", qPrintable(selection));
+    pressKey(window, Qt::Key_F7);
 }
 
 bool neu(frmHaupt *window, const QString &path, Answers::Kind kind, std::optional<QString> name)

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -32,8 +31,7 @@ void resetProjectState();
 std::unique_ptr<frmHaupt> openMainWindow();
 
 // A child of a window by object name and type; nullptr if there is none.
-template<typename T>
-T *child(QWidget *window, const char *name)
+template<typename T> T *child(QWidget *window, const char *name)
 {
     return window->findChild<T *>(QString::fromUtf8(name));
 }
@@ -80,6 +78,17 @@ private:
 bool neu(frmHaupt *window, const QString &path, Answers::Kind kind, std::optional<QString> name);
 // Öffnen with the path typed into the file dialog; true when the dialog appeared.
 bool oeffnen(frmHaupt *window, const QString &path);
+
+// Thema hinzufügen (F6) with the topic dialog that opens filled in as a user does: the name and
+// the body typed (the body of an RTF topic is the file path, of a TXT topic its text, a "\n"
+// typed as Ctrl+Enter), the check box set, then "Thema hinzufügen" clicked. True when the dialog
+// appeared and closed.
+bool themaHinzufuegen(frmHaupt *window, const QString &name, const QString &body, bool listed);
+
+// Selects the whole of the given line of the view (from 1) and presses F7.
+void themaLoeschen(frmHaupt *window, int line);
+// Selects exactly this text, the first time it stands in the view, and presses F7.
+void themaLoeschen(frmHaupt *window, const QString &selection);
 
 // Text as typed by a user, umlauts included; a line break with Enter and these modifiers.
 void typeText(QWidget *widget, const QString &text,
