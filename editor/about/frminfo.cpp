@@ -4,6 +4,7 @@
 #include "common/qt/windowrules.h"
 #include "editor/about/herausgeber.h"
 #include "editor/about/version.h"
+#include "editor/assets/linkcursor.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -138,7 +139,7 @@ void frmInfo::steuerelementeAnlegen()
         m_lbl[index]->setPalette(palette);
         m_lbl[index]->setAutoFillBackground(true);
     }
-    m_lbl[webverweis]->setCursor(QCursor(QPixmap(QStringLiteral(":/editor/linkcursor.png"))));
+    m_lbl[webverweis]->setCursor(editor::assets::linkCursor());
 
     auto *Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

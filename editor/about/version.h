@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// The editor's version: major and minor number, shown as major "." minor in plain digits.
+// The editor's version, the one of its file properties: major and minor number, shown as
+// major "." minor in plain digits (2.5, where the file properties say 2.05).
 namespace Version {
 
-inline constexpr int major = 2;
-inline constexpr int minor = 5;
+inline constexpr int major = QUIRNAL_VERSION_MAJOR;
+inline constexpr int minor = QUIRNAL_VERSION_MINOR;
 
 inline QString text()
 {
