@@ -65,11 +65,11 @@ HelpBuildResult copyProject(const QString &projektdatei, const QString &hilfedat
     if (!project.bytes)
         return withFault(projectNotRead(projektdatei, project.reason));
     QSaveFile help(hilfedatei);
-    if (hilfedatei.isEmpty() || !help.open(QIODevice::WriteOnly))
+    if (hilfedatei.isEmpty() || !openForReplacing(help))
         return withOutcome(Outcome::HelpFileNotWritable);
     const qint64 size = qint64(project.bytes->size());
     // A failed write makes the commit fail too.
-    help.write(project.bytes->data(), size);
+    writeAll(help, *project.bytes);
     if (!help.commit())
         return withFault(notCommitted(help, hilfedatei, size));
     return withOutcome(Outcome::Built);
@@ -84,7 +84,7 @@ HelpBuildResult spliceSources(const QString &projektdatei, const QString &hilfed
     zeilen = project::splitLines(*project.bytes);
 
     QSaveFile help(hilfedatei);
-    if (hilfedatei.isEmpty() || !help.open(QIODevice::WriteOnly))
+    if (hilfedatei.isEmpty() || !openForReplacing(help))
         return withOutcome(Outcome::HelpFileNotWritable);
 
     std::optional<FileFault> sourceFault;
@@ -97,7 +97,7 @@ HelpBuildResult spliceSources(const QString &projektdatei, const QString &hilfed
         return readWholeFile(source).bytes;
     };
     const auto write = [&help](std::string_view piece) {
-        return help.write(piece.data(), qint64(piece.size())) == qint64(piece.size());
+        return writeAll(help, piece);
     };
     const project::StreamedBuildResult built = project::buildRtfHelp(zeilen, readSource, write);
 

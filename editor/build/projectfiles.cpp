@@ -31,18 +31,6 @@ QString folderOf(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
-bool writeAll(QSaveFile &file, std::string_view bytes)
-{
-    // write() takes at most qint64 at once, and may take less.
-    while (!bytes.empty()) {
-        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 } // namespace
 
 QString writeFailureReason(const QString &path, qint64 neededBytes, const QString &errorString)
@@ -112,7 +100,7 @@ std::optional<QString> writeWholeFile(const QString &path, std::string_view byte
     if (path.isEmpty())
         return writeFailureReason(path, size, {});
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openForReplacing(file))
         return writeFailureReason(path, size, file.errorString());
     if (!writeAll(file, bytes)) {
         const QString error = file.errorString();
@@ -122,6 +110,23 @@ std::optional<QString> writeWholeFile(const QString &path, std::string_view byte
     if (!file.commit())
         return writeFailureReason(path, size, file.errorString());
     return std::nullopt;
+}
+
+bool openForReplacing(QSaveFile &file)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+bool writeAll(QSaveFile &file, std::string_view bytes)
+{
+    // write() takes at most qint64 at once, and may take less.
+    while (!bytes.empty()) {
+        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 bool namesSameFile(const QString &first, const QString &second)

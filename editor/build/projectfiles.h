@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+
+class QSaveFile;
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,12 @@ ReadResult readWholeFile(const QString &path, qint64 largest = largestReadableFi
 // Replaces the file with bytes only once they are completely written: the old file stays as it
 // was until then, byte for byte. Returns the German reason on failure.
 std::optional<QString> writeWholeFile(const QString &path, std::string_view bytes);
+
+// Opens a file that replaces its namesake on commit(). Unbuffered, because a buffered one can
+// lose a short write on a full disk unnoticed and then commit a truncated file.
+bool openForReplacing(QSaveFile &file);
+// Writes all bytes, going on after short writes; false when the disk takes no more.
+bool writeAll(QSaveFile &file, std::string_view bytes);
 
 // Why writing path failed, as a German sentence the user can act on: a missing folder, a
 // read-only disk or file, a full disk, else the system's own message.

@@ -263,7 +263,7 @@ void frmHaupt::mnuNeu_Click()
     // The file is replaced only when its five lines are written; until then an existing file
     // of that name stays as it was.
     QSaveFile neueDatei(datei);
-    if (!neueDatei.open(QIODevice::WriteOnly)) {
+    if (!editor::openForReplacing(neueDatei)) {
         abbrechen(editor::projectNotSaved(
             datei, editor::writeFailureReason(datei, 0, neueDatei.errorString())));
         return;
@@ -276,7 +276,8 @@ void frmHaupt::mnuNeu_Click()
     }
     const std::string inhalt
         = project::joinLines(project::newProject(Start::Hilfeart, *name.bytes));
-    neueDatei.write(inhalt.data(), qint64(inhalt.size()));
+    // A failed write makes the commit fail too.
+    editor::writeAll(neueDatei, inhalt);
     if (!neueDatei.commit()) {
         abbrechen(editor::projectNotSaved(
             datei,

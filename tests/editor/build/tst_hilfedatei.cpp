@@ -1,0 +1,185 @@
+#include "editor/shell/frmhaupt.h"
+#include "editor/shell/start.h"
+#include "editordriver.h"
+#include "helpcalllog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace editortest;
+
+// "Hilfedatei erstellen" through the main window: the TXT copy, the RTF splice, both errors.
+class TestHilfedatei : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void txtHelpIsTheProjectByteForByte();
+    void rtfHelpSplicesTheSources_data();
+    void rtfHelpSplicesTheSources();
+    void unwritableHelpFileIsFehler1_data();
+    void unwritableHelpFileIsFehler1();
+    void unreadableSourceIsFehler2AndKeepsWhatWasWritten();
+    void aBuildAfterAnErrorRunsNormally();
+    void unsavedViewIsSavedFirst();
+
+private:
+    frmHaupt *window() const { return m_window.get(); }
+    QString path(const QString &name) const { return m_folder->filePath(name); }
+    QString project() const { return path("p.qrp"); }
+    QString help() const { return path("p.pgl"); }
+    void build(const QString &helpPath);
+    QStringList calls(int count) { return m_log.waitForCalls(count); }
+    static QString call(const QString &topic)
+    {
+        return HelpCallLog::expectedArgument(QStringLiteral("quirnal.pgl"), topic);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<frmHaupt> m_window;
+    HelpCallLog m_log;
+};
+
+void TestHilfedatei::init()
+{
+    resetProjectState();
+    m_log.clear();
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = openMainWindow();
+}
+
+void TestHilfedatei::cleanup()
+{
+    closeAllModalWidgets();
+    m_window.reset();
+    m_folder.reset();
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestHilfedatei::build(const QString &helpPath)
+{
+    child<QLineEdit>(window(), "txtNameHilfedatei")->setText(helpPath);
+    QTest::mouseClick(child<QPushButton>(window(), "cmdHilfedateierstellen"), Qt::LeftButton);
+}
+
+void TestHilfedatei::txtHelpIsTheProjectByteForByte()
+{
+    // Lines that begin with "[" are copied as they are, whatever follows them.
+    const QByteArray content = crlf(
+        {"PAGELORN", "TXT", "[Name", "A", "", "", "[A]", "Text\n", "[B]", "gibtsnicht.rtf", ""});
+    writeFile(project(), content);
+    QVERIFY(oeffnen(window(), project()));
+    QCOMPARE(child<QLineEdit>(window(), "txtNameHilfedatei")->text(),
+             QDir::toNativeSeparators(help()));
+    build(help());
+    QCOMPARE(fileBytes(help()), content);
+    QVERIFY(calls(0).isEmpty());
+}
+
+void TestHilfedatei::rtfHelpSplicesTheSources_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QByteArray>("spliced");
+    QTest::newRow("CR LF lines") << QByteArray("{\\rtf1\r\nText\r\n}\r\n")
+                                 << crlf({"{\\rtf1", "Text", "}"});
+    QTest::newRow("last line without line end")
+        << QByteArray("eins\r\nzwei") << crlf({"eins", "zwei"});
+    QTest::newRow("empty file adds no line") << QByteArray() << QByteArray();
+    QTest::newRow("LF-only: one long line")
+        << QByteArray("a\nb\nc\n") << QByteArray("a\nb\nc\n\r\n");
+    QTest::newRow("CR-only lines") << QByteArray("a\rb\r") << crlf({"a", "b"});
+}
+
+void TestHilfedatei::rtfHelpSplicesTheSources()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, spliced);
+    writeFile(path("a.rtf"), source);
+    writeFile(path("b.rtf"), "B");
+    // Two topics naming the same file get its text twice.
+    const QByteArray a = QDir::toNativeSeparators(path("a.rtf")).toLocal8Bit();
+    const QByteArray b = QDir::toNativeSeparators(path("b.rtf")).toLocal8Bit();
+    writeFile(project(),
+              crlf({"PAGELORN", "RTF", "H", "", "A", "", "[A]"}) + a + "\r\n\r\n[B]\r\n" + b
+                  + "\r\n\r\n[C]\r\n" + a + "\r\n\r\n");
+    QVERIFY(oeffnen(window(), project()));
+    build(help());
+    QCOMPARE(fileBytes(help()),
+             crlf({"PAGELORN", "RTF", "H", "", "A", "", "[A]"}) + spliced
+                 + "\r\n[B]\r\nB\r\n\r\n[C]\r\n" + spliced + "\r\n");
+    QVERIFY(calls(0).isEmpty());
+}
+
+void TestHilfedatei::unwritableHelpFileIsFehler1_data()
+{
+    QTest::addColumn<QString>("helpPath");
+    QTest::addColumn<bool>("rtf");
+    QTest::newRow("RTF: empty path") << QString() << true;
+    QTest::newRow("RTF: folder that does not exist") << "fehlt/p.pgl" << true;
+    QTest::newRow("RTF: a folder") << "." << true;
+    QTest::newRow("TXT: empty path") << QString() << false;
+    QTest::newRow("TXT: folder that does not exist") << "fehlt/p.pgl" << false;
+}
+
+void TestHilfedatei::unwritableHelpFileIsFehler1()
+{
+    QFETCH(QString, helpPath);
+    QFETCH(bool, rtf);
+    writeFile(path("a.rtf"), "A");
+    writeFile(project(),
+              crlf({"PAGELORN", rtf ? "RTF" : "TXT", "H", "", "", "[A]"})
+                  + QDir::toNativeSeparators(path("a.rtf")).toLocal8Bit() + "\r\n\r\n");
+    QVERIFY(oeffnen(window(), project()));
+    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDot);
+    build(helpPath.isEmpty() ? helpPath : path(helpPath));
+    QCOMPARE(calls(1), QStringList {call("Hilfedatei erstellen: Fehler 1")});
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDot), before);
+}
+
+void TestHilfedatei::unreadableSourceIsFehler2AndKeepsWhatWasWritten()
+{
+    writeFile(path("a.rtf"), "A1\r\nA2");
+    const QByteArray a = QDir::toNativeSeparators(path("a.rtf")).toLocal8Bit();
+    const QByteArray missing = QDir::toNativeSeparators(path("fehlt.rtf")).toLocal8Bit();
+    writeFile(project(),
+              crlf({"PAGELORN", "RTF", "H", "", "", "[A]"}) + a + "\r\n\r\n[B]\r\n" + missing
+                  + "\r\n\r\n[C]\r\n" + a + "\r\n\r\n");
+    QVERIFY(oeffnen(window(), project()));
+    build(help());
+    QCOMPARE(calls(1), QStringList {call("Hilfedatei erstellen: Fehler 2")});
+    QCOMPARE(fileBytes(help()),
+             crlf({"PAGELORN", "RTF", "H", "", "", "[A]", "A1", "A2", "", "[B]"}));
+}
+
+void TestHilfedatei::aBuildAfterAnErrorRunsNormally()
+{
+    // A help name that begins with "[" makes line 4, empty, a file path: Fehler 2.
+    writeFile(project(), crlf({"PAGELORN", "RTF", "[Name", "", ""}));
+    QVERIFY(oeffnen(window(), project()));
+    build(help());
+    QCOMPARE(calls(1), QStringList {call("Hilfedatei erstellen: Fehler 2")});
+    QCOMPARE(fileBytes(help()), crlf({"PAGELORN", "RTF", "[Name"}));
+    m_log.clear();
+    child<QPlainTextEdit>(window(), "RichTextBox")->setPlainText("PAGELORN\nRTF\nName\n\n");
+    build(help());
+    QVERIFY(calls(0).isEmpty());
+    QCOMPARE(fileBytes(help()), crlf({"PAGELORN", "RTF", "Name", "", ""}));
+}
+
+void TestHilfedatei::unsavedViewIsSavedFirst()
+{
+    writeFile(project(), crlf({"PAGELORN", "TXT", "H", "", ""}));
+    QVERIFY(oeffnen(window(), project()));
+    child<QPlainTextEdit>(window(), "RichTextBox")->setPlainText("PAGELORN\nTXT\nNeu\n\n");
+    build(help());
+    QCOMPARE(fileBytes(project()), crlf({"PAGELORN", "TXT", "Neu", "", ""}));
+    QCOMPARE(fileBytes(help()), crlf({"PAGELORN", "TXT", "Neu", "", ""}));
+}
+
+QTEST_MAIN(TestHilfedatei)
+#include "tst_hilfedatei.moc"
