@@ -1,8 +1,8 @@
 #include "bildfeld.h"
 
-#include <QIcon>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 
@@ -11,15 +11,22 @@ constexpr int rahmenbreite = 2;
 } // namespace
 
 Bildfeld::Bildfeld(const QString &bildpfad, QWidget *parent)
-    : QLabel(parent)
+    : QFrame(parent)
+    , m_bild(bildpfad)
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(rahmenbreite);
-    // The layout size is the plain bitmap's; the icon brings its double-size version where the
-    // screen's pixel ratio asks for it.
+    // The layout size is the plain bitmap's; the icon paints its double-size version where the
+    // screen the box is on has twice the pixel density.
     const QSize bitmap = QImageReader(bildpfad).size();
-    setPixmap(QIcon(bildpfad).pixmap(bitmap, devicePixelRatioF()));
     setFixedSize(bitmap + QSize(2 * rahmenbreite, 2 * rahmenbreite));
+}
+
+void Bildfeld::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    m_bild.paint(&painter, contentsRect());
 }
 
 void Bildfeld::mouseDoubleClickEvent(QMouseEvent *event)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QLabel>
+#include <QFrame>
+#include <QIcon>
 
 // A picture box: one bitmap in a sunken border of two pixels, sized to the bitmap. Only a
 // double-click with the left button means something to it.
-class Bildfeld : public QLabel
+class Bildfeld : public QFrame
 {
     Q_OBJECT
 
@@ -15,5 +16,9 @@ signals:
     void doppelgeklickt();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QIcon m_bild;
 };

@@ -8,6 +8,7 @@
 #include "viewer/info/schrifteinpassung.h"
 #include "viewer/info/start.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace {

@@ -317,6 +317,11 @@ void TestKategoriefenster::bildfeldPasstSichDemBildAn()
     // 94 x 140 pixels in a border of two pixels: 1470 x 2160 twips.
     QWidget *bildfeld = bild("frmGDIuNodGebäude", "Picture10");
     QCOMPARE(bildfeld->geometry(), QRect(648, 304, 98, 144));
+    // Inside the border it shows its bitmap, pixel for pixel.
+    const QImage bitmap(":/viewer/pictures/GDIuNodGebaeude/Picture10.png");
+    const QImage gezeigt = bildfeld->grab().toImage();
+    for (const QPoint punkt : {QPoint(0, 0), QPoint(47, 70), QPoint(93, 139)})
+        QCOMPARE(gezeigt.pixelColor(punkt + QPoint(2, 2)), bitmap.pixelColor(punkt));
 }
 
 void TestKategoriefenster::linieReichtUeberDasFenster()
@@ -341,8 +346,6 @@ void TestKategoriefenster::keineBeschriftungAbgeschnitten()
         QWidget *fenster = Kategoriefenster::zeigen(QString::fromUtf8(tafel.fenster));
         const auto labels = fenster->findChildren<QLabel *>(QRegularExpression("^Label\\d+$"));
         for (const QLabel *label : labels) {
-            if (qobject_cast<const Bildfeld *>(label))
-                continue;
             ++beschriftungen;
             const QRect text
                 = QFontMetrics(label->font())
