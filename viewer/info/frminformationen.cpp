@@ -92,6 +92,7 @@ void frmInformationen::zeilenAnlegen()
         QLabel *beschriftung = feld(this, zeile.beschriftungsfeld,
                                     common::rectFromTwips(360, oben, 1575, 255), Qt::AlignRight);
         beschriftung->setText(QString::fromUtf8(zeile.beschriftung));
+        m_beschriftungen.append(beschriftung);
         m_wertfelder.append(feld(this, zeile.wertfeld, common::rectFromTwips(2040, oben, 3525, 255),
                                  Qt::AlignLeft));
         oben += 240;
@@ -105,7 +106,18 @@ void frmInformationen::laden()
     const auto werte = werteInZeilenfolge(Start::AktuellesObjekt);
     for (qsizetype zeile = 0; zeile < m_wertfelder.size(); ++zeile)
         m_wertfelder[zeile]->setText(werte[static_cast<size_t>(zeile)]);
-    schriftEinpassen(findChildren<QLabel *>());
+    wertschriftEinpassen();
+}
+
+// The captions take one size that fits them all, the same for every object; a value takes that
+// size too, or a smaller one of its own if it is too long for it.
+void frmInformationen::wertschriftEinpassen()
+{
+    schriftEinpassen(m_beschriftungen);
+    const QFont beschriftungsschrift = m_beschriftungen.front()->font();
+    for (QLabel *wertfeld : std::as_const(m_wertfelder))
+        wertfeld->setFont(beschriftungsschrift);
+    schriftEinpassen(m_wertfelder, beschriftungsschrift.pointSizeF());
 }
 
 void frmInformationen::zeigen()

@@ -21,6 +21,8 @@ public:
 private:
     void laden();
     void zeilenAnlegen();
+    void wertschriftEinpassen();
 
+    QList<QLabel *> m_beschriftungen;
     QList<QLabel *> m_wertfelder;
 };
