@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QStorageInfo>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -77,8 +78,17 @@ ReadResult readWholeFile(const QString &path, qint64 largest)
         return result;
     }
     // One byte more than allowed tells a file that is too large from one that just fits; a
-    // device that never ends (as some system files do) is cut off the same way.
-    QByteArray bytes = file.read(largest + 1);
+    // device that never ends (as some system files do) is cut off the same way. The buffer grows
+    // with what is read rather than being reserved for the limit at once: every topic file of a
+    // build passes here, and reserving 256 MB for each made an RTF build twenty times slower.
+    QByteArray bytes;
+    bytes.reserve(std::min(info.size(), largest) + 1);
+    while (bytes.size() <= largest) {
+        const QByteArray piece = file.read(std::min<qint64>(largest + 1 - bytes.size(), 1 << 20));
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError) {
         result.reason = QStringLiteral("Beim Lesen ist ein Fehler aufgetreten. %1")
                             .arg(systemMessage(file.errorString()));
