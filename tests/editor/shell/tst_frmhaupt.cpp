@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +41,7 @@ private slots:
     void neuAsksBeforeReplacingAndThenHoldsOnlyTheNewProject();
     void neuAddsNoExtension();
     void chooserF1OpensItsTopicAndKeepsTheChoice();
+    void dialogsOfNeuAndOeffnenAreSetUpAsTheyAsk();
 
     void oeffnenValidatesTheFirstTwoLines_data();
     void oeffnenValidatesTheFirstTwoLines();
@@ -299,6 +302,68 @@ void TestFrmHaupt::chooserF1OpensItsTopicAndKeepsTheChoice()
     QVERIFY(neu(window(), path("f1.qrp"), Kind::F1ThenTxt, QStringLiteral("H")));
     QCOMPARE(helpCalls(1), QStringList {call("Neu")});
     QCOMPARE(fileBytes(path("f1.qrp")), crlf({"PAGELORN", "TXT", "H", "", ""}));
+}
+
+void TestFrmHaupt::dialogsOfNeuAndOeffnenAreSetUpAsTheyAsk()
+{
+    struct Seen
+    {
+        QStringList filters;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        QString suffix = "unset";
+        bool confirmsOverwrite = false;
+        QString file = "unset";
+    };
+    const auto noteFileDialog = [](Seen *seen) {
+        return [seen](QWidget *modal) {
+            auto *dialog = static_cast<QFileDialog *>(modal);
+            seen->filters = dialog->nameFilters();
+            seen->mode = dialog->acceptMode();
+            seen->suffix = dialog->defaultSuffix();
+            seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            seen->file = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            dialog->reject();
+        };
+    };
+    Seen neuDialog, oeffnenDialog;
+    {
+        Answers answers;
+        answers.custom("QFileDialog", noteFileDialog(&neuDialog));
+        pressKey(window(), Qt::Key_F3);
+        QVERIFY(answers.allAnswered());
+    }
+    {
+        Answers answers;
+        answers.custom("QFileDialog", noteFileDialog(&oeffnenDialog));
+        pressKey(window(), Qt::Key_F4);
+        QVERIFY(answers.allAnswered());
+    }
+    QCOMPARE(neuDialog.filters, QStringList {"*.qrp"});
+    QCOMPARE(neuDialog.mode, QFileDialog::AcceptSave);
+    QVERIFY(neuDialog.suffix.isEmpty());
+    QVERIFY(neuDialog.confirmsOverwrite);
+    QVERIFY(neuDialog.file.isEmpty());
+    QCOMPARE(oeffnenDialog.filters, QStringList {"*.qrp"});
+    QCOMPARE(oeffnenDialog.mode, QFileDialog::AcceptOpen);
+    QVERIFY(oeffnenDialog.file.isEmpty());
+
+    QString title, label, preset = "unset";
+    Answers answers;
+    answers.fileDialog(path("p.qrp"));
+    answers.kindChooser(Kind::Rtf);
+    answers.custom("QInputDialog", [&](QWidget *modal) {
+        auto *box = static_cast<QInputDialog *>(modal);
+        title = box->windowTitle();
+        label = box->labelText();
+        preset = box->textValue();
+        box->reject();
+    });
+    pressKey(window(), Qt::Key_F3);
+    QVERIFY(answers.allAnswered());
+    QCOMPARE(title, QStringLiteral("Namen eingeben!"));
+    QCOMPARE(label, QStringLiteral("Geben Sie einen Namen für die Hilfe ein."));
+    QVERIFY(preset.isEmpty());
+    QCOMPARE(fileBytes(path("p.qrp")), crlf({"PAGELORN", "RTF", "", "", ""}));
 }
 
 void TestFrmHaupt::oeffnenValidatesTheFirstTwoLines_data()

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -294,12 +295,21 @@ void TestThemadialoge::rtfFileChosenInTheFileDialog()
     const QString rtf = path("thema.rtf");
     writeFile(rtf, "{\\rtf1}");
     QString afterChoice, afterCancel;
+    QStringList filters;
+    bool openMode = false;
     Answers answers;
     answers.custom("frmRTFThema", [&](QWidget *dialog) {
         auto *file = child<QLineEdit>(dialog, "TextRTFDatei");
         typeText(file, "getippt.rtf");
         Answers inner;
-        inner.fileDialog(rtf);
+        inner.custom("QFileDialog", [&](QWidget *modal) {
+            auto *chooser = static_cast<QFileDialog *>(modal);
+            filters = chooser->nameFilters();
+            openMode = chooser->acceptMode() == QFileDialog::AcceptOpen;
+            auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(rtf);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
         QTest::mouseClick(child<QAbstractButton>(dialog, "cmdRTFDateiwählen"), Qt::LeftButton);
         afterChoice = file->text();
         file->setText(QStringLiteral("getippt.rtf"));
@@ -311,6 +321,8 @@ void TestThemadialoge::rtfFileChosenInTheFileDialog()
     });
     pressKey(window(), Qt::Key_F6);
     QVERIFY(answers.allAnswered());
+    QCOMPARE(filters, QStringList {"*.rtf"});
+    QVERIFY(openMode);
     QCOMPARE(afterChoice, QDir::toNativeSeparators(rtf));
     QCOMPARE(afterCancel, QStringLiteral("getippt.rtf"));
 }
