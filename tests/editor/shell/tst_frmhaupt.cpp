@@ -58,6 +58,7 @@ private slots:
     void everyByteSurvivesOpenAndSave();
 
     void hilfeOpensTheContents();
+    void infoOpensTheAboutDialogModeless();
     void commandsWithoutProjectDoNothing();
 
 private:
@@ -556,6 +557,23 @@ void TestFrmHaupt::hilfeOpensTheContents()
     pressKey(window(), Qt::Key_F1);
     QCOMPARE(helpCalls(1), QStringList {call("Inhalt")});
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestFrmHaupt::infoOpensTheAboutDialogModeless()
+{
+    pressKey(window(), Qt::Key_F2);
+    QWidget *info = nullptr;
+    for (QWidget *candidate : QApplication::topLevelWidgets()) {
+        if (candidate->objectName() == QLatin1String("frmInfo") && candidate->isVisible())
+            info = candidate;
+    }
+    QVERIFY(info);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!QApplication::overrideCursor());
+    // The main window goes on taking commands while it is open.
+    pressKey(window(), Qt::Key_F1);
+    QCOMPARE(helpCalls(1), QStringList {call("Inhalt")});
+    info->close();
 }
 
 void TestFrmHaupt::commandsWithoutProjectDoNothing()
