@@ -4,12 +4,12 @@
 #include "viewer/catalogue/katalog.h"
 #include "viewer/categories/bildfeld.h"
 #include "viewer/categories/kategorietafeln.h"
+#include "viewer/categories/linie.h"
 #include "viewer/info/frminformationen.h"
 #include "viewer/info/schrifteinpassung.h"
 #include "viewer/info/start.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
@@ -29,8 +29,19 @@ Kategoriefenster::Kategoriefenster(const Kategorietafel &tafel)
     setObjectName(QString::fromUtf8(tafel.fenster));
     setWindowTitle(QString::fromUtf8(tafel.titel));
     common::makeFixedTopLevel(this, common::sizeFromTwips(tafel.breite, tafel.hoehe));
+    linienAnlegen();
     bilderAnlegen();
     Start::fensterkonventionAnwenden(this, QStringLiteral("Einheiten / Gebäude"));
+}
+
+// Created first, the lines lie beneath the pictures and captions.
+void Kategoriefenster::linienAnlegen()
+{
+    for (const Linienangabe &angabe : m_tafel.linien) {
+        auto *linie = new Linie(punktAusTwips(angabe.x1, angabe.y1),
+                                punktAusTwips(angabe.x2, angabe.y2), this);
+        linie->setObjectName(QString::fromUtf8(angabe.name));
+    }
 }
 
 void Kategoriefenster::bilderAnlegen()
@@ -69,14 +80,6 @@ void Kategoriefenster::bildDoppelgeklickt(const QString &bild)
         return;
     Start::AktuellesObjekt = eintrag->werte;
     frmInformationen::zeigen();
-}
-
-void Kategoriefenster::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    for (const Linie &linie : m_tafel.linien)
-        painter.drawLine(punktAusTwips(linie.x1, linie.y1), punktAusTwips(linie.x2, linie.y2));
 }
 
 QWidget *Kategoriefenster::zeigen(const QString &fenster)

@@ -17,10 +17,8 @@ public:
     // Shows the window of this form name, or brings it to the front if it is open already.
     static QWidget *zeigen(const QString &fenster);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
+    void linienAnlegen();
     void bilderAnlegen();
     void bildDoppelgeklickt(const QString &bild);
 

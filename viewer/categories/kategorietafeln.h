@@ -22,7 +22,7 @@ struct Bildfeldangabe
     std::vector<Beschriftung> beschriftungen; // the first one names the object
 };
 
-struct Linie
+struct Linienangabe
 {
     const char *name;
     int x1, y1, x2, y2;
@@ -34,7 +34,7 @@ struct Kategorietafel
     const char *titel;
     int breite, hoehe; // client area
     std::vector<Bildfeldangabe> bilder;
-    std::vector<Linie> linien;
+    std::vector<Linienangabe> linien;
 };
 
 const std::vector<Kategorietafel> &kategorietafeln();

@@ -334,6 +334,10 @@ void TestKategoriefenster::linieReichtUeberDasFenster()
     QCOMPARE(bild.pixelColor(bild.width() - 1, 472), linie);
     QCOMPARE(bild.pixelColor(0, 472), linie);
     QCOMPARE(bild.pixelColor(bild.width() - 1, 474), grund);
+    QWidget *line14 = fenster->findChild<QWidget *>("Line14");
+    QVERIFY(line14);
+    QCOMPARE(line14->x(), 0);
+    QVERIFY(line14->geometry().right() > fenster->width());
 }
 
 void TestKategoriefenster::keineBeschriftungAbgeschnitten()
