@@ -31,6 +31,8 @@ private slots:
     void tooltips();
     void popupMenue_data();
     void popupMenue();
+    void rechtsDrueckenUndWoandersLoslassen_data();
+    void rechtsDrueckenUndWoandersLoslassen();
     void menuetastenNurImHauptfenster_data();
     void menuetastenNurImHauptfenster();
     void fensterOhneHauptfensterArbeitenWeiter();
@@ -293,6 +295,27 @@ void TestNavigation::popupMenue()
     QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(m_log.waitForCalls(1),
              QStringList {HelpCallLog::expectedArgument("Kordex.pgl", "Index")});
+}
+
+void TestNavigation::rechtsDrueckenUndWoandersLoslassen_data()
+{
+    QTest::addColumn<bool>("aufFreierFlaeche"); // where the right button goes down
+    QTest::newRow("pressed beside, released on cmdNod") << true;
+    QTest::newRow("pressed on cmdNod, released beside") << false;
+}
+
+void TestNavigation::rechtsDrueckenUndWoandersLoslassen()
+{
+    QFETCH(bool, aufFreierFlaeche);
+
+    // Only a release over the free client area of a press there opens the menu.
+    QWidget *flaeche = qobject_cast<QMainWindow *>(m_haupt)->centralWidget();
+    const QPoint frei(5, 5);
+    const QPoint knopf = schaltflaeche("frmHaupt", "cmdNod")->geometry().center();
+    QTest::mousePress(flaeche, Qt::RightButton, {}, aufFreierFlaeche ? frei : knopf);
+    QTest::mouseRelease(flaeche, Qt::RightButton, {}, aufFreierFlaeche ? knopf : frei);
+    QCoreApplication::processEvents();
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void TestNavigation::menuetastenNurImHauptfenster_data()
