@@ -66,6 +66,11 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
+# A user of its own, as on a first start: nothing read from or left in the caller's home.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 
 # Starts a program through its launcher, presses F1 in its window and waits for the viewer's
@@ -78,7 +83,7 @@ pressF1In() {
     started+=("$pid")
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) \
-        || fail "$command showed no window"
+        || fail "$command showed no window; it wrote: $(cat "$work/$command.out")"
     kill -0 "$pid" 2>/dev/null || fail "$command ended after its start"
     xdotool windowfocus --sync "$window"
     # A key pressed before the window has taken the focus is lost: press again until the
