@@ -3,16 +3,24 @@
 set(KORDEX_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests-bin)
 
 # kordex_add_test(name SOURCES a.cpp ... LIBRARIES lib ...)
+#
+# Every test program runs in a folder of its own, beside its own copy of the stand-in help
+# viewer: the help calls it records then never mix with those of test programs that ctest runs
+# at the same time.
 function(kordex_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    set(folder ${KORDEX_TEST_BIN_DIR}/${name})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORDEX_TEST_BIN_DIR})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         TIMEOUT 300)
     if(TARGET pagelorn_standin)
         add_dependencies(${name} pagelorn_standin)
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:pagelorn_standin> ${folder}/
+            VERBATIM)
     endif()
 endfunction()
