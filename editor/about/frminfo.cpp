@@ -1,5 +1,6 @@
 #include "frminfo.h"
 
+#include "common/qt/labelmouse.h"
 #include "common/qt/links.h"
 #include "common/qt/windowrules.h"
 #include "editor/about/herausgeber.h"
@@ -7,7 +8,6 @@
 #include "editor/assets/linkcursor.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -127,7 +127,18 @@ void frmInfo::steuerelementeAnlegen()
             textfarbeSetzen(label, feld.farbe);
         if (feld.index > 0) {
             label->setProperty("index", feld.index);
-            label->installEventFilter(this);
+            const int index = feld.index;
+            common::LabelMouseHandlers maus;
+            maus.pressed = [this, index] {
+                lbl_MouseDown(index);
+            };
+            maus.released = [this, index] {
+                lbl_MouseUp(index);
+            };
+            maus.clicked = [this, index] {
+                lbl_Click(index);
+            };
+            common::watchLabelMouse(label, std::move(maus));
             m_lbl[feld.index] = label;
         } else if (label->objectName() == QLatin1String("Label1")) {
             Label1 = label;
@@ -159,28 +170,6 @@ void frmInfo::laden()
 {
     m_lbl[mailverweis]->setCursor(m_lbl[webverweis]->cursor());
     Label1->setText(Label1->text() + Version::text());
-}
-
-bool frmInfo::eventFilter(QObject *watched, QEvent *event)
-{
-    const int index = watched->property("index").toInt();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        lbl_MouseDown(index);
-        break;
-    case QEvent::MouseButtonRelease: {
-        lbl_MouseUp(index);
-        // A click is a left press and release on the same label.
-        const auto *maus = static_cast<QMouseEvent *>(event);
-        const auto *label = static_cast<QWidget *>(watched);
-        if (maus->button() == Qt::LeftButton && label->rect().contains(maus->position().toPoint()))
-            lbl_Click(index);
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmInfo::lbl_MouseDown(int index)

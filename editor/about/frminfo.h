@@ -16,9 +16,6 @@ public:
     // Shows the open dialog in front, or a new one, modeless and without owner.
     static void zeigen();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void steuerelementeAnlegen();
     void laden();

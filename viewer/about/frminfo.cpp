@@ -1,6 +1,7 @@
 #include "frminfo.h"
 
 #include "common/qt/keypreview.h"
+#include "common/qt/labelmouse.h"
 #include "common/qt/links.h"
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
@@ -10,7 +11,6 @@
 #include "viewer/info/start.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -130,7 +130,18 @@ void frmInfo::steuerelementeAnlegen()
             textfarbeSetzen(label, feld.farbe);
         if (feld.index >= 0) {
             label->setProperty("index", feld.index);
-            label->installEventFilter(this);
+            const int index = feld.index;
+            common::LabelMouseHandlers maus;
+            maus.pressed = [this, index] {
+                lbl_MouseDown(index);
+            };
+            maus.released = [this, index] {
+                lbl_MouseUp(index);
+            };
+            maus.clicked = [this, index] {
+                lbl_Click(index);
+            };
+            common::watchLabelMouse(label, std::move(maus));
             m_lbl[feld.index] = label;
         }
         if (label->objectName() == QLatin1String("lblVersion"))
@@ -166,36 +177,6 @@ void frmInfo::laden()
     setWindowIcon(Start::hauptfenstersymbol());
     m_lbl[mailverweis]->setCursor(m_lbl[webverweis]->cursor());
     m_lblVersion->setText(m_lblVersion->text() + Version::text());
-}
-
-bool frmInfo::eventFilter(QObject *watched, QEvent *event)
-{
-    const int index = watched->property("index").toInt();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_zweiterDruck = false;
-        lbl_MouseDown(index);
-        break;
-    case QEvent::MouseButtonDblClick:
-        // The second press of a double-click is pressed like the first but clicks no more:
-        // one double-click opens one link.
-        m_zweiterDruck = true;
-        lbl_MouseDown(index);
-        break;
-    case QEvent::MouseButtonRelease: {
-        lbl_MouseUp(index);
-        // A click is a left press and release on the same label.
-        const auto *maus = static_cast<QMouseEvent *>(event);
-        const auto *label = static_cast<QWidget *>(watched);
-        if (maus->button() == Qt::LeftButton && !m_zweiterDruck
-            && label->rect().contains(maus->position().toPoint()))
-            lbl_Click(index);
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmInfo::lbl_MouseDown(int index)

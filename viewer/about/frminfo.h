@@ -18,9 +18,6 @@ public:
     // destroys it.
     static void zeigen();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void steuerelementeAnlegen();
     void laden();
@@ -32,5 +29,4 @@ private:
 
     QList<QLabel *> m_lbl;
     QLabel *m_lblVersion = nullptr;
-    bool m_zweiterDruck = false;
 };
