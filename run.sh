@@ -8,19 +8,7 @@ cd "$(dirname "$0")"
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
     xvfb xdotool desktop-file-utils)
 
-install_missing_packages() {
-    local missing=()
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-}
+source tools/ci/packages.sh
 
 build() {
     cmake -S . -B build -G Ninja
@@ -28,7 +16,7 @@ build() {
 }
 
 target=${1:-Kordex}
-install_missing_packages
+require_packages "${packages[@]}"
 build
 case "$target" in
     test)

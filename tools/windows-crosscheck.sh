@@ -9,21 +9,9 @@ build=${1:-build-windows}
 
 packages=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64)
 
-install_missing_packages() {
-    local missing=()
-    for package in "${packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    [ ${#missing[@]} -eq 0 ] && return
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-}
+source tools/ci/packages.sh
 
-install_missing_packages
+require_packages "${packages[@]}"
 
 # Console programs need no display. Mono and Gecko are not wanted, so Wine does not offer them.
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kordex-wine.XXXXXX")

@@ -1,5 +1,5 @@
-# Sourced by the scripts under tools/ci and bench/: installs the Debian packages a script needs
-# beyond those of run.sh, the same way run.sh does (apt-get, through sudo when not root).
+# Sourced by run.sh and the scripts under tools/ and bench/: installs those of the given Debian
+# packages that are missing (apt-get, through sudo when not root).
 require_packages() {
     local missing=()
     for package in "$@"; do
