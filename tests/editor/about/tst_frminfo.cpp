@@ -20,6 +20,7 @@ private slots:
     void linksOpenTheirAddresses_data();
     void linksOpenTheirAddresses();
     void pressedLinkTurnsDarkRed();
+    void doubleClickOpensOnce();
     void otherLabelsDoNothing();
     void keysCloseItAndF1OpensNoHelp_data();
     void keysCloseItAndF1OpensNoHelp();
@@ -123,6 +124,15 @@ void TestFrmInfo::pressedLinkTurnsDarkRed()
         QCOMPARE(link->cursor().pixmap().toImage(), lbl(dialog, 1)->cursor().pixmap().toImage());
     }
     QVERIFY(m_opened.isEmpty());
+}
+
+void TestFrmInfo::doubleClickOpensOnce()
+{
+    QWidget *dialog = openDialog();
+    QLabel *link = lbl(dialog, 1);
+    QTest::mouseDClick(link, Qt::LeftButton);
+    QCOMPARE(m_opened, QStringList {QStringLiteral("https://www.example.org/quirnal/")});
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 }
 
 void TestFrmInfo::otherLabelsDoNothing()
