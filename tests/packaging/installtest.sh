@@ -56,8 +56,10 @@ fi
 cp "$standin" "$programDir/pagelorn"
 log="$programDir/pagelorn-calls.log"
 
+# -noreset: the server does not start over when the first program has closed, which would
+# refuse the next program's connection for a moment.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 started+=($!)
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -81,9 +83,19 @@ pressF1In() {
     "$prefix/bin/$command" >"$work/$command.out" 2>&1 &
     local pid=$!
     started+=("$pid")
-    local window
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) \
-        || fail "$command showed no window; it wrote: $(cat "$work/$command.out")"
+    # xdotool gives up on an X error, such as a window that closes while it looks at it: ask
+    # again until the program's window shows.
+    local window=""
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    if [ -z "$window" ]; then
+        local state="has ended"
+        kill -0 "$pid" 2>/dev/null && state="is running"
+        fail "$command showed no window; it $state and wrote: $(cat "$work/$command.out")"
+    fi
     kill -0 "$pid" 2>/dev/null || fail "$command ended after its start"
     xdotool windowfocus --sync "$window"
     # A key pressed before the window has taken the focus is lost: press again until the
