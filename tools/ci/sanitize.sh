@@ -18,7 +18,10 @@ cmake --build "$build" --parallel
 reports="$(cd "$build" && pwd)/sanitizer-reports"
 rm -rf "$reports"
 mkdir -p "$reports"
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan"
+# Not strict_string_checks: with it, strndup() counts as reading the whole C string, and Qt's
+# xcb platform plugin (through libxkbcommon-x11) rightly passes strndup() an atom name that no
+# NUL ends, which made the packaging test fail now and then under Xvfb.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$root/tools/ci/lsan.supp:print_suppressions=0"
 cd "$build"
