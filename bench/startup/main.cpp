@@ -15,10 +15,10 @@
 
 namespace {
 
-bench::Program programFrom(const std::string &spec)
+bench::Program programFrom(const std::string &description)
 {
     std::vector<std::string> parts;
-    std::stringstream stream(spec);
+    std::stringstream stream(description);
     for (std::string part; std::getline(stream, part, ':');)
         parts.push_back(part);
     parts.resize(std::max<std::size_t>(parts.size(), 3));
