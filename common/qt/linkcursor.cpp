@@ -1,5 +1,7 @@
 #include "common/qt/linkcursor.h"
 
+#include "common/qt/pictures.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 
@@ -11,7 +13,8 @@ QCursor linkCursor(const QString &picture)
     constexpr int hotX = 11;
     constexpr int hotY = 1;
     const bool dense = qGuiApp && qGuiApp->devicePixelRatio() > 1;
-    QPixmap pointer(picture + (dense ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    const QString plain = picture + QStringLiteral(".png");
+    QPixmap pointer = picturePixmap(dense ? doubleDensityName(plain) : plain);
     pointer.setDevicePixelRatio(dense ? 2 : 1);
     return QCursor(pointer, hotX, hotY);
 }

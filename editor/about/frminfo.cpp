@@ -2,10 +2,12 @@
 
 #include "common/qt/labelmouse.h"
 #include "common/qt/links.h"
+#include "common/qt/pictures.h"
 #include "common/qt/windowrules.h"
 #include "editor/about/herausgeber.h"
 #include "editor/about/version.h"
 #include "editor/assets/linkcursor.h"
+#include "editor/assets/windowicon.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -107,7 +109,7 @@ QRect pixel(QRect twips)
 frmInfo::frmInfo()
 {
     setWindowTitle(QStringLiteral("Info"));
-    setWindowIcon(QIcon(QStringLiteral(":/editor/icon.png")));
+    setWindowIcon(editor::assets::windowIcon());
     common::makeFixedTopLevel(this, common::sizeFromTwips(8070, 6030));
     steuerelementeAnlegen();
     laden();
@@ -155,7 +157,7 @@ void frmInfo::steuerelementeAnlegen()
     auto *Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(pixel({3720, 4320, 480, 480}));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/editor/about.png")));
+    Image1->setPixmap(common::picturePixmap(QStringLiteral(":/editor/about.png")));
 
     auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -4,6 +4,7 @@
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
 #include "editor/about/frminfo.h"
+#include "editor/assets/windowicon.h"
 #include "editor/build/helpbuild.h"
 #include "editor/build/normalpointer.h"
 #include "editor/build/projectfiles.h"
@@ -85,7 +86,7 @@ frmHaupt::frmHaupt()
 {
     setObjectName(QStringLiteral("frmHaupt"));
     setWindowTitle(QStringLiteral("Quirnal"));
-    setWindowIcon(QIcon(QStringLiteral(":/editor/icon.png")));
+    setWindowIcon(editor::assets::windowIcon());
     steuerelementeAnlegen();
     menuesAnlegen();
     // The client area below the menu bar has the window's size.

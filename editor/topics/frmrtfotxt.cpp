@@ -2,6 +2,7 @@
 
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
+#include "editor/assets/windowicon.h"
 #include "editor/topics/helpkey.h"
 #include "editor/topics/platzieren.h"
 
@@ -13,7 +14,7 @@ frmRTFoTXT::frmRTFoTXT(project::Hilfeart &hilfeart)
 {
     setObjectName(QStringLiteral("frmRTFoTXT"));
     setWindowTitle(QStringLiteral("RTF- oder TXT-Hilfedatei"));
-    setWindowIcon(QIcon(QStringLiteral(":/editor/icon.png")));
+    setWindowIcon(editor::assets::windowIcon());
     common::makeFixedTopLevel(this, common::sizeFromTwips(3270, 2055));
 
     auto *optRTF = platzieren<QRadioButton>(this, "optRTF", {960, 360, 1335, 255},

@@ -1,6 +1,7 @@
 #include "themadialog.h"
 
 #include "common/qt/waitcursor.h"
+#include "editor/assets/windowicon.h"
 #include "editor/build/projectfiles.h"
 #include "editor/build/rewrite.h"
 #include "editor/topics/helpkey.h"
@@ -24,7 +25,7 @@ ThemaDialog::ThemaDialog(Projektansicht &ansicht, project::Hilfeart hilfeart)
     : m_ansicht(ansicht)
     , m_hilfeart(hilfeart)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/editor/icon.png")));
+    setWindowIcon(editor::assets::windowIcon());
     openHelpTopicOnF1(this, QStringLiteral("Thema hinzufügen"));
 }
 

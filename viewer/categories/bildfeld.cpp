@@ -1,6 +1,7 @@
 #include "bildfeld.h"
 
-#include <QImageReader>
+#include "common/qt/pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,13 +13,13 @@ constexpr int rahmenbreite = 2;
 
 Bildfeld::Bildfeld(const QString &bildpfad, QWidget *parent)
     : QFrame(parent)
-    , m_bild(bildpfad)
+    , m_bild(common::pictureIcon(bildpfad))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(rahmenbreite);
     // The layout size is the plain bitmap's; the icon paints its double-size version where the
     // screen the box is on has twice the pixel density.
-    const QSize bitmap = QImageReader(bildpfad).size();
+    const QSize bitmap = common::pictureSize(bildpfad);
     setFixedSize(bitmap + QSize(2 * rahmenbreite, 2 * rahmenbreite));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/qt/help.h"
 #include "common/qt/keypreview.h"
+#include "common/qt/pictures.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ void hilfeOeffnen(const QString &thema)
 
 QIcon hauptfenstersymbol()
 {
-    return QIcon(QStringLiteral(":/viewer/icon.png"));
+    return common::pictureIcon(QStringLiteral(":/viewer/icon.png"));
 }
 
 void fensterkonventionAnwenden(QWidget *fenster, const QString &hilfethema)

@@ -1,8 +1,8 @@
 #include "grafischeschaltflaeche.h"
 
+#include "common/qt/pictures.h"
 #include "common/qt/windowrules.h"
 
-#include <QImageReader>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -21,8 +21,8 @@ GrafischeSchaltflaeche::GrafischeSchaltflaeche(const QString &name, const QStrin
     setObjectName(name);
     setToolTip(tooltip);
     setAccessibleName(beschriftung);
-    setIcon(QIcon(bildpfad));
-    setIconSize(QImageReader(bildpfad).size());
+    setIcon(common::pictureIcon(bildpfad));
+    setIconSize(common::pictureSize(bildpfad));
     setGeometry(
         common::rectFromTwips(rechteck.x(), rechteck.y(), rechteck.width(), rechteck.height()));
     setAutoDefault(false);
