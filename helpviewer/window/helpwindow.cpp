@@ -4,6 +4,7 @@
 #include "common/qt/waitcursor.h"
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/rtf/rtfdocument.h"
+#include "helpviewer/window/symbols.h"
 
 #include <QAction>
 #include <QCollator>
@@ -22,7 +23,6 @@
 #include <QSet>
 #include <QSplitter>
 #include <QStringListModel>
-#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -133,7 +133,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmHilfe"));
     setWindowTitle(QStringLiteral("Hilfe"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    setWindowIcon(symbolIcon(Symbol::Help));
 
     text_ = new QTextBrowser;
     text_->setObjectName(QStringLiteral("txtThema"));
@@ -169,9 +169,9 @@ void HelpWindow::createActions()
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    const auto add = [&](const QString &name, const QString &text, QStyle::StandardPixmap icon,
+    const auto add = [&](const QString &name, const QString &text, Symbol symbol,
                          const QList<QKeySequence> &keys) {
-        auto *action = toolBar->addAction(style()->standardIcon(icon), text);
+        auto *action = toolBar->addAction(symbolIcon(symbol), text);
         action->setObjectName(name);
         action->setShortcuts(keys);
         if (!keys.isEmpty())
@@ -179,25 +179,23 @@ void HelpWindow::createActions()
                                + keys.first().toString(QKeySequence::NativeText) + u')');
         return action;
     };
-    backAction_ = add(QStringLiteral("cmdZurück"), QStringLiteral("Zurück"), QStyle::SP_ArrowBack,
+    backAction_ = add(QStringLiteral("cmdZurück"), QStringLiteral("Zurück"), Symbol::Back,
                       {QKeySequence(Qt::ALT | Qt::Key_Left)});
-    forwardAction_ = add(QStringLiteral("cmdVorwärts"), QStringLiteral("Vorwärts"),
-                         QStyle::SP_ArrowForward, {QKeySequence(Qt::ALT | Qt::Key_Right)});
+    forwardAction_ = add(QStringLiteral("cmdVorwärts"), QStringLiteral("Vorwärts"), Symbol::Forward,
+                         {QKeySequence(Qt::ALT | Qt::Key_Right)});
     toolBar->addSeparator();
-    auto *contents = add(QStringLiteral("cmdInhalt"), QStringLiteral("Inhalt"),
-                         QStyle::SP_FileDialogContentsView, {});
-    auto *index = add(QStringLiteral("cmdIndex"), QStringLiteral("Index"),
-                      QStyle::SP_FileDialogListView, {});
+    auto *contents
+        = add(QStringLiteral("cmdInhalt"), QStringLiteral("Inhalt"), Symbol::Contents, {});
+    auto *index = add(QStringLiteral("cmdIndex"), QStringLiteral("Index"), Symbol::Index, {});
     toolBar->addSeparator();
-    auto *copy
-        = add(QStringLiteral("cmdKopieren"), QStringLiteral("Kopieren"), QStyle::SP_FileIcon, {});
+    auto *copy = add(QStringLiteral("cmdKopieren"), QStringLiteral("Kopieren"), Symbol::Copy, {});
     zoomInAction_
-        = add(QStringLiteral("cmdGrößer"), QStringLiteral("Größer"), QStyle::SP_ArrowUp,
+        = add(QStringLiteral("cmdGrößer"), QStringLiteral("Größer"), Symbol::ZoomIn,
               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOutAction_ = add(QStringLiteral("cmdKleiner"), QStringLiteral("Kleiner"),
-                         QStyle::SP_ArrowDown, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    zoomOutAction_ = add(QStringLiteral("cmdKleiner"), QStringLiteral("Kleiner"), Symbol::ZoomOut,
+                         {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     auto *unzoom = add(QStringLiteral("cmdNormalgröße"), QStringLiteral("Normalgröße"),
-                       QStyle::SP_BrowserReload, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+                       Symbol::ZoomReset, {QKeySequence(Qt::CTRL | Qt::Key_0)});
 
     connect(backAction_, &QAction::triggered, this, &HelpWindow::goBack);
     connect(forwardAction_, &QAction::triggered, this, &HelpWindow::goForward);

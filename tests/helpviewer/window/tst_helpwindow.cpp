@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -96,6 +97,7 @@ private slots:
     void goesBackAndForwardWithKeys();
     void zoomsWithKeys();
     void copiesSelectedText();
+    void everyCommandShowsASymbolOfItsOwn();
 
 private:
     HelpWindow *openShown(const QString &topic, const QByteArray &content = rtfHelp);
@@ -441,6 +443,53 @@ void TestHelpWindow::copiesSelectedText()
     QGuiApplication::clipboard()->clear();
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Der Zug fährt.\n"));
+}
+
+namespace {
+
+int opaquePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+void TestHelpWindow::everyCommandShowsASymbolOfItsOwn()
+{
+    HelpWindow *window = openShown(QStringLiteral("Inhalt"));
+    QMap<QString, QImage> symbols {
+        {QStringLiteral("window"), window->windowIcon().pixmap(32, 32).toImage()}};
+    const auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tlbNavigation"));
+    QVERIFY(toolBar);
+    for (QAction *action : toolBar->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QIcon icon = action->icon();
+        symbols.insert(action->objectName(), icon.pixmap(24, 24).toImage());
+        // Dimmed where the command is not available.
+        QVERIFY2(icon.pixmap(24, 24, QIcon::Disabled).toImage()
+                     != symbols.value(action->objectName()),
+                 qPrintable(action->objectName()));
+        // Sharp on a screen of twice the density: drawn for it, not enlarged.
+        const QPixmap dense = icon.pixmap(QSize(24, 24), 2.0);
+        QCOMPARE(dense.size(), QSize(48, 48));
+        QCOMPARE(dense.devicePixelRatio(), 2.0);
+    }
+    QCOMPARE(symbols.size(), 9);
+    const QList<QString> names = symbols.keys();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QImage &symbol = symbols.value(names.at(i));
+        QVERIFY2(opaquePixels(symbol) > symbol.width() * symbol.height() / 10,
+                 qPrintable(names.at(i)));
+        for (qsizetype j = i + 1; j < names.size(); ++j)
+            QVERIFY2(symbols.value(names.at(j)) != symbol,
+                     qPrintable(names.at(i) + QStringLiteral(" = ") + names.at(j)));
+    }
 }
 
 QTEST_MAIN(TestHelpWindow)
