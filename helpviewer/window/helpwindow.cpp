@@ -308,6 +308,7 @@ QWidget *HelpWindow::createSearchTab()
 void HelpWindow::resetHelp()
 {
     searchPreparation_->stop();
+    searchPreparationDue_ = false;
     search_.reset();
     help_.reset();
     sectionOfEntry_.clear();
@@ -383,7 +384,9 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
     }
     contentsModel_->setStringList(entries);
     search_ = std::make_unique<TopicSearch>(*help_);
-    searchPreparation_->start();
+    // The texts are read once the topic is on the screen: read first, they would only hold
+    // up the window. A search before that reads what it needs itself.
+    searchPreparationDue_ = true;
     if (navigation_->currentIndex() == 1)
         ensureIndex();
     showTopic(topic);
@@ -784,6 +787,10 @@ QString HelpWindow::sectionName(std::size_t section) const
 
 bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == text_->viewport() && event->type() == QEvent::Paint && searchPreparationDue_) {
+        searchPreparationDue_ = false;
+        searchPreparation_->start();
+    }
     if (watched == text_->viewport() && event->type() == QEvent::MouseButtonPress) {
         // The mouse's own back and forward buttons, as in any browser.
         const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();

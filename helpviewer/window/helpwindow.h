@@ -119,6 +119,7 @@ private:
     QTreeWidget *searchHits_ = nullptr;
     QTextBrowser *text_ = nullptr;
     QTimer *searchPreparation_ = nullptr;
+    bool searchPreparationDue_ = false;
 
     QAction *backAction_ = nullptr;
     QAction *forwardAction_ = nullptr;
