@@ -49,7 +49,11 @@ Outcome failure(std::string message, std::vector<fs::path> inputs)
 
 std::string quoted(const fs::path &path)
 {
-    return "\"" + path.string() + "\"";
+    // Appended piece by piece: GCC 12 misreads `"\"" + std::string` as an overlapping copy.
+    std::string text(1, '"');
+    text += path.string();
+    text += '"';
+    return text;
 }
 
 bool replaceWithScratch(const fs::path &scratch, const fs::path &helpFile, std::string &message)
