@@ -3,52 +3,104 @@
 #include "common/qt/ansicodepage.h"
 #include "editor/project/helpproject.h"
 
+#include <array>
+#include <cstdint>
+
 namespace editor {
 
 namespace {
 
-constexpr char16_t lineBreakMark = u'\r';
-
-bool isLineBreak(QChar c)
+bool isLineBreak(char16_t c)
 {
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n' || c == u'\r';
 }
 
-// Line breaks of any kind become one CR each, the line-feed symbol the byte LF; CR is the one
-// byte that a line can never hold.
-QString withMarkedLines(const QString &rawText)
+bool isPlainAscii(char16_t c)
 {
-    QString text = rawText;
-    for (QChar &c : text) {
-        if (isLineBreak(c))
-            c = QChar(lineBreakMark);
-        else if (c == QChar(lineFeedSymbol))
-            c = QChar(u'\n');
-    }
-    return text;
+    return c < 0x80 && c != u'\n' && c != u'\r';
 }
 
+// The byte of every character that the code page holds as one byte of its own, found once by
+// asking the code page itself about each of its bytes; -1 for every other character. ASCII
+// is the same in every ANSI code page and needs no table.
+class SingleBytes
+{
+public:
+    SingleBytes()
+    {
+        m_bytes.fill(-1);
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const char single = char(byte);
+            const QString character = common::fromAnsi(QByteArrayView(&single, 1));
+            if (character.size() != 1 || character.at(0).unicode() < 0x80)
+                continue;
+            const common::AnsiEncoding back = common::toAnsi(character);
+            if (back.bytes && *back.bytes == QByteArrayView(&single, 1))
+                m_bytes[character.at(0).unicode()] = std::int16_t(byte);
+        }
+    }
+
+    int byteOf(char16_t c) const { return m_bytes[c]; }
+
+private:
+    std::array<std::int16_t, 0x10000> m_bytes;
+};
+
+const SingleBytes &singleBytes()
+{
+    static const SingleBytes table;
+    return table;
+}
+
+// One pass over the text, straight into the bytes: line breaks of any kind become CR LF, the
+// line-feed symbol the byte LF, ASCII stays, and only what the table does not know is handed to
+// the code page's own conversion, in runs.
 TextBytes encode(const QString &rawText, bool lineEndAfterLast)
 {
+    const SingleBytes &table = singleBytes();
+    const char16_t *text = reinterpret_cast<const char16_t *>(rawText.utf16());
+    const qsizetype size = rawText.size();
+    const auto convertedAlone = [&](qsizetype at) {
+        const char16_t c = text[at];
+        return !isPlainAscii(c) && !isLineBreak(c) && c != lineFeedSymbol && table.byteOf(c) < 0;
+    };
+
     TextBytes result;
-    const QString text = withMarkedLines(rawText);
-    const common::AnsiEncoding encoded = common::toAnsi(text);
-    if (!encoded.bytes) {
-        result.unencodable = encoded.unencodable;
-        const qsizetype lineStart = text.lastIndexOf(QChar(lineBreakMark), encoded.position) + 1;
-        result.line = text.left(encoded.position).count(QChar(lineBreakMark)) + 1;
-        result.column = encoded.position - lineStart + 1;
-        return result;
-    }
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(encoded.bytes->size() + encoded.bytes->size() / 16));
-    for (const char byte : *encoded.bytes) {
-        if (byte == '\r')
+    bytes.reserve(static_cast<std::size_t>(size + size / 16 + 2));
+    qsizetype line = 1;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = text[i];
+        if (isPlainAscii(c)) {
+            bytes += char(c);
+            ++i;
+        } else if (isLineBreak(c)) {
             bytes += project::lineEnd;
-        else
-            bytes += byte;
+            ++line;
+            lineStart = ++i;
+        } else if (c == lineFeedSymbol) {
+            bytes += '\n';
+            ++i;
+        } else if (const int byte = table.byteOf(c); byte >= 0) {
+            bytes += char(byte);
+            ++i;
+        } else {
+            qsizetype end = i + 1;
+            while (end < size && convertedAlone(end))
+                ++end;
+            const common::AnsiEncoding encoded = common::toAnsi(rawText.mid(i, end - i));
+            if (!encoded.bytes) {
+                result.unencodable = encoded.unencodable;
+                result.line = line;
+                result.column = i + encoded.position - lineStart + 1;
+                return result;
+            }
+            bytes.append(encoded.bytes->constData(), std::size_t(encoded.bytes->size()));
+            i = end;
+        }
     }
-    if (lineEndAfterLast && !text.isEmpty())
+    if (lineEndAfterLast && size > 0)
         bytes += project::lineEnd;
     result.bytes = std::move(bytes);
     return result;
@@ -66,22 +118,29 @@ QString codePoint(const QString &character)
 
 QString textFromBytes(std::string_view bytes)
 {
-    // Lines joined by CR, which no line holds, so that the whole text is converted at once.
-    const project::Lines lines = project::splitLines(bytes);
-    std::string joined;
-    joined.reserve(bytes.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            joined += '\r';
-        joined += lines[i];
+    // The whole file decoded at once; CR and LF are the same bytes in every ANSI code page, so
+    // the line ends are then rewritten in place in the same text: CR LF or a lone CR becomes
+    // one line break, a lone LF the line-feed symbol.
+    QString text = common::fromAnsi(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    const qsizetype size = text.size();
+    QChar *data = text.data();
+    qsizetype to = 0;
+    for (qsizetype from = 0; from < size; ++from) {
+        const char16_t c = data[from].unicode();
+        if (c == u'\r') {
+            if (from + 1 < size && data[from + 1] == u'\n')
+                ++from;
+            data[to++] = QChar(u'\n');
+        } else if (c == u'\n') {
+            data[to++] = QChar(lineFeedSymbol);
+        } else {
+            data[to++] = QChar(c);
+        }
     }
-    QString text = common::fromAnsi(QByteArrayView(joined.data(), qsizetype(joined.size())));
-    for (QChar &c : text) {
-        if (c == u'\n')
-            c = QChar(lineFeedSymbol);
-        else if (c == u'\r')
-            c = QChar(u'\n');
-    }
+    // A final line end starts no further line; every other LF has become the symbol.
+    if (to > 0 && data[to - 1] == u'\n')
+        --to;
+    text.truncate(to);
     return text;
 }
 
