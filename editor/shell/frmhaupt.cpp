@@ -12,6 +12,7 @@
 #include "editor/build/rewrite.h"
 #include "editor/shell/start.h"
 #include "editor/shell/startchecks.h"
+#include "editor/shell/viewtext.h"
 #include "editor/topics/commondialog.h"
 #include "editor/topics/frmrtfotxt.h"
 #include "editor/topics/frmrtfthema.h"
@@ -40,21 +41,35 @@ const QString projektmuster = QStringLiteral("*.qrp");
 constexpr qint64 groessteAnzeige = qint64(16) * 1024 * 1024;
 constexpr std::size_t laengsteAnzeigezeile = 1'000'000;
 
+// The longest line's number (from 1) and length, found without building the lines.
+std::pair<std::size_t, std::size_t> laengsteZeile(std::string_view bytes)
+{
+    std::size_t nummer = 0;
+    std::size_t laenge = 0;
+    std::size_t zeile = 0;
+    for (std::size_t anfang = 0; anfang < bytes.size();) {
+        const std::size_t cr = std::min(bytes.find('\r', anfang), bytes.size());
+        ++zeile;
+        if (cr - anfang > laenge) {
+            nummer = zeile;
+            laenge = cr - anfang;
+        }
+        anfang = cr + (cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? 2 : 1);
+    }
+    return {nummer, laenge};
+}
+
 std::optional<QString> warumNichtAnzeigbar(const std::string &bytes)
 {
     if (qint64(bytes.size()) > groessteAnzeige) {
         return QStringLiteral("Die Datei ist zu groß für die Anzeige (mehr als %1 MB).")
             .arg(groessteAnzeige / (1024 * 1024));
     }
-    const project::Lines zeilen = project::splitLines(bytes);
-    const auto laengste
-        = std::max_element(zeilen.begin(), zeilen.end(), [](const auto &links, const auto &rechts) {
-              return links.size() < rechts.size();
-          });
-    if (laengste != zeilen.end() && laengste->size() > laengsteAnzeigezeile) {
+    const auto [nummer, laenge] = laengsteZeile(bytes);
+    if (laenge > laengsteAnzeigezeile) {
         return QStringLiteral("Zeile %1 ist länger als %2 Zeichen; so lange Zeilen kann die "
                               "Ansicht nicht zeigen.")
-            .arg(laengste - zeilen.begin() + 1)
+            .arg(nummer)
             .arg(laengsteAnzeigezeile);
     }
     return std::nullopt;
@@ -89,10 +104,13 @@ frmHaupt::frmHaupt()
     setWindowIcon(editor::assets::windowIcon());
     steuerelementeAnlegen();
     menuesAnlegen();
+    ansichtstext = std::make_unique<editor::ViewText>(RichTextBox);
     // The client area below the menu bar has the window's size.
     common::makeFixedTopLevel(
         this, common::sizeFromTwips(7815, 9405) + QSize(0, menuBar()->sizeHint().height()), true);
 }
+
+frmHaupt::~frmHaupt() = default;
 
 void frmHaupt::steuerelementeAnlegen()
 {
@@ -200,13 +218,17 @@ void frmHaupt::projektSteuerelementeOeffnen()
     RichTextBox->setEnabled(true);
 }
 
-bool frmHaupt::ansichtFuellen(const std::string &bytes, const QString &datei)
+bool frmHaupt::ansichtFuellen(const std::string &bytes, const QString &datei, Laden wie)
 {
     if (const auto grund = warumNichtAnzeigbar(bytes)) {
         editor::showFileFault(nichtAnzeigbar(datei, *grund));
         return false;
     }
-    RichTextBox->setPlainText(editor::textFromBytes(bytes));
+    const QString text = editor::textFromBytes(bytes);
+    if (wie == Laden::Ganz)
+        ansichtstext->load(text);
+    else
+        ansichtstext->update(text);
     return true;
 }
 
@@ -214,7 +236,7 @@ void frmHaupt::ansichtLaden()
 {
     const editor::ReadResult gelesen = editor::readWholeFile(Start::Projektdatei);
     const bool angezeigt = gelesen.bytes
-        ? ansichtFuellen(*gelesen.bytes, Start::Projektdatei)
+        ? ansichtFuellen(*gelesen.bytes, Start::Projektdatei, Laden::Abgleichen)
         : (editor::showFileFault(editor::projectNotRead(Start::Projektdatei, gelesen.reason)),
            false);
     if (!angezeigt) {
@@ -228,7 +250,7 @@ bool frmHaupt::speichern()
 {
     if (Start::Projektdatei.isEmpty())
         return true;
-    const editor::TextBytes text = editor::fileBytesFromText(RichTextBox->document()->toRawText());
+    const editor::TextBytes text = editor::fileBytesFromText(ansichtstext->text());
     if (!text.bytes) {
         editor::showFileFault(
             {QStringLiteral("Projektdatei nicht gespeichert"),
@@ -294,8 +316,12 @@ void frmHaupt::mnuOeffnen_Click()
 {
     const common::WaitCursor sanduhr;
     const QString datei = showCommonDialog(CommonDialogMode::Open, projektmuster);
-    if (datei.isEmpty())
-        return;
+    if (!datei.isEmpty())
+        dateiOeffnen(datei);
+}
+
+void frmHaupt::dateiOeffnen(const QString &datei)
+{
     const editor::ReadResult gelesen = editor::readWholeFile(datei);
     if (gelesen.tooLarge) {
         editor::showFileFault(nichtAnzeigbar(datei, gelesen.reason));
@@ -309,7 +335,7 @@ void frmHaupt::mnuOeffnen_Click()
         return;
     }
     // A project the view cannot hold is not opened at all: the open one stays as it was.
-    if (!ansichtFuellen(*gelesen.bytes, datei))
+    if (!ansichtFuellen(*gelesen.bytes, datei, Laden::Ganz))
         return;
     Start::Projektdatei = datei;
     Start::Hilfeart = kopf.kind;

@@ -3,12 +3,17 @@
 #include "editor/topics/projektansicht.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace editor {
+class ViewText;
+}
 
 // The editor's main window: the project's text in the view RichTextBox, the path of the help
 // file, and the commands on the project.
@@ -18,12 +23,15 @@ class frmHaupt : public QMainWindow, public Projektansicht
 
 public:
     frmHaupt();
+    ~frmHaupt() override;
 
     // The load step: the start-up checks in the program's folder. False when the program must
     // end (the user has been told why).
     bool laden(const QString &programFolder);
     // Shows the window in the centre of the screen.
     void zeigen();
+    // Öffnen once the file has been chosen.
+    void dateiOeffnen(const QString &datei);
 
     // Projektansicht
     QString projektdatei() const override;
@@ -48,13 +56,17 @@ private:
     void mnuInfo_Click();
     void cmdHilfedateierstellen_Click();
 
-    bool ansichtFuellen(const std::string &bytes, const QString &datei);
+    // A project opened anew is shown whole; after a rewrite only the lines that differ are
+    // replaced. The view ends up the same either way.
+    enum class Laden { Ganz, Abgleichen };
+    bool ansichtFuellen(const std::string &bytes, const QString &datei, Laden wie);
     void projektSteuerelementeOeffnen();
 
     QLabel *lblNameHilfedatei = nullptr;
     QLineEdit *txtNameHilfedatei = nullptr;
     QPushButton *cmdHilfedateierstellen = nullptr;
     QPlainTextEdit *RichTextBox = nullptr;
+    std::unique_ptr<editor::ViewText> ansichtstext;
     QAction *mnuThemahinzufuegen = nullptr;
     QAction *mnuThemaloeschen = nullptr;
 };

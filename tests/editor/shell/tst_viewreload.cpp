@@ -1,0 +1,295 @@
+#include "editor/build/projecttext.h"
+#include "editor/shell/frmhaupt.h"
+#include "editor/shell/viewtext.h"
+#include "editordriver.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+using namespace editortest;
+
+// After a topic is added or deleted the view shows the rewritten file as a fresh load would,
+// although only the lines that differ are replaced: same text, cursor at the start, scrolled
+// to the top, nothing to undo.
+class TestViewReload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void lineChangesTurnOldIntoNew_data();
+    void lineChangesTurnOldIntoNew();
+
+    void deletingShowsTheFile_data();
+    void deletingShowsTheFile();
+    void addingShowsTheFile_data();
+    void addingShowsTheFile();
+    void reloadScrollsToTheTopWithTheCursorAtTheStart();
+    void typingAfterAReloadIsSavedAndUndoneAlone();
+
+private:
+    frmHaupt *window() const { return m_window.get(); }
+    QPlainTextEdit *view() const { return child<QPlainTextEdit>(window(), "RichTextBox"); }
+    QString project() const { return m_folder->filePath("p.qrp"); }
+    QString shown() const
+    {
+        return view()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    }
+    // What loading the view from the project file gives.
+    QString fileAsShown() const
+    {
+        const QByteArray bytes = fileBytes(project());
+        return editor::textFromBytes(
+            std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+    void verifyLeftAsLoaded();
+    // Every line of the view marked, to tell afterwards whether the view was replaced whole.
+    void markLines();
+    int markedLines() const;
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<frmHaupt> m_window;
+};
+
+void TestViewReload::init()
+{
+    resetProjectState();
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_window = openMainWindow();
+}
+
+void TestViewReload::cleanup()
+{
+    closeAllModalWidgets();
+    m_window.reset();
+    m_folder.reset();
+}
+
+namespace {
+
+QStringList linesOf(const char *text)
+{
+    return QString::fromUtf8(text).split(u',');
+}
+
+// The changes applied to the old lines, from the last one back.
+QStringList applied(QStringList lines, const std::vector<editor::LineChange> &changes,
+                    const QStringList &newLines)
+{
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        lines.remove(change->oldFirst, change->oldCount);
+        for (qsizetype i = change->newCount - 1; i >= 0; --i)
+            lines.insert(change->oldFirst, newLines.at(change->newFirst + i));
+    }
+    return lines;
+}
+
+std::vector<QStringView> views(const QStringList &lines)
+{
+    return {lines.begin(), lines.end()};
+}
+
+QByteArray manyLines(const char *prefix, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += prefix + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+void TestViewReload::lineChangesTurnOldIntoNew_data()
+{
+    QTest::addColumn<QStringList>("oldLines");
+    QTest::addColumn<QStringList>("newLines");
+    QTest::addColumn<int>("maxChanges");
+    QTest::addColumn<int>("changeCount");
+    QTest::newRow("equal") << linesOf("a,b,c") << linesOf("a,b,c") << 1000 << 0;
+    QTest::newRow("one line inserted") << linesOf("a,b,c") << linesOf("a,x,b,c") << 1000 << 1;
+    QTest::newRow("first line replaced") << linesOf("a,b,c") << linesOf("x,b,c") << 1000 << 1;
+    QTest::newRow("last line removed") << linesOf("a,b,c") << linesOf("a,b") << 1000 << 1;
+    QTest::newRow("all replaced") << linesOf("a,b") << linesOf("x") << 1000 << 1;
+    QTest::newRow("entry in the list, section at the end")
+        << linesOf("P,R,H,,A,,[A],a,") << linesOf("P,R,H,,A,N,,[A],a,,[N],n,") << 1000 << 2;
+    QTest::newRow("entry and section deleted apart")
+        << linesOf("P,R,H,,A,B,,[A],a,,[B],b,") << linesOf("P,R,H,,B,,[B],b,") << 1000 << 2;
+    QTest::newRow("repeated lines") << linesOf(",,x,,,y,,") << linesOf(",x,,,,y,,,z") << 1000 << 3;
+    QTest::newRow("more changes than allowed: one change between the common ends")
+        << linesOf("a,1,b,2,c,3,d") << linesOf("a,b,c,d") << 2 << 1;
+}
+
+void TestViewReload::lineChangesTurnOldIntoNew()
+{
+    QFETCH(QStringList, oldLines);
+    QFETCH(QStringList, newLines);
+    QFETCH(int, maxChanges);
+    QFETCH(int, changeCount);
+    const auto changes = editor::lineChanges(views(oldLines), views(newLines), maxChanges);
+    QCOMPARE(applied(oldLines, changes, newLines), newLines);
+    QCOMPARE(int(changes.size()), changeCount);
+}
+
+void TestViewReload::verifyLeftAsLoaded()
+{
+    QCOMPARE(shown(), fileAsShown());
+    QVERIFY(!view()->document()->isUndoAvailable());
+    QVERIFY(!view()->document()->isRedoAvailable());
+    QCOMPARE(view()->textCursor().position(), 0);
+    QVERIFY(!view()->textCursor().hasSelection());
+    // Undo in the view brings nothing of the text before back.
+    const QString before = shown();
+    view()->setFocus();
+    pressKey(window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(), before);
+}
+
+void TestViewReload::markLines()
+{
+    for (QTextBlock block = view()->document()->begin(); block.isValid(); block = block.next())
+        block.setUserState(1);
+}
+
+int TestViewReload::markedLines() const
+{
+    int marked = 0;
+    for (QTextBlock block = view()->document()->begin(); block.isValid(); block = block.next())
+        marked += block.userState() == 1 ? 1 : 0;
+    return marked;
+}
+
+void TestViewReload::deletingShowsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("typed"); // the view's text set before the deletion, if any
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("expected"); // the view afterwards
+    const QString lf(QChar(0x240A));
+    const QByteArray withLf = "PAGELORN\r\nRTF\r\nH\r\n\r\nA\r\nx\ny\r\n\r\n[A]\r\na.rtf\r\n\r\n"
+                              "[B]\r\nb\nc.rtf\r\n\r\n";
+    QTest::newRow("lone LF around the change stays its symbol")
+        << withLf << QString() << "A"
+        << "PAGELORN\nRTF\nH\n\nx" + lf + "y\n\n[B]\nb" + lf + "c.rtf\n";
+    QTest::newRow("first line removed")
+        << withLf << QString() << "PAGELORN"
+        << "RTF\nH\n\nA\nx" + lf + "y\n\n[A]\na.rtf\n\n[B]\nb" + lf + "c.rtf\n";
+    QTest::newRow("section at the end: the file gets shorter")
+        << crlf({"PAGELORN", "RTF", "H", "", "", "[A]", "a.rtf", "", "[B]", "b.rtf"}) << QString()
+        << "B"
+        << "PAGELORN\nRTF\nH\n\n\n[A]\na.rtf\n";
+    QTest::newRow("first and last line")
+        << crlf({"PAGELORN", "RTF", "H", ""}) << "K\nPAGELORN\nRTF\nH\n\nK"
+        << "K"
+        << "PAGELORN\nRTF\nH\n";
+    QTest::newRow("the file becomes empty") << crlf({"PAGELORN", "RTF", "H", ""}) << "X\nX\nX"
+                                            << "X"
+                                            << "";
+    QByteArray alternating;
+    for (int i = 0; i < 1200; ++i)
+        alternating += "Z\r\nZeile " + QByteArray::number(i) + "\r\n";
+    QByteArray without;
+    for (int i = 0; i < 1200; ++i)
+        without += "Zeile " + QByteArray::number(i) + "\n";
+    QTest::newRow("more changes than are searched for")
+        << crlf({"PAGELORN", "RTF"}) + alternating << QString() << "Z"
+        << "PAGELORN\nRTF\n" + QString::fromLatin1(without.chopped(1));
+}
+
+void TestViewReload::deletingShowsTheFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, typed);
+    QFETCH(QString, selection);
+    QFETCH(QString, expected);
+    writeFile(project(), content);
+    QVERIFY(oeffnen(window(), project()));
+    if (!typed.isEmpty())
+        view()->setPlainText(typed);
+    markLines();
+    themaLoeschen(window(), selection);
+    QCOMPARE(shown(), expected);
+    verifyLeftAsLoaded();
+    // Lines in common with the view before stayed where they were.
+    QVERIFY(markedLines() > 0);
+}
+
+void TestViewReload::addingShowsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("expected");
+    const QString lf(QChar(0x240A));
+    const QByteArray rtf = crlf({"PAGELORN", "RTF", "H", "", "A", "", "[A]", "a.rtf", ""});
+    QTest::newRow("RTF, listed: the entry and the section")
+        << rtf << "n.rtf" << true << "PAGELORN\nRTF\nH\n\nA\nN\n\n[A]\na.rtf\n\n[N]\nn.rtf\n";
+    QTest::newRow("RTF, a path holding the line-feed symbol")
+        << rtf << "n" + lf + "m.rtf" << false
+        << "PAGELORN\nRTF\nH\n\nA\n\n[A]\na.rtf\n\n[N]\nn" + lf + "m.rtf\n";
+    QTest::newRow("RTF, after a last line without its line end")
+        << rtf.chopped(4) << "n.rtf" << false
+        << "PAGELORN\nRTF\nH\n\nA\n\n[A]\na.rtf\n[N]\nn.rtf\n";
+    QTest::newRow("TXT, two lines of text")
+        << crlf({"PAGELORN", "TXT", "H", "A", "", "", "[A]", "a", ""}) << "eins\nzwei" << true
+        << "PAGELORN\nTXT\nH\nA\nN\n\n\n[A]\na\n\n[N]\neins\nzwei\n";
+}
+
+void TestViewReload::addingShowsTheFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, body);
+    QFETCH(bool, listed);
+    QFETCH(QString, expected);
+    writeFile(project(), content);
+    QVERIFY(oeffnen(window(), project()));
+    markLines();
+    QVERIFY(themaHinzufuegen(window(), QStringLiteral("N"), body, listed));
+    QCOMPARE(shown(), expected);
+    verifyLeftAsLoaded();
+    QVERIFY(markedLines() > 0);
+}
+
+void TestViewReload::reloadScrollsToTheTopWithTheCursorAtTheStart()
+{
+    const QByteArray head = crlf({"PAGELORN", "RTF", "H", "", "A", ""});
+    const QByteArray wide(500, 'w');
+    writeFile(project(),
+              head + manyLines("Zeile ", 300) + wide + "\r\n" + crlf({"[A]", "a.rtf", ""}));
+    QVERIFY(oeffnen(window(), project()));
+    QCOMPARE(view()->verticalScrollBar()->value(), 0);
+    QCOMPARE(view()->horizontalScrollBar()->value(), 0);
+    view()->moveCursor(QTextCursor::End);
+    view()->horizontalScrollBar()->setValue(view()->horizontalScrollBar()->maximum());
+    QVERIFY(view()->verticalScrollBar()->value() > 0);
+    QVERIFY(view()->horizontalScrollBar()->value() > 0);
+    themaLoeschen(window(), QStringLiteral("A"));
+    QCOMPARE(shown(), fileAsShown());
+    QCOMPARE(view()->verticalScrollBar()->value(), 0);
+    QCOMPARE(view()->horizontalScrollBar()->value(), 0);
+    QCOMPARE(view()->textCursor().position(), 0);
+}
+
+void TestViewReload::typingAfterAReloadIsSavedAndUndoneAlone()
+{
+    writeFile(project(), crlf({"PAGELORN", "RTF", "H", "", "A", "", "[A]", "a.rtf", ""}));
+    QVERIFY(oeffnen(window(), project()));
+    themaLoeschen(window(), QStringLiteral("A"));
+    const QString afterDeletion = shown();
+    view()->setFocus();
+    view()->moveCursor(QTextCursor::End);
+    typeText(view(), QStringLiteral("Neu"));
+    pressKey(window(), Qt::Key_F5);
+    QCOMPARE(fileBytes(project()), crlf({"PAGELORN", "RTF", "H", "", "Neu"}));
+    pressKey(window(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(), afterDeletion);
+    pressKey(window(), Qt::Key_F5);
+    QCOMPARE(fileBytes(project()), crlf({"PAGELORN", "RTF", "H", "", ""}));
+}
+
+QTEST_MAIN(TestViewReload)
+#include "tst_viewreload.moc"
