@@ -12,7 +12,7 @@ shift || true
 
 source tools/ci/packages.sh
 require_packages cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n \
-    fonts-dejavu-core libbenchmark-dev
+    fonts-dejavu-core libbenchmark-dev valgrind
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORDEX_BENCH=ON -DBUILD_TESTING=OFF
@@ -33,6 +33,43 @@ echo "== Start-up to the first window shown (and the help viewer on a large help
     "Quirnal:frmHaupt:$out/Quirnal" \
     "pagelorn:frmHilfe:$out/pagelorn:$out/Kordex.pgl, Inhalt" \
     "pagelorn 10k:frmHilfe:$out/pagelorn:$bigHelp, $bigTopic"
+
+# The same starts counted in instructions, once each under Callgrind: unlike times, the counts
+# do not change with the machine's load (but they leave out the kernel's work, such as mapping
+# libraries and faulting in pages).
+instructions() {
+    local window=$1
+    shift
+    # Valgrind hands a preload on to the program, beside its own.
+    QT_QPA_PLATFORM=offscreen KORDEX_STARTUP_PROBE_WINDOW=$window \
+        LD_PRELOAD="$bench/libstartupprobe.so" \
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null --log-fd=3 "$@" \
+        3>&1 >/dev/null 2>&1 | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+}
+echo
+echo "== Start-up in instructions (user space, Callgrind)"
+# The second ratio is against the minimal program that shows text: any program that does pays
+# for starting the font system (reading the fontconfig configuration), which the first does not.
+printf '%-14s %14s %8s %12s\n' program instructions ratio "ratio +text"
+minimal=
+withText=
+while IFS='|' read -r label window program argument; do
+    count=$(instructions "$window" "$program" ${argument:+"$argument"})
+    if [[ -z $minimal ]]; then
+        minimal=$count
+    elif [[ -z $withText ]]; then
+        withText=$count
+    fi
+    awk -v l="$label" -v c="$count" -v m="$minimal" -v t="${withText:-$count}" \
+        'BEGIN { printf "%-14s %14d %8.2f %12.2f\n", l, c, c / m, c / t }'
+done <<PROGRAMS
+minimal Qt|minimal|$bench/minimalqt|
+minimal+text|minimalText|$bench/minimaltext|
+Kordex|frmHaupt|$out/Kordex|
+Quirnal|frmHaupt|$out/Quirnal|
+pagelorn|frmHilfe|$out/pagelorn|$out/Kordex.pgl, Inhalt
+pagelorn 10k|frmHilfe|$out/pagelorn|$bigHelp, $bigTopic
+PROGRAMS
 
 echo
 echo "== The editor's file operations"

@@ -1,8 +1,8 @@
 // Start-up of whole programs against a yardstick, as a table: the median time from the start
 // of the process to its first window shown, and the median peak memory up to then.
 //   startup <runs> <probe library> <label>:<window>:<program>[:<argument>...] ...
-// The first program is the yardstick; the runs of all programs take turns, so a slow phase of
-// the machine hits them alike.
+// The first program is the yardstick and the second a second one; the runs of all programs take
+// turns, so a slow phase of the machine hits them alike.
 
 #include "startupdriver.h"
 
@@ -64,15 +64,18 @@ int main(int argc, char *argv[])
 
     const double baseTime = median(times[0]);
     const double baseMemory = static_cast<double>(median(memory[0]));
-    std::printf("%-12s %12s %8s %14s %8s\n", "program", "start-up ms", "ratio", "peak MiB",
-                "ratio");
+    const std::size_t second = std::min<std::size_t>(1, programs.size() - 1);
+    const double secondTime = median(times[second]);
+    std::printf("%-12s %12s %8s %10s %14s %8s\n", "program", "start-up ms", "ratio", "ratio 2nd",
+                "peak MiB", "ratio");
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const double time = median(times[p]);
         const double peak = static_cast<double>(median(memory[p]));
-        std::printf("%-12s %12.1f %8.2f %14.1f %8.2f\n", programs[p].label.c_str(), time,
-                    time / baseTime, peak / 1024.0, peak / baseMemory);
+        std::printf("%-12s %12.1f %8.2f %10.2f %14.1f %8.2f\n", programs[p].label.c_str(), time,
+                    time / baseTime, time / secondTime, peak / 1024.0, peak / baseMemory);
     }
-    std::printf("(medians of %d runs each, offscreen; ratios against %s)\n", runs,
-                programs[0].label.c_str());
+    std::printf("(medians of %d runs each, offscreen; ratios against %s, \"ratio 2nd\" against "
+                "%s)\n",
+                runs, programs[0].label.c_str(), programs[second].label.c_str());
     return 0;
 }
