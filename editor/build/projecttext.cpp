@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace editor {
 
@@ -114,33 +115,75 @@ QString codePoint(const QString &character)
     return QStringLiteral("U+%1").arg(value, 4, 16, QChar(u'0')).toUpper();
 }
 
+// The characters of the code page's 256 bytes, when each byte is a character of its own; none
+// for a code page in which some characters take two bytes.
+const std::optional<std::array<char16_t, 256>> &decodingTable()
+{
+    static const auto table = []() -> std::optional<std::array<char16_t, 256>> {
+        std::array<char16_t, 256> characters {};
+        QByteArray all;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char single = char(byte);
+            const QString character = common::fromAnsi(QByteArrayView(&single, 1));
+            if (character.size() != 1)
+                return std::nullopt;
+            characters[std::size_t(byte)] = character.at(0).unicode();
+            all += single;
+        }
+        const QString whole = common::fromAnsi(all);
+        if (QStringView(whole) != QStringView(characters.data(), qsizetype(characters.size())))
+            return std::nullopt;
+        return characters;
+    }();
+    return table;
+}
+
+// Writes the decoded characters character(0) ... character(size - 1) to out as the view shows
+// them: CR LF or a lone CR becomes one line break "\n", a lone LF the line-feed symbol, and a
+// final line end starts no further line. out may be where the characters come from: it never
+// runs ahead of them. Returns the length written.
+template<typename Characters>
+qsizetype withLinesMarked(const Characters &character, qsizetype size, QChar *out)
+{
+    qsizetype to = 0;
+    for (qsizetype from = 0; from < size; ++from) {
+        const char16_t c = character(from);
+        if (c == u'\r') {
+            if (from + 1 < size && character(from + 1) == u'\n')
+                ++from;
+            out[to++] = QChar(u'\n');
+        } else if (c == u'\n') {
+            out[to++] = QChar(lineFeedSymbol);
+        } else {
+            out[to++] = QChar(c);
+        }
+    }
+    // Every other LF has become the symbol, so a final "\n" is the final line end.
+    if (to > 0 && out[to - 1] == u'\n')
+        --to;
+    return to;
+}
+
 } // namespace
 
 QString textFromBytes(std::string_view bytes)
 {
-    // The whole file decoded at once; CR and LF are the same bytes in every ANSI code page, so
-    // the line ends are then rewritten in place in the same text: CR LF or a lone CR becomes
-    // one line break, a lone LF the line-feed symbol.
-    QString text = common::fromAnsi(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    const qsizetype size = text.size();
-    QChar *data = text.data();
-    qsizetype to = 0;
-    for (qsizetype from = 0; from < size; ++from) {
-        const char16_t c = data[from].unicode();
-        if (c == u'\r') {
-            if (from + 1 < size && data[from + 1] == u'\n')
-                ++from;
-            data[to++] = QChar(u'\n');
-        } else if (c == u'\n') {
-            data[to++] = QChar(lineFeedSymbol);
-        } else {
-            data[to++] = QChar(c);
-        }
+    const auto size = qsizetype(bytes.size());
+    if (const auto &table = decodingTable()) {
+        QString text(size, Qt::Uninitialized);
+        text.truncate(withLinesMarked(
+            [&](qsizetype at) {
+                return (*table)[static_cast<unsigned char>(bytes[std::size_t(at)])];
+            },
+            size, text.data()));
+        return text;
     }
-    // A final line end starts no further line; every other LF has become the symbol.
-    if (to > 0 && data[to - 1] == u'\n')
-        --to;
-    text.truncate(to);
+    // A code page of more than one byte per character: decoded whole, then marked in place
+    // (CR and LF are the same bytes in every ANSI code page).
+    QString text = common::fromAnsi(QByteArrayView(bytes.data(), size));
+    QChar *data = text.data();
+    text.truncate(
+        withLinesMarked([&](qsizetype at) { return data[at].unicode(); }, text.size(), data));
     return text;
 }
 
