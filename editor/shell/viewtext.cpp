@@ -1,6 +1,7 @@
 #include "viewtext.h"
 
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -153,11 +154,9 @@ std::vector<LineChange> lineChanges(const std::vector<QStringView> &oldLines,
 ViewText::ViewText(QPlainTextEdit *view)
     : m_view(view)
 {
-    // Any change of the text, by the user or by code, makes what was remembered stale.
-    QObject::connect(m_view->document(), &QTextDocument::contentsChange, m_view,
-                     [this] { m_remembered = false; });
-    QObject::connect(m_view->document(), &QTextDocument::contentsChanged, m_view,
-                     [this] { m_remembered = false; });
+    QObject::connect(
+        m_view->document(), &QTextDocument::contentsChange, m_view,
+        [this](int position, int removed, int added) { follow(position, removed, added); });
 }
 
 ViewText::~ViewText()
@@ -165,8 +164,30 @@ ViewText::~ViewText()
     QObject::disconnect(m_view->document(), nullptr, m_view, nullptr);
 }
 
+void ViewText::follow(int position, int removed, int added)
+{
+    if (m_replacing || !m_remembered)
+        return;
+    // Anything that does not add up is not followed: the text is then taken from the view
+    // when it is next asked for.
+    const qsizetype length = m_view->document()->characterCount() - 1;
+    if (position < 0 || removed < 0 || added < 0 || position + removed > m_text.size()
+        || position + added > length || m_text.size() - removed + added != length) {
+        m_remembered = false;
+        return;
+    }
+    QTextCursor cursor(m_view->document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + added, QTextCursor::KeepAnchor);
+    QString piece = cursor.selectedText();
+    if (m_separator != QChar::ParagraphSeparator)
+        piece.replace(QChar::ParagraphSeparator, m_separator);
+    m_text.replace(position, removed, piece);
+}
+
 void ViewText::load(const QString &text)
 {
+    const QScopedValueRollback replacing(m_replacing, true);
     m_view->setPlainText(text);
     remember(text, QChar(u'\n'));
     leaveAsLoaded();
@@ -180,6 +201,7 @@ void ViewText::update(const QString &text)
     const std::vector<LineChange> changes = lineChanges(oldLines, newLines);
 
     QTextDocument *document = m_view->document();
+    const QScopedValueRollback replacing(m_replacing, true);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     // From the end backwards, so that the block numbers of the changes still to come stay valid.

@@ -46,10 +46,13 @@ public:
     // Lines in text are separated by "\n".
     void update(const QString &text);
     // The view's text, paragraphs separated by U+2029 or "\n" (no paragraph holds either).
-    // Taken from the view only when it changed since it was last loaded or taken.
+    // Edits in the view are followed as they happen, so the whole text has to be taken from the
+    // view only when an edit could not be followed.
     QString text();
 
 private:
+    // The view's change at position: removed characters replaced by added ones.
+    void follow(int position, int removed, int added);
     void remember(const QString &text, QChar separator);
     bool remembered() const;
     void leaveAsLoaded();
@@ -58,6 +61,7 @@ private:
     QString m_text; // what the view shows, while m_remembered
     QChar m_separator;
     bool m_remembered = false;
+    bool m_replacing = false; // while load() or update() change the view themselves
 };
 
 } // namespace editor

@@ -24,6 +24,8 @@ private slots:
 
     void lineChangesTurnOldIntoNew_data();
     void lineChangesTurnOldIntoNew();
+    void editsInTheViewAreFollowed_data();
+    void editsInTheViewAreFollowed();
 
     void deletingShowsTheFile_data();
     void deletingShowsTheFile();
@@ -133,6 +135,115 @@ void TestViewReload::lineChangesTurnOldIntoNew()
     const auto changes = editor::lineChanges(views(oldLines), views(newLines), maxChanges);
     QCOMPARE(applied(oldLines, changes, newLines), newLines);
     QCOMPARE(int(changes.size()), changeCount);
+}
+
+namespace {
+
+enum class Edit {
+    Typing,
+    Enter,
+    ShiftEnter,
+    BackspaceJoiningLines,
+    TypingOverASelectionAcrossLines,
+    TypingOverOneCharacter,
+    Pasting,
+    UndoAndRedo,
+    SetByCode,
+    UpdatedThenTyping
+};
+
+QString withNewlines(QString text)
+{
+    return text.replace(QChar::ParagraphSeparator, u'\n');
+}
+
+} // namespace
+
+void TestViewReload::editsInTheViewAreFollowed_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("typing") << Edit::Typing;
+    QTest::newRow("Enter") << Edit::Enter;
+    QTest::newRow("Shift+Enter") << Edit::ShiftEnter;
+    QTest::newRow("Backspace joining two lines") << Edit::BackspaceJoiningLines;
+    QTest::newRow("typing over a selection across lines") << Edit::TypingOverASelectionAcrossLines;
+    QTest::newRow("typing over one character") << Edit::TypingOverOneCharacter;
+    QTest::newRow("pasting lines") << Edit::Pasting;
+    QTest::newRow("undo and redo") << Edit::UndoAndRedo;
+    QTest::newRow("text set by code") << Edit::SetByCode;
+    QTest::newRow("typing after an update") << Edit::UpdatedThenTyping;
+}
+
+void TestViewReload::editsInTheViewAreFollowed()
+{
+    QFETCH(Edit, edit);
+    QPlainTextEdit plain;
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    plain.activateWindow();
+    plain.setFocus();
+    editor::ViewText viewText(&plain);
+    viewText.load(QStringLiteral("eins\nzwei\ndrei"));
+    QTextCursor cursor = plain.textCursor();
+    const auto moveTo = [&](int block, int column) {
+        cursor.setPosition(plain.document()->findBlockByNumber(block).position() + column);
+        plain.setTextCursor(cursor);
+    };
+    switch (edit) {
+    case Edit::Typing:
+        moveTo(1, 2);
+        QTest::keyClicks(&plain, QStringLiteral("ab"));
+        break;
+    case Edit::Enter:
+        moveTo(1, 2);
+        QTest::keyClick(&plain, Qt::Key_Return);
+        break;
+    case Edit::ShiftEnter:
+        moveTo(2, 1);
+        QTest::keyClick(&plain, Qt::Key_Return, Qt::ShiftModifier);
+        break;
+    case Edit::BackspaceJoiningLines:
+        moveTo(2, 0);
+        QTest::keyClick(&plain, Qt::Key_Backspace);
+        break;
+    case Edit::TypingOverASelectionAcrossLines:
+        moveTo(0, 2);
+        cursor.setPosition(plain.document()->findBlockByNumber(2).position() + 1,
+                           QTextCursor::KeepAnchor);
+        plain.setTextCursor(cursor);
+        QTest::keyClicks(&plain, QStringLiteral("x"));
+        break;
+    case Edit::TypingOverOneCharacter:
+        moveTo(1, 1);
+        cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        plain.setTextCursor(cursor);
+        QTest::keyClicks(&plain, QStringLiteral("x"));
+        break;
+    case Edit::Pasting:
+        moveTo(1, 0);
+        plain.insertPlainText(QStringLiteral("neu\nneu\r\nneu"));
+        break;
+    case Edit::UndoAndRedo:
+        moveTo(0, 0);
+        QTest::keyClicks(&plain, QStringLiteral("ab"));
+        QTest::keyClick(&plain, Qt::Key_Return);
+        plain.undo();
+        QCOMPARE(withNewlines(viewText.text()), withNewlines(plain.document()->toRawText()));
+        plain.undo();
+        plain.redo();
+        break;
+    case Edit::SetByCode:
+        plain.setPlainText(QStringLiteral("ganz\nanders"));
+        break;
+    case Edit::UpdatedThenTyping:
+        viewText.update(QStringLiteral("eins\nneu\nzwei\ndrei"));
+        moveTo(3, 4);
+        QTest::keyClick(&plain, Qt::Key_Return);
+        QTest::keyClicks(&plain, QStringLiteral("vier"));
+        break;
+    }
+    QVERIFY(plain.document()->toRawText() != QStringLiteral("eins\u2029zwei\u2029drei"));
+    QCOMPARE(withNewlines(viewText.text()), withNewlines(plain.document()->toRawText()));
 }
 
 void TestViewReload::verifyLeftAsLoaded()
