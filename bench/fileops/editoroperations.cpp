@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -52,9 +55,19 @@ void EditorOperations::paint()
 
 void EditorOperations::open(const GeneratedProject &project)
 {
-    Start::Projektdatei = QString::fromStdString(project.projectFile.string());
-    Start::Hilfeart = project.kind;
-    reloadView();
+    m_window->dateiOeffnen(QString::fromStdString(project.projectFile.string()));
+    if (Start::Projektdatei.isEmpty() || Start::Hilfeart != project.kind)
+        throw std::runtime_error("the project could not be opened");
+    paint();
+}
+
+void EditorOperations::editView()
+{
+    auto *view = m_window->findChild<QPlainTextEdit *>(QStringLiteral("RichTextBox"));
+    QTextCursor cursor(view->document()->findBlockByNumber(2));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QStringLiteral("x"));
+    paint();
 }
 
 void EditorOperations::save()

@@ -27,6 +27,7 @@ struct Case
     std::string pristine; // the project file as generated, to start each change from
     fs::path helpFile;
     fs::path copyTarget;
+    project::Lines lines; // the project's lines, for building with the standard library
     std::string label; // "TXT/1000"
 };
 
@@ -50,17 +51,47 @@ void plainCopy(const fs::path &from, const fs::path &to)
     out << in.rdbuf();
 }
 
+// The fairer yardstick of a build: the same work with the standard library's streams. For a
+// TXT help the help file is a copy of the project; for an RTF help every line is written with
+// CR LF, except that each line after one beginning with "[" names a topic file, which is
+// opened, copied into the help file and closed, one file after the other.
+void plainBuild(const Case &c, const fs::path &to)
+{
+    if (project::isTxt(c.project.kind)) {
+        plainCopy(c.project.projectFile, to);
+        return;
+    }
+    std::ofstream out(to, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        if (i > 0 && !c.lines[i - 1].empty() && c.lines[i - 1].front() == '[') {
+            std::ifstream in(c.lines[i], std::ios::binary);
+            out << in.rdbuf() << "\r\n";
+        } else {
+            out << c.lines[i] << "\r\n";
+        }
+    }
+}
+
 QString qPath(const fs::path &path)
 {
     return QString::fromStdString(path.string());
 }
 
-// A change starts from the generated project each time, with the view showing it.
+// A change starts from the generated project each time, with the view showing it and edited
+// by the user, so that the save within the command takes the view's text anew.
 void restore(benchmark::State &state, bench::EditorOperations &editor, const Case &c)
 {
     state.PauseTiming();
     writeBytes(c.project.projectFile, c.pristine);
     editor.reloadView();
+    editor.editView();
+    state.ResumeTiming();
+}
+
+void editBeforehand(benchmark::State &state, bench::EditorOperations &editor)
+{
+    state.PauseTiming();
+    editor.editView();
     state.ResumeTiming();
 }
 
@@ -85,14 +116,20 @@ void registerCase(const std::shared_ptr<Case> &c, bench::EditorOperations &edito
         for (auto _ : state)
             plainCopy(c->helpFile, c->copyTarget);
     });
+    add("build-plain", [c](benchmark::State &state) {
+        for (auto _ : state)
+            plainBuild(*c, c->copyTarget);
+    });
     add("open", [c, &editor](benchmark::State &state) {
         for (auto _ : state)
             editor.open(c->project);
     });
     add("save", [c, &editor](benchmark::State &state) {
         editor.open(c->project);
-        for (auto _ : state)
+        for (auto _ : state) {
+            editBeforehand(state, editor);
             editor.save();
+        }
     });
     add("add", [c, &editor, newName, newBody](benchmark::State &state) {
         editor.open(c->project);
@@ -108,10 +145,16 @@ void registerCase(const std::shared_ptr<Case> &c, bench::EditorOperations &edito
             editor.addTopicToFile(newName, newBody);
         }
     });
-    add("reload", [c, &editor](benchmark::State &state) {
+    add("reload", [c, &editor, newName, newBody](benchmark::State &state) {
         editor.open(c->project);
-        for (auto _ : state)
+        for (auto _ : state) {
+            restore(state, editor, *c);
+            state.PauseTiming();
+            editor.save();
+            editor.addTopicToFile(newName, newBody);
+            state.ResumeTiming();
             editor.reloadView();
+        }
     });
     add("delete", [c, &editor](benchmark::State &state) {
         editor.open(c->project);
@@ -122,8 +165,10 @@ void registerCase(const std::shared_ptr<Case> &c, bench::EditorOperations &edito
     });
     add("build", [c, &editor](benchmark::State &state) {
         editor.open(c->project);
-        for (auto _ : state)
+        for (auto _ : state) {
+            editBeforehand(state, editor);
             editor.build(qPath(c->helpFile));
+        }
     });
 }
 
@@ -165,6 +210,7 @@ int main(int argc, char *argv[])
             auto c = std::make_shared<Case>();
             c->project = bench::generateProject(kind, topics, caseFolder);
             c->pristine = readBytes(c->project.projectFile);
+            c->lines = project::splitLines(c->pristine);
             c->helpFile = caseFolder / "hilfe.pgl";
             c->copyTarget = caseFolder / "kopie.qrp";
             c->label

@@ -27,9 +27,9 @@ double RatioTable::milliseconds(const std::string &operation, const std::string 
 
 void RatioTable::print() const
 {
-    std::printf("\n%-11s %8s %8s | %15s %15s %15s %15s %15s | %9s %9s\n", "project", "MB",
-                "copy ms", "open", "save", "add topic", "delete topic", "build", "add: file",
-                "add: view");
+    std::printf("\n%-11s %8s %8s | %15s %15s %15s %15s %15s | %9s %15s | %9s %9s\n", "project",
+                "MB", "copy ms", "open", "save", "add topic", "delete topic", "build", "plain bld",
+                "build/plain", "add: file", "add: view");
     for (const auto &c : m_cases) {
         const double copy = milliseconds("copy", c.label);
         if (copy <= 0)
@@ -42,15 +42,19 @@ void RatioTable::print() const
                           yardstick > 0 ? time / yardstick : 0.0);
             return std::string(text);
         };
-        std::printf("%-11s %8.1f %8.1f | %15s %15s %15s %15s %15s | %9.1f %9.1f\n", c.label.c_str(),
-                    static_cast<double>(c.projectBytes) / 1e6, copy, cell("open", copy).c_str(),
-                    cell("save", copy).c_str(), cell("add", copy).c_str(),
-                    cell("delete", copy).c_str(), cell("build", copyHelp).c_str(),
+        const double plainBuild = milliseconds("build-plain", c.label);
+        std::printf("%-11s %8.1f %8.1f | %15s %15s %15s %15s %15s | %9.1f %15s | %9.1f %9.1f\n",
+                    c.label.c_str(), static_cast<double>(c.projectBytes) / 1e6, copy,
+                    cell("open", copy).c_str(), cell("save", copy).c_str(),
+                    cell("add", copy).c_str(), cell("delete", copy).c_str(),
+                    cell("build", copyHelp).c_str(), plainBuild, cell("build", plainBuild).c_str(),
                     milliseconds("add-file-only", c.label), milliseconds("reload", c.label));
     }
     std::printf("Times in ms (ratio to copying the project file with std::ifstream/ofstream; "
-                "build: to copying the help file). add: file = rewriting the file alone, "
-                "add: view = reloading the view alone.\n");
+                "build: to copying the help file; build/plain: to building it with "
+                "std::ifstream/ofstream, each topic file opened in turn). Save, add, delete and "
+                "build follow an edit of the view. add: file = rewriting the file alone, "
+                "add: view = updating the view alone after that rewrite.\n");
 }
 
 } // namespace bench
