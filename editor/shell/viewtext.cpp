@@ -15,13 +15,16 @@ namespace {
 std::vector<QStringView> splitAt(const QString &text, QChar separator)
 {
     std::vector<QStringView> lines;
-    const QStringView all(text);
+    const QChar *characters = text.constData();
+    const qsizetype size = text.size();
     qsizetype start = 0;
-    for (qsizetype at = all.indexOf(separator); at >= 0; at = all.indexOf(separator, start)) {
-        lines.push_back(all.mid(start, at - start));
-        start = at + 1;
+    for (qsizetype at = 0; at < size; ++at) {
+        if (characters[at] == separator) {
+            lines.emplace_back(characters + start, at - start);
+            start = at + 1;
+        }
     }
-    lines.push_back(all.mid(start));
+    lines.emplace_back(characters + start, size - start);
     return lines;
 }
 
@@ -203,8 +206,9 @@ void ViewText::update(const QString &text)
     QTextDocument *document = m_view->document();
     const QScopedValueRollback replacing(m_replacing, true);
     QTextCursor cursor(document);
-    cursor.beginEditBlock();
     // From the end backwards, so that the block numbers of the changes still to come stay valid.
+    // Each change is an edit of its own: the view then lays out only the lines of that change,
+    // not everything between the first change and the last.
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         QString replacement;
         qsizetype from = 0;
@@ -231,14 +235,15 @@ void ViewText::update(const QString &text)
                 replacement.append(newLine(i));
             }
         }
+        cursor.beginEditBlock();
         cursor.setPosition(int(from));
         cursor.setPosition(int(to), QTextCursor::KeepAnchor);
         if (replacement.isEmpty())
             cursor.removeSelectedText();
         else
             cursor.insertText(replacement);
+        cursor.endEditBlock();
     }
-    cursor.endEditBlock();
 
     // Should the view have ended up different after all, the whole text is loaded instead.
     if (document->blockCount() != qsizetype(newLines.size())
