@@ -81,26 +81,31 @@ ReadResult readWholeFile(const QString &path, qint64 largest)
     // device that never ends (as some system files do) is cut off the same way. The buffer grows
     // with what is read rather than being reserved for the limit at once: every topic file of a
     // build passes here, and reserving 256 MB for each made an RTF build twenty times slower.
-    QByteArray bytes;
-    bytes.reserve(std::min(info.size(), largest) + 1);
-    while (bytes.size() <= largest) {
-        const QByteArray piece = file.read(std::min<qint64>(largest + 1 - bytes.size(), 1 << 20));
-        if (piece.isEmpty())
+    // The bytes are read straight into the string that is handed on, without a copy.
+    std::string bytes(static_cast<std::size_t>(std::min(info.size(), largest) + 1), '\0');
+    qint64 filled = 0;
+    while (filled <= largest) {
+        if (filled == qint64(bytes.size()))
+            bytes.resize(static_cast<std::size_t>(std::min(2 * filled + 1, largest + 1)));
+        const qint64 got = file.read(bytes.data() + filled,
+                                     std::min<qint64>(qint64(bytes.size()) - filled, 1 << 20));
+        if (got <= 0)
             break;
-        bytes += piece;
+        filled += got;
     }
+    bytes.resize(static_cast<std::size_t>(filled));
     if (file.error() != QFileDevice::NoError) {
         result.reason = QStringLiteral("Beim Lesen ist ein Fehler aufgetreten. %1")
                             .arg(systemMessage(file.errorString()));
         return result;
     }
-    if (bytes.size() > largest) {
+    if (filled > largest) {
         result.tooLarge = true;
         result.reason = QStringLiteral("Die Datei ist zu groß (mehr als %1 MB).")
                             .arg(largest / (1024 * 1024));
         return result;
     }
-    result.bytes = bytes.toStdString();
+    result.bytes = std::move(bytes);
     return result;
 }
 

@@ -1,0 +1,66 @@
+#include "editor/build/projectfiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Reading a whole file: every byte, up to the limit and not one beyond.
+class TestProjectFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheWholeFileUpToTheLimit_data();
+    void readsTheWholeFileUpToTheLimit();
+    void missingFileIsNotRead();
+};
+
+void TestProjectFiles::readsTheWholeFileUpToTheLimit_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("largest");
+    QTest::addColumn<bool>("read");
+    QByteArray large(3 * 1024 * 1024 + 7, 'x');
+    for (qsizetype i = 0; i < large.size(); i += 4099)
+        large[i] = char(i % 251);
+    QTest::newRow("empty") << QByteArray() << qint64(10) << true;
+    QTest::newRow("a few bytes, NUL included") << QByteArray("a\0b\r\n", 5) << qint64(10) << true;
+    QTest::newRow("exactly the limit") << QByteArray(10, 'y') << qint64(10) << true;
+    QTest::newRow("one byte beyond the limit") << QByteArray(11, 'y') << qint64(10) << false;
+    QTest::newRow("several read pieces") << large << qint64(large.size()) << true;
+    QTest::newRow("several read pieces, one beyond") << large << qint64(large.size() - 1) << false;
+}
+
+void TestProjectFiles::readsTheWholeFileUpToTheLimit()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, largest);
+    QFETCH(bool, read);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("datei.qrp");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+    const editor::ReadResult result = editor::readWholeFile(path, largest);
+    QCOMPARE(bool(result.bytes), read);
+    QCOMPARE(result.tooLarge, !read);
+    if (read) {
+        QCOMPARE(QByteArray::fromStdString(*result.bytes), content);
+        QVERIFY(result.reason.isEmpty());
+    } else {
+        QVERIFY(result.reason.contains(QStringLiteral("zu groß")));
+    }
+}
+
+void TestProjectFiles::missingFileIsNotRead()
+{
+    QTemporaryDir folder;
+    const editor::ReadResult result = editor::readWholeFile(folder.filePath("fehlt.qrp"));
+    QVERIFY(!result.bytes);
+    QVERIFY(!result.tooLarge);
+    QCOMPARE(result.reason, QStringLiteral("Die Datei existiert nicht."));
+}
+
+QTEST_GUILESS_MAIN(TestProjectFiles)
+#include "tst_projectfiles.moc"
