@@ -1,5 +1,6 @@
 #include "helpfile.h"
 
+#include <algorithm>
 #include <array>
 
 namespace helpviewer {
@@ -141,7 +142,10 @@ std::string HelpFile::body(const Section &section) const
 
 std::vector<std::string_view> lineViews(std::string_view bytes)
 {
+    // Every line but the last ends with a CR. Reserved at once, a large file's table is written
+    // once, instead of being copied at each growth and faulting in twice the memory.
     std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t cr = bytes.find('\r', start);
