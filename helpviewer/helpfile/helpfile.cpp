@@ -45,6 +45,22 @@ int depthAfter(std::string_view line, int depth)
     return depth;
 }
 
+// Counted in blocks whose sums fit a byte, which the compiler turns into vector code; a plain
+// std::count takes three instructions a byte.
+std::size_t carriageReturns(std::string_view bytes)
+{
+    constexpr std::size_t block = 255;
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t end = std::min(bytes.size(), i + block);
+        unsigned char inBlock = 0;
+        for (; i < end; ++i)
+            inBlock = static_cast<unsigned char>(inBlock + (bytes[i] == '\r' ? 1 : 0));
+        total += inBlock;
+    }
+    return total;
+}
+
 class SectionScanner
 {
 public:
@@ -145,7 +161,7 @@ std::vector<std::string_view> lineViews(std::string_view bytes)
     // Every line but the last ends with a CR. Reserved at once, a large file's table is written
     // once, instead of being copied at each growth and faulting in twice the memory.
     std::vector<std::string_view> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
+    lines.reserve(carriageReturns(bytes) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         const std::size_t cr = bytes.find('\r', start);
