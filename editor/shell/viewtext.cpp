@@ -39,7 +39,9 @@ struct EqualRun
 // The greedy shortest-edit search over the lines that differ between the common beginning and
 // end (a and b, n and m lines). trace[d] keeps, for every diagonal k = x - y within reach after
 // d - 1 changes, how far along the old lines it got; walking back through it gives the equal
-// runs. Empty when more than maxChanges changes would be needed.
+// runs. Empty when more than maxChanges changes would be needed, or when the search would
+// compare far more lines than the texts have (many changes spread over a long text), where
+// replacing everything between the common ends is cheaper than searching further.
 class ShortestEdit
 {
 public:
@@ -58,6 +60,8 @@ public:
         const auto at = [&](qsizetype k) -> qsizetype & {
             return furthest[std::size_t(k + offset)];
         };
+        const qsizetype budget = 8 * (m_n + m_m) + 1'000'000;
+        qsizetype comparisons = 0;
         for (qsizetype d = 0; d <= largest; ++d) {
             m_trace.emplace_back(furthest.begin() + (offset - d - 1),
                                  furthest.begin() + (offset + d + 2));
@@ -65,10 +69,14 @@ public:
                 qsizetype x
                     = (k == -d || (k != d && at(k - 1) < at(k + 1))) ? at(k + 1) : at(k - 1) + 1;
                 qsizetype y = x - k;
+                const qsizetype snakeStart = x;
                 while (x < m_n && y < m_m && m_a[x] == m_b[y]) {
                     ++x;
                     ++y;
                 }
+                comparisons += x - snakeStart + 1;
+                if (comparisons > budget)
+                    return std::nullopt;
                 at(k) = x;
                 if (x >= m_n && y >= m_m)
                     return walkBack(d);

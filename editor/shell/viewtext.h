@@ -23,7 +23,8 @@ struct LineChange
 
 // The fewest changes that turn oldLines into newLines, in order. Finding them costs about one
 // comparison per line for each changed line; when the texts differ in more than maxChanges
-// places, the lines between their common beginning and end are given as one change instead.
+// places (or in so many that the search would cost more than a few comparisons per line), the
+// lines between their common beginning and end are given as one change instead.
 std::vector<LineChange> lineChanges(const std::vector<QStringView> &oldLines,
                                     const std::vector<QStringView> &newLines,
                                     qsizetype maxChanges = 1000);
