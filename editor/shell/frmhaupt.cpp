@@ -234,9 +234,14 @@ bool frmHaupt::ansichtFuellen(const std::string &bytes, const QString &datei, La
 
 void frmHaupt::ansichtLaden()
 {
+    ansichtAusDateiLaden(Laden::Abgleichen);
+}
+
+void frmHaupt::ansichtAusDateiLaden(Laden wie)
+{
     const editor::ReadResult gelesen = editor::readWholeFile(Start::Projektdatei);
     const bool angezeigt = gelesen.bytes
-        ? ansichtFuellen(*gelesen.bytes, Start::Projektdatei, Laden::Abgleichen)
+        ? ansichtFuellen(*gelesen.bytes, Start::Projektdatei, wie)
         : (editor::showFileFault(editor::projectNotRead(Start::Projektdatei, gelesen.reason)),
            false);
     if (!angezeigt) {
@@ -307,7 +312,7 @@ void frmHaupt::mnuNeu_Click()
             editor::writeFailureReason(datei, qint64(inhalt.size()), neueDatei.errorString())));
         return;
     }
-    ansichtLaden();
+    ansichtAusDateiLaden(Laden::Ganz);
     txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(Start::Projektdatei));
     projektSteuerelementeOeffnen();
 }

@@ -60,6 +60,7 @@ private:
     // replaced. The view ends up the same either way.
     enum class Laden { Ganz, Abgleichen };
     bool ansichtFuellen(const std::string &bytes, const QString &datei, Laden wie);
+    void ansichtAusDateiLaden(Laden wie);
     void projektSteuerelementeOeffnen();
 
     QLabel *lblNameHilfedatei = nullptr;
