@@ -165,14 +165,14 @@ std::vector<LineChange> lineChanges(const std::vector<QStringView> &oldLines,
 ViewText::ViewText(QPlainTextEdit *view)
     : m_view(view)
 {
-    QObject::connect(
+    m_following = QObject::connect(
         m_view->document(), &QTextDocument::contentsChange, m_view,
         [this](int position, int removed, int added) { follow(position, removed, added); });
 }
 
 ViewText::~ViewText()
 {
-    QObject::disconnect(m_view->document(), nullptr, m_view, nullptr);
+    QObject::disconnect(m_following);
 }
 
 void ViewText::follow(int position, int removed, int added)

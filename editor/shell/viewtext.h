@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -59,6 +60,7 @@ private:
     void leaveAsLoaded();
 
     QPlainTextEdit *m_view;
+    QMetaObject::Connection m_following;
     QString m_text; // what the view shows, while m_remembered
     QChar m_separator;
     bool m_remembered = false;
