@@ -90,4 +90,28 @@ AnsiEncoding toAnsi(const QString &text)
 
 #endif
 
+const AnsiByteTable &ansiByteTable()
+{
+    static const AnsiByteTable table = [] {
+        AnsiByteTable made;
+        made.oneCharacterPerByte = true;
+        QByteArray all;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char single = static_cast<char>(byte);
+            const QString character = fromAnsi(QByteArrayView(&single, 1));
+            const bool oneCharacter = character.size() == 1;
+            made.characters[static_cast<std::size_t>(byte)]
+                = oneCharacter ? character.at(0).unicode() : char16_t(QChar::ReplacementCharacter);
+            made.oneCharacterPerByte = made.oneCharacterPerByte && oneCharacter;
+            all += single;
+        }
+        const QString whole = fromAnsi(all);
+        made.oneCharacterPerByte = made.oneCharacterPerByte
+            && QStringView(whole)
+                == QStringView(made.characters.data(), qsizetype(made.characters.size()));
+        return made;
+    }();
+    return table;
+}
+
 } // namespace common

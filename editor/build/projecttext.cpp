@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace editor {
 
@@ -30,14 +29,15 @@ public:
     SingleBytes()
     {
         m_bytes.fill(-1);
+        const auto &characters = common::ansiByteTable().characters;
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
             const char single = char(byte);
-            const QString character = common::fromAnsi(QByteArrayView(&single, 1));
-            if (character.size() != 1 || character.at(0).unicode() < 0x80)
+            const char16_t character = characters[std::size_t(byte)];
+            if (character < 0x80)
                 continue;
-            const common::AnsiEncoding back = common::toAnsi(character);
+            const common::AnsiEncoding back = common::toAnsi(QString(QChar(character)));
             if (back.bytes && *back.bytes == QByteArrayView(&single, 1))
-                m_bytes[character.at(0).unicode()] = std::int16_t(byte);
+                m_bytes[character] = std::int16_t(byte);
         }
     }
 
@@ -115,29 +115,6 @@ QString codePoint(const QString &character)
     return QStringLiteral("U+%1").arg(value, 4, 16, QChar(u'0')).toUpper();
 }
 
-// The characters of the code page's 256 bytes, when each byte is a character of its own; none
-// for a code page in which some characters take two bytes.
-const std::optional<std::array<char16_t, 256>> &decodingTable()
-{
-    static const auto table = []() -> std::optional<std::array<char16_t, 256>> {
-        std::array<char16_t, 256> characters {};
-        QByteArray all;
-        for (int byte = 0; byte < 256; ++byte) {
-            const char single = char(byte);
-            const QString character = common::fromAnsi(QByteArrayView(&single, 1));
-            if (character.size() != 1)
-                return std::nullopt;
-            characters[std::size_t(byte)] = character.at(0).unicode();
-            all += single;
-        }
-        const QString whole = common::fromAnsi(all);
-        if (QStringView(whole) != QStringView(characters.data(), qsizetype(characters.size())))
-            return std::nullopt;
-        return characters;
-    }();
-    return table;
-}
-
 // Writes the decoded characters character(0) ... character(size - 1) to out as the view shows
 // them: CR LF or a lone CR becomes one line break "\n", a lone LF the line-feed symbol, and a
 // final line end starts no further line. out may be where the characters come from: it never
@@ -169,11 +146,11 @@ qsizetype withLinesMarked(const Characters &character, qsizetype size, QChar *ou
 QString textFromBytes(std::string_view bytes)
 {
     const auto size = qsizetype(bytes.size());
-    if (const auto &table = decodingTable()) {
+    if (const common::AnsiByteTable &table = common::ansiByteTable(); table.oneCharacterPerByte) {
         QString text(size, Qt::Uninitialized);
         text.truncate(withLinesMarked(
             [&](qsizetype at) {
-                return (*table)[static_cast<unsigned char>(bytes[std::size_t(at)])];
+                return table.characters[static_cast<unsigned char>(bytes[std::size_t(at)])];
             },
             size, text.data()));
         return text;

@@ -6,9 +6,9 @@
 
 namespace helpviewer {
 
-// Text in the ANSI code page, one byte to a character, decoded through a table made once from
-// common::fromAnsi: a help file has thousands of names and texts to decode, and a converter per
-// text would cost more than the rest of the reading.
+// Text in the ANSI code page, one byte to a character, decoded through common::ansiByteTable():
+// a help file has thousands of names and texts to decode, and a converter per text would cost
+// more than the rest of the reading.
 QChar ansiChar(char byte);
 QString ansiText(std::string_view bytes);
 

@@ -11,15 +11,19 @@ private slots:
     void roundTrip();
     void unencodableCharacterIsNamed_data();
     void unencodableCharacterIsNamed();
+    void byteTableDecodesAsTheCodePage();
 };
 
 void TestAnsiCodePage::roundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("umlauts") << QStringLiteral("Gebäude Größe") << QByteArray("Geb\xe4ude Gr\xf6\xdf" "e");
+    QTest::newRow("umlauts") << QStringLiteral("Gebäude Größe")
+                             << QByteArray("Geb\xe4ude Gr\xf6\xdf"
+                                           "e");
     QTest::newRow("euro is 0x80, not latin-1") << QStringLiteral("5 €") << QByteArray("5 \x80");
-    QTest::newRow("line ends stay bytes") << QStringLiteral("a\r\nb\rc\nd") << QByteArray("a\r\nb\rc\nd");
+    QTest::newRow("line ends stay bytes")
+        << QStringLiteral("a\r\nb\rc\nd") << QByteArray("a\r\nb\rc\nd");
     QTest::newRow("empty") << QString() << QByteArray();
 }
 
@@ -38,7 +42,8 @@ void TestAnsiCodePage::unencodableCharacterIsNamed_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("culprit");
     QTest::addColumn<int>("position");
-    QTest::newRow("polish L with stroke, no look-alike") << QStringLiteral("Łódź") << QStringLiteral("Ł") << 0;
+    QTest::newRow("polish L with stroke, no look-alike")
+        << QStringLiteral("Łódź") << QStringLiteral("Ł") << 0;
     QTest::newRow("emoji as one character") << QStringLiteral("ok 😀") << QStringLiteral("😀") << 3;
     QTest::newRow("cyrillic in the middle") << QStringLiteral("abДc") << QStringLiteral("Д") << 2;
     QTest::newRow("lone surrogate alone, not with the next character")
@@ -54,6 +59,20 @@ void TestAnsiCodePage::unencodableCharacterIsNamed()
     QVERIFY(!encoded.bytes.has_value());
     QCOMPARE(encoded.unencodable, culprit);
     QCOMPARE(encoded.position, position);
+}
+
+void TestAnsiCodePage::byteTableDecodesAsTheCodePage()
+{
+    const common::AnsiByteTable &table = common::ansiByteTable();
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    // Windows-1252 here: every byte is one character, and the table says what decoding says.
+    QVERIFY(table.oneCharacterPerByte);
+    QCOMPARE(QStringView(table.characters.data(), qsizetype(table.characters.size())),
+             QStringView(common::fromAnsi(all)));
+    QCOMPARE(table.characters[0x80], u'\u20AC');
+    QCOMPARE(table.characters[0xE4], u'ä');
 }
 
 QTEST_GUILESS_MAIN(TestAnsiCodePage)
