@@ -6,34 +6,21 @@ namespace project {
 
 namespace {
 
-// Walks the lines of file content without copying them.
-class LineCursor
+// Counted in blocks whose sums fit a byte, which the compiler turns into vector code; a plain
+// std::count takes three instructions a byte.
+std::size_t carriageReturns(std::string_view bytes)
 {
-public:
-    explicit LineCursor(std::string_view bytes)
-        : m_bytes(bytes)
-    { }
-
-    bool atEnd() const { return m_position >= m_bytes.size(); }
-
-    // The next line without its line end; only valid while !atEnd().
-    std::string_view next()
-    {
-        const std::size_t start = m_position;
-        const std::size_t cr = m_bytes.find('\r', start);
-        if (cr == std::string_view::npos) {
-            m_position = m_bytes.size();
-            return m_bytes.substr(start);
-        }
-        const bool crLf = cr + 1 < m_bytes.size() && m_bytes[cr + 1] == '\n';
-        m_position = cr + (crLf ? 2 : 1);
-        return m_bytes.substr(start, cr - start);
+    constexpr std::size_t block = 255;
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t end = std::min(bytes.size(), i + block);
+        unsigned char inBlock = 0;
+        for (; i < end; ++i)
+            inBlock = static_cast<unsigned char>(inBlock + (bytes[i] == '\r' ? 1 : 0));
+        total += inBlock;
     }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_position = 0;
-};
+    return total;
+}
 
 bool isEmptyLine(std::string_view line)
 {
@@ -131,6 +118,18 @@ std::size_t countLines(std::string_view bytes)
         ++count;
     }
     return count;
+}
+
+std::vector<std::string_view> lineViews(std::string_view bytes)
+{
+    // Every line but the last ends with a CR. Reserved at once, a large file's table is written
+    // once, instead of being copied at each growth and faulting in twice the memory.
+    std::vector<std::string_view> lines;
+    lines.reserve(carriageReturns(bytes) + 1);
+    LineCursor cursor(bytes);
+    while (!cursor.atEnd())
+        lines.push_back(cursor.next());
+    return lines;
 }
 
 std::string joinLines(const Lines &lines)

@@ -29,6 +29,39 @@ Lines splitLines(std::string_view bytes);
 // The number of lines splitLines() would find, without building them.
 std::size_t countLines(std::string_view bytes);
 
+// The lines splitLines() would find, as views into bytes: for files of many lines that are
+// only read, without a copy of each line.
+std::vector<std::string_view> lineViews(std::string_view bytes);
+
+// Walks the lines of file content by the rule of splitLines(), without copying them.
+class LineCursor
+{
+public:
+    explicit LineCursor(std::string_view bytes)
+        : m_bytes(bytes)
+    { }
+
+    bool atEnd() const { return m_position >= m_bytes.size(); }
+
+    // The next line without its line end; only valid while !atEnd().
+    std::string_view next()
+    {
+        const std::size_t start = m_position;
+        const std::size_t cr = m_bytes.find('\r', start);
+        if (cr == std::string_view::npos) {
+            m_position = m_bytes.size();
+            return m_bytes.substr(start);
+        }
+        const bool crLf = cr + 1 < m_bytes.size() && m_bytes[cr + 1] == '\n';
+        m_position = cr + (crLf ? 2 : 1);
+        return m_bytes.substr(start, cr - start);
+    }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_position = 0;
+};
+
 // Every line followed by CR LF, the last one included.
 std::string joinLines(const Lines &lines);
 

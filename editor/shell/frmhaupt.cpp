@@ -10,6 +10,7 @@
 #include "editor/build/projectfiles.h"
 #include "editor/build/projecttext.h"
 #include "editor/build/rewrite.h"
+#include "editor/project/helpproject.h"
 #include "editor/shell/start.h"
 #include "editor/shell/startchecks.h"
 #include "editor/shell/viewtext.h"
@@ -47,14 +48,13 @@ std::pair<std::size_t, std::size_t> laengsteZeile(std::string_view bytes)
     std::size_t nummer = 0;
     std::size_t laenge = 0;
     std::size_t zeile = 0;
-    for (std::size_t anfang = 0; anfang < bytes.size();) {
-        const std::size_t cr = std::min(bytes.find('\r', anfang), bytes.size());
+    for (project::LineCursor zeilen(bytes); !zeilen.atEnd();) {
+        const std::size_t diese = zeilen.next().size();
         ++zeile;
-        if (cr - anfang > laenge) {
+        if (diese > laenge) {
             nummer = zeile;
-            laenge = cr - anfang;
+            laenge = diese;
         }
-        anfang = cr + (cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? 2 : 1);
     }
     return {nummer, laenge};
 }

@@ -1,6 +1,5 @@
 #include "helpfile.h"
 
-#include <algorithm>
 #include <array>
 
 namespace helpviewer {
@@ -43,22 +42,6 @@ int depthAfter(std::string_view line, int depth)
         }
     }
     return depth;
-}
-
-// Counted in blocks whose sums fit a byte, which the compiler turns into vector code; a plain
-// std::count takes three instructions a byte.
-std::size_t carriageReturns(std::string_view bytes)
-{
-    constexpr std::size_t block = 255;
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t end = std::min(bytes.size(), i + block);
-        unsigned char inBlock = 0;
-        for (; i < end; ++i)
-            inBlock = static_cast<unsigned char>(inBlock + (bytes[i] == '\r' ? 1 : 0));
-        total += inBlock;
-    }
-    return total;
 }
 
 class SectionScanner
@@ -156,25 +139,6 @@ std::string HelpFile::body(const Section &section) const
     return text;
 }
 
-std::vector<std::string_view> lineViews(std::string_view bytes)
-{
-    // Every line but the last ends with a CR. Reserved at once, a large file's table is written
-    // once, instead of being copied at each growth and faulting in twice the memory.
-    std::vector<std::string_view> lines;
-    lines.reserve(carriageReturns(bytes) + 1);
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t cr = bytes.find('\r', start);
-        if (cr == std::string_view::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        lines.push_back(bytes.substr(start, cr - start));
-        start = cr + (cr + 1 < bytes.size() && bytes[cr + 1] == '\n' ? 2 : 1);
-    }
-    return lines;
-}
-
 HelpFile readHelpFile(std::string content)
 {
     auto owned = std::make_shared<const std::string>(std::move(content));
@@ -186,7 +150,7 @@ HelpFile readHelpFile(std::string_view bytes, std::shared_ptr<const void> owner)
 {
     HelpFile help;
     help.content_ = std::move(owner);
-    help.lines = lineViews(bytes);
+    help.lines = project::lineViews(bytes);
     const std::vector<std::string_view> &lines = help.lines;
     if (lines.empty() || lines[0] != project::magicLine)
         return help;

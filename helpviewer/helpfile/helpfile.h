@@ -66,8 +66,4 @@ HelpFile readHelpFile(std::string_view bytes, std::shared_ptr<const void> owner)
 // The same for content that the help file is to keep itself.
 HelpFile readHelpFile(std::string content);
 
-// The file's lines by the rule of project::splitLines, as views: a help file of thousands of
-// topics is read without a copy of each line.
-std::vector<std::string_view> lineViews(std::string_view bytes);
-
 } // namespace helpviewer

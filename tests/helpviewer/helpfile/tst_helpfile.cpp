@@ -214,13 +214,13 @@ void TestHelpFile::splitsLinesLikeTheProject_data()
     QTest::newRow("empty") << QByteArray();
 }
 
-// The viewer reads lines as views for speed; the rule stays the help project's.
+// The viewer reads a help file's lines as views for speed; the rule stays the help project's.
 void TestHelpFile::splitsLinesLikeTheProject()
 {
     QFETCH(QByteArray, bytes);
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     const project::Lines expected = project::splitLines(content);
-    const std::vector<std::string_view> views = helpviewer::lineViews(content);
+    const std::vector<std::string_view> views = project::lineViews(content);
     QCOMPARE(views.size(), expected.size());
     for (std::size_t i = 0; i < views.size(); ++i)
         QCOMPARE(std::string(views[i]), expected[i]);
