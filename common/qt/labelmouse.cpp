@@ -66,4 +66,11 @@ void watchLabelMouse(QLabel *label, LabelMouseHandlers handlers)
     new LabelMouseWatcher(label, std::move(handlers));
 }
 
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
 } // namespace common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <functional>
 
@@ -20,5 +21,11 @@ struct LabelMouseHandlers
 // is pressed like the first but clicks no more: one double-click is one click. The watcher
 // lives as long as the label.
 void watchLabelMouse(QLabel *label, LabelMouseHandlers handlers);
+
+// The text colours of the About dialogs' links: blue, dark red while the mouse is pressed on one.
+inline const QColor linkColour {0, 0, 255};
+inline const QColor pressedLinkColour {128, 0, 0};
+
+void setTextColour(QLabel *label, const QColor &colour);
 
 } // namespace common

@@ -17,9 +17,6 @@ namespace {
 constexpr int webverweis = 1;
 constexpr int mailverweis = 2;
 
-const QColor verweisfarbe(0, 0, 255);
-const QColor gedrueckterVerweis(128, 0, 0);
-
 QFont schrift(const char *familie, qreal punkte, bool fett = false, bool unterstrichen = false)
 {
     QFont font {QString::fromUtf8(familie)};
@@ -66,13 +63,13 @@ QList<Feld> felder()
          webverweis,
          QString::fromUtf8(Herausgeber::webadresse),
          {1920, 2280, 3975, 255},
-         verweisfarbe,
+         common::linkColour,
          verweis},
         {"lbl",
          mailverweis,
          QString::fromUtf8(Herausgeber::mailadresse),
          {1920, 2520, 3975, 255},
-         verweisfarbe,
+         common::linkColour,
          verweis},
         {"lbl", 3, QStringLiteral("Oder schreiben Sie mir:"), {1920, 2880, 3975, 255}, {}, arial},
         {"lbl", 4, QString::fromUtf8(Herausgeber::name), {1920, 3120, 3975, 255}, {}, arial},
@@ -85,13 +82,6 @@ QList<Feld> felder()
          {},
          std::nullopt},
     };
-}
-
-void textfarbeSetzen(QLabel *label, const QColor &farbe)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, farbe);
-    label->setPalette(palette);
 }
 
 bool istVerweis(int index)
@@ -126,7 +116,7 @@ void frmInfo::steuerelementeAnlegen()
         if (feld.font)
             label->setFont(*feld.font);
         if (feld.farbe.isValid())
-            textfarbeSetzen(label, feld.farbe);
+            common::setTextColour(label, feld.farbe);
         if (feld.index > 0) {
             label->setProperty("index", feld.index);
             const int index = feld.index;
@@ -177,13 +167,13 @@ void frmInfo::laden()
 void frmInfo::lbl_MouseDown(int index)
 {
     if (istVerweis(index))
-        textfarbeSetzen(m_lbl[index], gedrueckterVerweis);
+        common::setTextColour(m_lbl[index], common::pressedLinkColour);
 }
 
 void frmInfo::lbl_MouseUp(int index)
 {
     if (istVerweis(index))
-        textfarbeSetzen(m_lbl[index], verweisfarbe);
+        common::setTextColour(m_lbl[index], common::linkColour);
 }
 
 void frmInfo::lbl_Click(int index)

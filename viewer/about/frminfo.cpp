@@ -18,9 +18,6 @@ namespace {
 constexpr int webverweis = 1;
 constexpr int mailverweis = 2;
 
-const QColor verweisfarbe(0, 0, 255);
-const QColor gedrueckterVerweis(128, 0, 0);
-
 enum class Schrift { Standard, Titel, Hinweis, Verweis, Arial, Anrede };
 
 struct Feld
@@ -73,10 +70,10 @@ QList<Feld> felder()
          QColor(64, 0, 0), Schrift::Hinweis},
         {"lblÜberarbeitung", -1, QStringLiteral("Überarbeitung: 2000"), 1800, 375, QColor(64, 0, 0),
          Schrift::Hinweis},
-        {"lbl", webverweis, QString::fromUtf8(Herausgeber::webadresse), 2400, 375, verweisfarbe,
-         Schrift::Verweis},
-        {"lbl", mailverweis, QString::fromUtf8(Herausgeber::mailadresse), 2760, 375, verweisfarbe,
-         Schrift::Verweis},
+        {"lbl", webverweis, QString::fromUtf8(Herausgeber::webadresse), 2400, 375,
+         common::linkColour, Schrift::Verweis},
+        {"lbl", mailverweis, QString::fromUtf8(Herausgeber::mailadresse), 2760, 375,
+         common::linkColour, Schrift::Verweis},
         {"lbl", 3, QStringLiteral("Oder schreiben sie mir:"), 3120, 255, {}, Schrift::Arial},
         {"lbl", 4, QString::fromUtf8(Herausgeber::name), 3360, 255, {}, Schrift::Arial},
         {"lbl", 5, QString::fromUtf8(Herausgeber::strasse), 3600, 255, {}, Schrift::Arial},
@@ -91,13 +88,6 @@ QList<Feld> felder()
         {"lbl", 8, QString(), 5040, 855, {}, Schrift::Standard},
         {"lbl", 9, QString(), 5760, 855, {}, Schrift::Standard},
     };
-}
-
-void textfarbeSetzen(QLabel *label, const QColor &farbe)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, farbe);
-    label->setPalette(palette);
 }
 
 bool istVerweis(int index)
@@ -127,7 +117,7 @@ void frmInfo::steuerelementeAnlegen()
         label->setWordWrap(true);
         label->setFont(schrift(feld.schrift));
         if (feld.farbe.isValid())
-            textfarbeSetzen(label, feld.farbe);
+            common::setTextColour(label, feld.farbe);
         if (feld.index >= 0) {
             label->setProperty("index", feld.index);
             const int index = feld.index;
@@ -182,13 +172,13 @@ void frmInfo::laden()
 void frmInfo::lbl_MouseDown(int index)
 {
     if (istVerweis(index))
-        textfarbeSetzen(m_lbl[index], gedrueckterVerweis);
+        common::setTextColour(m_lbl[index], common::pressedLinkColour);
 }
 
 void frmInfo::lbl_MouseUp(int index)
 {
     if (istVerweis(index))
-        textfarbeSetzen(m_lbl[index], verweisfarbe);
+        common::setTextColour(m_lbl[index], common::linkColour);
 }
 
 void frmInfo::lbl_Click(int index)
