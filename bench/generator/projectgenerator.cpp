@@ -74,7 +74,9 @@ GeneratedProject generateProject(project::Hilfeart kind, int topics,
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(listEnd++), topicName(i));
     std::string bytes = project::joinLines(lines);
     for (int i = 1; i <= topics; ++i) {
-        bytes += "[" + topicName(i) + "]\r\n";
+        bytes += '[';
+        bytes += topicName(i);
+        bytes += "]\r\n";
         if (txt) {
             bytes += txtTopicText(i) + "\r\n";
         } else {

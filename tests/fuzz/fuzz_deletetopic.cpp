@@ -12,7 +12,9 @@ namespace {
 // The rule written out the plain way, line by line, as the reference for the library.
 std::string expectedDeletion(const project::Lines &lines, std::string_view selection)
 {
-    const auto header = "[" + std::string(selection) + "]";
+    std::string header(1, '[');
+    header += selection;
+    header += ']';
     std::string out;
     bool leavingOut = false;
     for (const auto &line : lines) {
