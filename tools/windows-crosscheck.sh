@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Cross-builds for 64-bit Windows with mingw-w64 everything that needs no Qt (the help call with
-# its CreateProcess start and the strict ANSI conversion, the help-project library) and runs
+# its CreateProcess start and the strict ANSI conversion, the help format library) and runs
 # their test programs under Wine, headless, in a fresh Wine prefix that is removed afterwards.
 #   tools/windows-crosscheck.sh [build folder, default build-windows]
 set -euo pipefail

@@ -2,7 +2,7 @@
 
 #include "editor/build/helpbuild.h"
 #include "editor/build/rewrite.h"
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "editor/shell/frmhaupt.h"
 #include "editor/shell/start.h"
 

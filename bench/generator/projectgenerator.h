@@ -4,7 +4,7 @@
 // would have written them: every topic listed, each TXT topic a few lines of text, each RTF
 // topic its own RTF file beside the project.
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/build/projectfiles.h"
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "projecttext.h"
 
 #include "common/qt/ansicodepage.h"
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 
 #include <array>
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "editor/build/projectfiles.h"
 #include "editor/build/projecttext.h"
 #include "editor/build/rewrite.h"
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "editor/shell/start.h"
 #include "editor/shell/startchecks.h"
 #include "editor/shell/viewtext.h"

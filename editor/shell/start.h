@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 
 #include <QString>
 

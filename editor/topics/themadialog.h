@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/build/projecttext.h"
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "editor/topics/platzieren.h"
 #include "editor/topics/projektansicht.h"
 

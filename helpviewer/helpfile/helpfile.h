@@ -3,7 +3,7 @@
 // A help file (*.pgl) as the viewer reads it: the kind, the help's name, the contents list and
 // the topic sections. Plain C++ over bytes in the ANSI code page; the program reads the file.
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 
 #include <cstddef>
 #include <memory>

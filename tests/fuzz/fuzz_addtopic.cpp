@@ -1,6 +1,6 @@
 // Adding a topic to an arbitrary project file, with an arbitrary name and body.
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
 
 #include <cstddef>

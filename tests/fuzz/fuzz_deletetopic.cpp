@@ -1,6 +1,6 @@
 // Deleting a topic from an arbitrary project file, with an arbitrary selection.
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
 
 #include <cstddef>

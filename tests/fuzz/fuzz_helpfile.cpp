@@ -1,7 +1,7 @@
 // The help viewer's reading of an arbitrary help file: its lines, contents and sections, each
 // topic's body and text, finding a topic by name and the full-text search.
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
 #include "helpviewer/helpfile/helpfile.h"
 #include "helpviewer/search/topicsearch.h"

@@ -1,6 +1,6 @@
 // Line reading over arbitrary bytes: splitLines, countLines, joinLines and readHeader.
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
 
 #include <cstddef>

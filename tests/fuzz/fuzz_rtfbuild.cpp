@@ -1,7 +1,7 @@
 // The RTF build over an arbitrary project and arbitrary topic files, some of them unreadable,
 // in both forms: the help file in one piece and streamed into a sink that may refuse.
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
 
 #include <cstddef>

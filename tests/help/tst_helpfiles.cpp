@@ -1,5 +1,5 @@
 #include "common/qt/ansicodepage.h"
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 
 #include <QtTest>
 

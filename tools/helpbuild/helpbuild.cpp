@@ -1,6 +1,6 @@
 #include "tools/helpbuild/helpbuild.h"
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 
 #include <fstream>
 #include <iterator>

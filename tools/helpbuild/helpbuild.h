@@ -1,7 +1,7 @@
 #pragma once
 
 // Builds a help file from its help project while the programs are being built, with the
-// editor's own build code, so that the help files shipped beside the programs are exactly what
+// editor's build code (helpformat), so that the help files shipped beside the programs are exactly what
 // Quirnal makes of their sources.
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 
 #include <QtTest>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // example projects byte for byte, line reading, deletion and the RTF build. The full suite is
 // tst_helpproject.
 
-#include "editor/project/helpproject.h"
+#include "helpformat/helpproject.h"
 #include "tests/support/plaincheck.h"
 
 #include <initializer_list>
