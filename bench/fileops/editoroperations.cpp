@@ -2,9 +2,8 @@
 
 #include "editor/build/helpbuild.h"
 #include "editor/build/rewrite.h"
-#include "helpformat/helpproject.h"
 #include "editor/shell/frmhaupt.h"
-#include "editor/shell/start.h"
+#include "helpformat/helpproject.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,7 +55,8 @@ void EditorOperations::paint()
 void EditorOperations::open(const GeneratedProject &project)
 {
     m_window->dateiOeffnen(QString::fromStdString(project.projectFile.string()));
-    if (Start::Projektdatei.isEmpty() || Start::Hilfeart != project.kind)
+    const editor::OpenProject &offen = m_window->offenesProjekt();
+    if (offen.Projektdatei.isEmpty() || offen.Hilfeart != project.kind)
         throw std::runtime_error("the project could not be opened");
     paint();
 }
@@ -78,10 +78,12 @@ void EditorOperations::save()
 
 void EditorOperations::addTopicToFile(const std::string &name, const std::string &body)
 {
-    check(editor::rewriteProjectFile(
-        Start::Projektdatei, Start::Zeilen, [&](const project::Lines &zeilen) {
-            return project::addTopic(zeilen, Start::Hilfeart, name, body, true);
-        }));
+    // As the topic dialog does: the lines read are kept as the open project's Zeilen.
+    editor::OpenProject &offen = m_window->offenesProjekt();
+    check(editor::rewriteProjectFile(offen.Projektdatei, [&](project::Lines zeilen) {
+        offen.Zeilen = std::move(zeilen);
+        return project::addTopic(offen.Zeilen, offen.Hilfeart, name, body, true);
+    }));
 }
 
 void EditorOperations::addTopic(const std::string &name, const std::string &body)
@@ -94,7 +96,7 @@ void EditorOperations::addTopic(const std::string &name, const std::string &body
 void EditorOperations::reloadView()
 {
     m_window->ansichtLaden();
-    if (Start::Projektdatei.isEmpty())
+    if (m_window->offenesProjekt().Projektdatei.isEmpty())
         throw std::runtime_error("the view could not load the project");
     paint();
 }
@@ -102,7 +104,7 @@ void EditorOperations::reloadView()
 void EditorOperations::deleteTopic(const std::string &name)
 {
     save();
-    check(editor::deleteTopicInFile(Start::Projektdatei, Start::Zeilen,
+    check(editor::deleteTopicInFile(m_window->offenesProjekt().Projektdatei,
                                     QString::fromLatin1(name.data(), qsizetype(name.size()))));
     reloadView();
 }
@@ -110,10 +112,12 @@ void EditorOperations::deleteTopic(const std::string &name)
 void EditorOperations::build(const QString &helpFile)
 {
     save();
-    const auto result
-        = editor::buildHelpFile(Start::Projektdatei, Start::Hilfeart, helpFile, Start::Zeilen);
+    editor::OpenProject &offen = m_window->offenesProjekt();
+    auto result = editor::buildHelpFile(offen.Projektdatei, offen.Hilfeart, helpFile);
     if (result.outcome != editor::HelpBuildResult::Outcome::Built)
         throw std::runtime_error("the build failed");
+    if (result.zeilen)
+        offen.Zeilen = std::move(*result.zeilen);
 }
 
 } // namespace bench

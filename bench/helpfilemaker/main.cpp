@@ -21,10 +21,9 @@ int main(int argc, char *argv[])
     std::filesystem::create_directories(folder);
     const auto generated = bench::generateProject(project::rtfHelp, std::atoi(argv[2]), folder);
     const auto helpFile = folder / "hilfe.pgl";
-    project::Lines zeilen;
-    const auto result = editor::buildHelpFile(
-        QString::fromStdString(generated.projectFile.string()), project::rtfHelp,
-        QString::fromStdString(helpFile.string()), zeilen);
+    const auto result
+        = editor::buildHelpFile(QString::fromStdString(generated.projectFile.string()),
+                                project::rtfHelp, QString::fromStdString(helpFile.string()));
     if (result.outcome != editor::HelpBuildResult::Outcome::Built) {
         std::fprintf(stderr, "the build failed\n");
         return 1;

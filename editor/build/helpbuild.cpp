@@ -75,14 +75,8 @@ HelpBuildResult copyProject(const QString &projektdatei, const QString &hilfedat
     return withOutcome(Outcome::Built);
 }
 
-HelpBuildResult spliceSources(const QString &projektdatei, const QString &hilfedatei,
-                              project::Lines &zeilen)
+HelpBuildResult spliceInto(const QString &hilfedatei, const project::Lines &zeilen)
 {
-    const ReadResult project = readWholeFile(projektdatei);
-    if (!project.bytes)
-        return withFault(projectNotRead(projektdatei, project.reason));
-    zeilen = project::splitLines(*project.bytes);
-
     QSaveFile help(hilfedatei);
     if (hilfedatei.isEmpty() || !openForReplacing(help))
         return withOutcome(Outcome::HelpFileNotWritable);
@@ -119,6 +113,17 @@ HelpBuildResult spliceSources(const QString &projektdatei, const QString &hilfed
                                                                 : Outcome::Built);
 }
 
+HelpBuildResult spliceSources(const QString &projektdatei, const QString &hilfedatei)
+{
+    const ReadResult project = readWholeFile(projektdatei);
+    if (!project.bytes)
+        return withFault(projectNotRead(projektdatei, project.reason));
+    project::Lines zeilen = project::splitLines(*project.bytes);
+    HelpBuildResult result = spliceInto(hilfedatei, zeilen);
+    result.zeilen = std::move(zeilen);
+    return result;
+}
+
 } // namespace
 
 std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
@@ -135,11 +140,11 @@ std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
 }
 
 HelpBuildResult buildHelpFile(const QString &projektdatei, project::Hilfeart hilfeart,
-                              const QString &hilfedatei, project::Lines &zeilen)
+                              const QString &hilfedatei)
 {
     if (project::isTxt(hilfeart))
         return copyProject(projektdatei, hilfedatei);
-    return spliceSources(projektdatei, hilfedatei, zeilen);
+    return spliceSources(projektdatei, hilfedatei);
 }
 
 } // namespace editor

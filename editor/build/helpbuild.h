@@ -4,6 +4,7 @@
 #include "helpformat/helpproject.h"
 
 #include <QString>
+#include <optional>
 
 namespace editor {
 
@@ -17,6 +18,9 @@ struct HelpBuildResult
     };
     Outcome outcome = Outcome::Built;
     FileFault fault; // with Fault
+    // The project's lines once an RTF build has read them, also when it failed afterwards; a
+    // TXT help's build copies the file and reads no lines.
+    std::optional<project::Lines> zeilen;
 };
 
 inline constexpr auto helpFileTopicNotWritable = "Hilfedatei erstellen: Fehler 1";
@@ -28,10 +32,10 @@ std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
                                                  const QString &hilfedatei);
 
 // Writes the help file from the saved project: a copy for a TXT help, the project with each
-// topic's RTF file spliced in for an RTF help. An RTF build leaves the project's lines in
-// zeilen. The help file is replaced only when written completely, except that a source that
-// cannot be read leaves what was written before it, as the help topic for that error says.
+// topic's RTF file spliced in for an RTF help. The help file is replaced only when written
+// completely, except that a source that cannot be read leaves what was written before it, as the
+// help topic for that error says.
 HelpBuildResult buildHelpFile(const QString &projektdatei, project::Hilfeart hilfeart,
-                              const QString &hilfedatei, project::Lines &zeilen);
+                              const QString &hilfedatei);
 
 } // namespace editor

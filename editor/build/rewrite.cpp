@@ -4,20 +4,18 @@
 
 namespace editor {
 
-std::optional<FileFault> rewriteProjectFile(const QString &projektdatei, project::Lines &zeilen,
+std::optional<FileFault> rewriteProjectFile(const QString &projektdatei,
                                             const ProjectChange &change)
 {
     const ReadResult read = readWholeFile(projektdatei);
     if (!read.bytes)
         return projectNotRead(projektdatei, read.reason);
-    zeilen = project::splitLines(*read.bytes);
-    if (const auto reason = writeWholeFile(projektdatei, change(zeilen)))
+    if (const auto reason = writeWholeFile(projektdatei, change(project::splitLines(*read.bytes))))
         return projectNotSaved(projektdatei, *reason);
     return std::nullopt;
 }
 
-std::optional<FileFault> deleteTopicInFile(const QString &projektdatei, project::Lines &zeilen,
-                                           const QString &selection)
+std::optional<FileFault> deleteTopicInFile(const QString &projektdatei, const QString &selection)
 {
     // A selection across lines holds a line break, which no line holds: it matches nothing.
     const TextBytes selected = lineBytesFromText(selection);
@@ -25,7 +23,7 @@ std::optional<FileFault> deleteTopicInFile(const QString &projektdatei, project:
         return FileFault {QStringLiteral("Thema nicht gelöscht"),
                           unencodableMessage(selected, QStringLiteral("Die Markierung"))};
     }
-    return rewriteProjectFile(projektdatei, zeilen, [&](const project::Lines &lines) {
+    return rewriteProjectFile(projektdatei, [&](const project::Lines &lines) {
         return project::deleteTopic(lines, *selected.bytes);
     });
 }

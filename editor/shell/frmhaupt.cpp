@@ -10,8 +10,6 @@
 #include "editor/build/projectfiles.h"
 #include "editor/build/projecttext.h"
 #include "editor/build/rewrite.h"
-#include "helpformat/helpproject.h"
-#include "editor/shell/start.h"
 #include "editor/shell/startchecks.h"
 #include "editor/shell/viewtext.h"
 #include "editor/topics/commondialog.h"
@@ -20,6 +18,7 @@
 #include "editor/topics/frmtxtthema.h"
 #include "editor/topics/helpkey.h"
 #include "editor/topics/platzieren.h"
+#include "helpformat/helpproject.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -192,14 +191,14 @@ void frmHaupt::zeigen()
     activateWindow();
 }
 
-QString frmHaupt::projektdatei() const
+editor::OpenProject &frmHaupt::offenesProjekt()
 {
-    return Start::Projektdatei;
+    return projekt;
 }
 
-project::Lines &frmHaupt::zeilen()
+const editor::OpenProject &frmHaupt::offenesProjekt() const
 {
-    return Start::Zeilen;
+    return projekt;
 }
 
 QString frmHaupt::abgeleiteterHilfedateipfad(const QString &projektdatei)
@@ -239,21 +238,21 @@ void frmHaupt::ansichtLaden()
 
 void frmHaupt::ansichtAusDateiLaden(Laden wie)
 {
-    const editor::ReadResult gelesen = editor::readWholeFile(Start::Projektdatei);
+    const editor::ReadResult gelesen = editor::readWholeFile(projekt.Projektdatei);
     const bool angezeigt = gelesen.bytes
-        ? ansichtFuellen(*gelesen.bytes, Start::Projektdatei, wie)
-        : (editor::showFileFault(editor::projectNotRead(Start::Projektdatei, gelesen.reason)),
+        ? ansichtFuellen(*gelesen.bytes, projekt.Projektdatei, wie)
+        : (editor::showFileFault(editor::projectNotRead(projekt.Projektdatei, gelesen.reason)),
            false);
     if (!angezeigt) {
         // The view no longer shows the file, so nothing may write it back over the file.
         RichTextBox->clear();
-        Start::Projektdatei.clear();
+        projekt.Projektdatei.clear();
     }
 }
 
 bool frmHaupt::speichern()
 {
-    if (Start::Projektdatei.isEmpty())
+    if (projekt.Projektdatei.isEmpty())
         return true;
     const editor::TextBytes text = editor::fileBytesFromText(ansichtstext->text());
     if (!text.bytes) {
@@ -262,8 +261,8 @@ bool frmHaupt::speichern()
              editor::unencodableMessage(text, QStringLiteral("Der Text der Projektdatei"))});
         return false;
     }
-    if (const auto grund = editor::writeWholeFile(Start::Projektdatei, *text.bytes)) {
-        editor::showFileFault(editor::projectNotSaved(Start::Projektdatei, *grund));
+    if (const auto grund = editor::writeWholeFile(projekt.Projektdatei, *text.bytes)) {
+        editor::showFileFault(editor::projectNotSaved(projekt.Projektdatei, *grund));
         return false;
     }
     return true;
@@ -276,16 +275,16 @@ void frmHaupt::mnuNeu_Click()
     if (datei.isEmpty())
         return;
     // Should the new project not come about, the open one stays open, of its own kind.
-    const QString vorigeDatei = Start::Projektdatei;
-    const project::Hilfeart vorigeArt = Start::Hilfeart;
+    const QString vorigeDatei = projekt.Projektdatei;
+    const project::Hilfeart vorigeArt = projekt.Hilfeart;
     const auto abbrechen = [&](const editor::FileFault &fehler) {
         editor::showFileFault(fehler);
-        Start::Projektdatei = vorigeDatei;
-        Start::Hilfeart = vorigeArt;
+        projekt.Projektdatei = vorigeDatei;
+        projekt.Hilfeart = vorigeArt;
     };
-    Start::Projektdatei = datei;
+    projekt.Projektdatei = datei;
     sanduhr.reset();
-    frmRTFoTXT::zeigen(Start::Hilfeart);
+    projekt.Hilfeart = frmRTFoTXT::zeigen(projekt.Hilfeart);
     sanduhr.emplace();
 
     // The file is replaced only when its five lines are written; until then an existing file
@@ -303,7 +302,7 @@ void frmHaupt::mnuNeu_Click()
         return;
     }
     const std::string inhalt
-        = project::joinLines(project::newProject(Start::Hilfeart, *name.bytes));
+        = project::joinLines(project::newProject(projekt.Hilfeart, *name.bytes));
     // A failed write makes the commit fail too.
     editor::writeAll(neueDatei, inhalt);
     if (!neueDatei.commit()) {
@@ -313,7 +312,7 @@ void frmHaupt::mnuNeu_Click()
         return;
     }
     ansichtAusDateiLaden(Laden::Ganz);
-    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(Start::Projektdatei));
+    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(projekt.Projektdatei));
     projektSteuerelementeOeffnen();
 }
 
@@ -336,15 +335,15 @@ void frmHaupt::dateiOeffnen(const QString &datei)
         = gelesen.bytes ? project::readHeader(*gelesen.bytes) : project::ProjectHeader {};
     if (!kopf.valid) {
         openEditorHelp(QStringLiteral("Datei ungültig"));
-        Start::Projektdatei.clear();
+        projekt.Projektdatei.clear();
         return;
     }
     // A project the view cannot hold is not opened at all: the open one stays as it was.
     if (!ansichtFuellen(*gelesen.bytes, datei, Laden::Ganz))
         return;
-    Start::Projektdatei = datei;
-    Start::Hilfeart = kopf.kind;
-    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(Start::Projektdatei));
+    projekt.Projektdatei = datei;
+    projekt.Hilfeart = kopf.kind;
+    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(projekt.Projektdatei));
     projektSteuerelementeOeffnen();
 }
 
@@ -357,12 +356,12 @@ void frmHaupt::mnuThemahinzufuegen_Click()
 {
     {
         const common::WaitCursor sanduhr;
-        if (Start::Projektdatei.isEmpty())
+        if (projekt.Projektdatei.isEmpty())
             return;
         if (!speichern())
             return;
     }
-    if (project::isTxt(Start::Hilfeart)) {
+    if (project::isTxt(projekt.Hilfeart)) {
         frmTXTThema dialog(*this);
         dialog.exec();
     } else {
@@ -379,10 +378,9 @@ void frmHaupt::mnuThemaloeschen_Click()
         openEditorHelp(QStringLiteral("Kein Thema markiert"));
         return;
     }
-    if (Start::Projektdatei.isEmpty() || !speichern())
+    if (projekt.Projektdatei.isEmpty() || !speichern())
         return;
-    if (const auto fehler
-        = editor::deleteTopicInFile(Start::Projektdatei, Start::Zeilen, auswahl)) {
+    if (const auto fehler = editor::deleteTopicInFile(projekt.Projektdatei, auswahl)) {
         editor::showFileFault(*fehler);
         return;
     }
@@ -405,17 +403,19 @@ void frmHaupt::cmdHilfedateierstellen_Click()
 {
     using Outcome = editor::HelpBuildResult::Outcome;
     const common::WaitCursor sanduhr;
-    if (Start::Projektdatei.isEmpty())
+    if (projekt.Projektdatei.isEmpty())
         return;
     const QString hilfedatei = txtNameHilfedatei->text();
-    if (const auto fehler = editor::refuseProjectAsHelpFile(Start::Projektdatei, hilfedatei)) {
+    if (const auto fehler = editor::refuseProjectAsHelpFile(projekt.Projektdatei, hilfedatei)) {
         editor::showFileFault(*fehler);
         return;
     }
     if (!speichern())
         return;
-    const editor::HelpBuildResult ergebnis
-        = editor::buildHelpFile(Start::Projektdatei, Start::Hilfeart, hilfedatei, Start::Zeilen);
+    editor::HelpBuildResult ergebnis
+        = editor::buildHelpFile(projekt.Projektdatei, projekt.Hilfeart, hilfedatei);
+    if (ergebnis.zeilen)
+        projekt.Zeilen = std::move(*ergebnis.zeilen);
     switch (ergebnis.outcome) {
     case Outcome::Built:
         break;

@@ -34,8 +34,8 @@ public:
     void dateiOeffnen(const QString &datei);
 
     // Projektansicht
-    QString projektdatei() const override;
-    project::Lines &zeilen() override;
+    editor::OpenProject &offenesProjekt() override;
+    const editor::OpenProject &offenesProjekt() const;
     bool speichern() override;
     void ansichtLaden() override;
 
@@ -67,6 +67,7 @@ private:
     QLineEdit *txtNameHilfedatei = nullptr;
     QPushButton *cmdHilfedateierstellen = nullptr;
     QPlainTextEdit *RichTextBox = nullptr;
+    editor::OpenProject projekt;
     std::unique_ptr<editor::ViewText> ansichtstext;
     QAction *mnuThemahinzufuegen = nullptr;
     QAction *mnuThemaloeschen = nullptr;

@@ -7,10 +7,6 @@
 
 namespace Start {
 
-QString Projektdatei;
-project::Hilfeart Hilfeart = project::rtfHelp;
-project::Lines Zeilen;
-
 bool hauptfensterZeigen(const QString &programFolder)
 {
     const common::WaitCursor sanduhr;

@@ -1,18 +1,9 @@
 #pragma once
 
-#include "helpformat/helpproject.h"
-
 #include <QString>
 
-// Module Start: the state of the open project for the whole run, and the start routine.
+// Module Start: the start routine. The open project is the main window's.
 namespace Start {
-
-// Full path of the open project file; empty while none is open and after Öffnen refused a file.
-extern QString Projektdatei;
-// The kind of the open project: 1 (project::txtHelp) a TXT help, any other value an RTF help.
-extern project::Hilfeart Hilfeart;
-// The working copy of the project file's lines, filled by adding, deleting and the RTF build.
-extern project::Lines Zeilen;
 
 // The start routine: shows the main window once its start-up checks have found the help viewer
 // and the editor's help file beside the program, then runs until the last window is closed.

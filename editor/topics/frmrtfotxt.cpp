@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-frmRTFoTXT::frmRTFoTXT(project::Hilfeart &hilfeart)
-    : m_hilfeart(hilfeart)
+frmRTFoTXT::frmRTFoTXT(project::Hilfeart bisher)
+    : m_hilfeart(bisher)
 {
     setObjectName(QStringLiteral("frmRTFoTXT"));
     setWindowTitle(QStringLiteral("RTF- oder TXT-Hilfedatei"));
@@ -38,11 +38,12 @@ frmRTFoTXT::frmRTFoTXT(project::Hilfeart &hilfeart)
     openHelpTopicOnF1(this, QStringLiteral("Neu"));
 }
 
-void frmRTFoTXT::zeigen(project::Hilfeart &hilfeart)
+project::Hilfeart frmRTFoTXT::zeigen(project::Hilfeart bisher)
 {
-    frmRTFoTXT dialog(hilfeart);
+    frmRTFoTXT dialog(bisher);
     common::centreOnScreen(&dialog);
     dialog.exec();
+    return dialog.hilfeart();
 }
 
 void frmRTFoTXT::cmdWeiter_Click()

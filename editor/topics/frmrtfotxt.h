@@ -7,20 +7,25 @@
 class QRadioButton;
 
 // The kind chooser of Neu: decides whether the new project is an RTF or a TXT help. Its only
-// effect is the value of Hilfeart, which it changes only when left with Weiter.
+// effect is the kind it returns, which differs from the one it was given only when left with
+// Weiter.
 class frmRTFoTXT : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit frmRTFoTXT(project::Hilfeart &hilfeart);
+    explicit frmRTFoTXT(project::Hilfeart bisher);
 
-    // Shows a fresh chooser modally, without owner.
-    static void zeigen(project::Hilfeart &hilfeart);
+    // Shows a fresh chooser modally, without owner, and returns the kind chosen with Weiter, or
+    // bisher when it was left any other way.
+    static project::Hilfeart zeigen(project::Hilfeart bisher);
+
+    // The kind given, or the one chosen once Weiter was clicked.
+    project::Hilfeart hilfeart() const { return m_hilfeart; }
 
 private:
     void cmdWeiter_Click();
 
-    project::Hilfeart &m_hilfeart;
+    project::Hilfeart m_hilfeart;
     QRadioButton *m_optTXT = nullptr;
 };

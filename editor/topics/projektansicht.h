@@ -1,16 +1,12 @@
 #pragma once
 
-#include "helpformat/helpproject.h"
-
-#include <QString>
+#include "editor/topics/openproject.h"
 
 // What the topic dialogs use of the main window and its open project.
 class Projektansicht
 {
 public:
-    // Projektdatei and Zeilen of module Start.
-    virtual QString projektdatei() const = 0;
-    virtual project::Lines &zeilen() = 0;
+    virtual editor::OpenProject &offenesProjekt() = 0;
 
     // Speichern: the view written over Projektdatei. False when nothing could be written (the
     // user has been told why).

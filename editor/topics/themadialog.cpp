@@ -90,10 +90,11 @@ void ThemaDialog::cmdThemahinzufuegen_Click()
     if (!m_ansicht.speichern())
         return;
     const bool listed = Check->isChecked();
-    const auto fault = editor::rewriteProjectFile(
-        m_ansicht.projektdatei(), m_ansicht.zeilen(), [&](const project::Lines &zeilen) {
-            return project::addTopic(zeilen, m_hilfeart, *name.bytes, *koerper.bytes, listed);
-        });
+    editor::OpenProject &projekt = m_ansicht.offenesProjekt();
+    const auto fault = editor::rewriteProjectFile(projekt.Projektdatei, [&](project::Lines zeilen) {
+        projekt.Zeilen = std::move(zeilen);
+        return project::addTopic(projekt.Zeilen, m_hilfeart, *name.bytes, *koerper.bytes, listed);
+    });
     if (fault) {
         editor::showFileFault(*fault);
         return;

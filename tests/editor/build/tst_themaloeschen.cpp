@@ -1,5 +1,4 @@
 #include "editor/shell/frmhaupt.h"
-#include "editor/shell/start.h"
 #include "editordriver.h"
 #include "helpcalllog.h"
 
@@ -34,7 +33,6 @@ private:
 
 void TestThemaLoeschen::init()
 {
-    resetProjectState();
     m_log.clear();
     m_folder = std::make_unique<QTemporaryDir>();
     m_window = openMainWindow();

@@ -6,7 +6,6 @@
 // against a read-only, full or vanished disk is in tests/editor/shell/tst_filefaults.cpp.)
 
 #include "editor/shell/frmhaupt.h"
-#include "editor/shell/start.h"
 #include "editordriver.h"
 #include "faultsite.h"
 #include "helpcalllog.h"
@@ -113,7 +112,6 @@ class TestEditorFaults : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
     void faultLeavesTheProjectIntact_data();
     void faultLeavesTheProjectIntact();
 
@@ -121,11 +119,6 @@ private:
     void writeProject(const FaultSite &site, project::Hilfeart kind);
     void run(frmHaupt *window, Command command);
 };
-
-void TestEditorFaults::init()
-{
-    editortest::resetProjectState();
-}
 
 void TestEditorFaults::faultLeavesTheProjectIntact_data()
 {
@@ -219,7 +212,7 @@ void TestEditorFaults::faultLeavesTheProjectIntact()
 
     const auto window = editortest::openMainWindow();
     QVERIFY(editortest::oeffnen(window.get(), site.projectFile()));
-    QCOMPARE(Start::Projektdatei, site.projectFile());
+    QCOMPARE(window->offenesProjekt().Projektdatei, site.projectFile());
     editortest::child<QLineEdit>(window.get(), "txtNameHilfedatei")->setText(site.helpFile());
     const QByteArray projectBefore = editortest::fileBytes(site.projectFile());
     QByteArray projectAfterSave = projectBefore;
@@ -287,7 +280,7 @@ void TestEditorFaults::faultLeavesTheProjectIntact()
     if (fault == Fault::HelpFolderMissing)
         QVERIFY(!QFileInfo::exists(site.helpFolder()));
     QVERIFY(window->isVisible());
-    QCOMPARE(Start::Projektdatei, site.projectFile());
+    QCOMPARE(window->offenesProjekt().Projektdatei, site.projectFile());
 
     // Once the fault is gone, the same window saves and builds.
     QVERIFY(site.remove());

@@ -1,5 +1,4 @@
 #include "editor/shell/frmhaupt.h"
-#include "editor/shell/start.h"
 #include "editordriver.h"
 #include "helpcalllog.h"
 
@@ -106,7 +105,6 @@ enum class Command { Speichern, ThemaHinzufuegen, ThemaLoeschen, Hilfedatei };
 
 void TestFileFaults::init()
 {
-    resetProjectState();
     m_log.clear();
     m_folder = std::make_unique<QTemporaryDir>();
     m_window = openMainWindow();
@@ -187,7 +185,7 @@ void TestFileFaults::readOnlyDisk()
     QCOMPARE(fileBytes(project), content);
     // The view keeps the user's text, the program goes on.
     QVERIFY(view()->toPlainText().endsWith(QStringLiteral("neu")));
-    QCOMPARE(Start::Projektdatei, QDir::toNativeSeparators(project));
+    QCOMPARE(window()->offenesProjekt().Projektdatei, QDir::toNativeSeparators(project));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(window()->isVisible());
 }
@@ -251,7 +249,7 @@ void TestFileFaults::fullDiskDuringTheBuildKeepsTheOldHelpFile()
     writeFile(path("p.qrp"), largeProject(14));
     QVERIFY(editortest::oeffnen(window(), path("p.qrp")));
     for (bool rtf : {false, true}) {
-        Start::Hilfeart = rtf ? project::rtfHelp : project::txtHelp;
+        window()->offenesProjekt().Hilfeart = rtf ? project::rtfHelp : project::txtHelp;
         child<QLineEdit>(window(), "txtNameHilfedatei")->setText(help);
         const MessageBoxSeen seen = runFailing([&] {
             QTest::mouseClick(child<QPushButton>(window(), "cmdHilfedateierstellen"),
@@ -281,8 +279,8 @@ void TestFileFaults::neuOnAReadOnlyDiskKeepsTheOpenProject()
     pressKey(window(), Qt::Key_F3);
     QVERIFY(answers.allAnswered());
     QVERIFY2(seen.text.contains(QStringLiteral("schreibgeschützt")), qPrintable(seen.text));
-    QCOMPARE(Start::Projektdatei, QDir::toNativeSeparators(path("offen.qrp")));
-    QCOMPARE(int(Start::Hilfeart), 1);
+    QCOMPARE(window()->offenesProjekt().Projektdatei, QDir::toNativeSeparators(path("offen.qrp")));
+    QCOMPARE(int(window()->offenesProjekt().Hilfeart), 1);
     QCOMPARE(view()->toPlainText(), QStringLiteral("PAGELORN\nTXT\nOffen\n\n"));
 }
 
@@ -311,8 +309,8 @@ void TestFileFaults::unencodableHelpNameCreatesNoProject()
     QVERIFY(answers.allAnswered());
     QVERIFY2(seen.text.contains(QStringLiteral("„✓“")), qPrintable(seen.text));
     QVERIFY(QDir(m_folder->path()).isEmpty());
-    QVERIFY(Start::Projektdatei.isEmpty());
-    QCOMPARE(int(Start::Hilfeart), 0);
+    QVERIFY(window()->offenesProjekt().Projektdatei.isEmpty());
+    QCOMPARE(int(window()->offenesProjekt().Hilfeart), 0);
 }
 
 void TestFileFaults::helpFileNamingTheProjectIsRefused_data()
@@ -383,8 +381,8 @@ void TestFileFaults::hugeLineIsRefusedAndTheOpenProjectStays()
     QVERIFY(answers.allAnswered());
     QVERIFY2(seen.text.contains(QStringLiteral("kann nicht angezeigt werden")),
              qPrintable(seen.text));
-    QCOMPARE(Start::Projektdatei, QDir::toNativeSeparators(path("offen.qrp")));
-    QCOMPARE(int(Start::Hilfeart), 1);
+    QCOMPARE(window()->offenesProjekt().Projektdatei, QDir::toNativeSeparators(path("offen.qrp")));
+    QCOMPARE(int(window()->offenesProjekt().Hilfeart), 1);
     QCOMPARE(view()->toPlainText(), QStringLiteral("PAGELORN\nTXT\nOffen\n\n"));
 }
 

@@ -1,5 +1,4 @@
 #include "editor/shell/frmhaupt.h"
-#include "editor/shell/start.h"
 #include "editordriver.h"
 #include "helpcalllog.h"
 
@@ -79,7 +78,6 @@ private:
 
 void TestFrmHaupt::init()
 {
-    resetProjectState();
     m_log.clear();
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
@@ -216,8 +214,8 @@ void TestFrmHaupt::neuWritesTheFiveLines()
     const QString file = path("projekt.qrp");
     QVERIFY(neu(window(), file, kind, name));
     QCOMPARE(fileBytes(file), expected);
-    QCOMPARE(Start::Projektdatei, QDir::toNativeSeparators(file));
-    QCOMPARE(int(Start::Hilfeart), hilfeart);
+    QCOMPARE(window()->offenesProjekt().Projektdatei, QDir::toNativeSeparators(file));
+    QCOMPARE(int(window()->offenesProjekt().Hilfeart), hilfeart);
     QCOMPARE(
         view()->toPlainText(),
         QStringLiteral("PAGELORN\n%1\n%2\n\n").arg(hilfeart ? "TXT" : "RTF", name.value_or("")));
@@ -261,8 +259,8 @@ void TestFrmHaupt::cancellingTheFileDialogChangesNothing()
         answers.fileDialog(std::nullopt);
         pressKey(window(), key);
         QVERIFY(answers.allAnswered());
-        QCOMPARE(Start::Projektdatei, QDir::toNativeSeparators(path("p.qrp")));
-        QCOMPARE(int(Start::Hilfeart), 1);
+        QCOMPARE(window()->offenesProjekt().Projektdatei, QDir::toNativeSeparators(path("p.qrp")));
+        QCOMPARE(int(window()->offenesProjekt().Hilfeart), 1);
         QCOMPARE(view()->toPlainText(), QStringLiteral("ungespeichert"));
         QCOMPARE(helpPath()->text(), QDir::toNativeSeparators(path("p.pgl")));
         QCOMPARE(fileBytes(path("p.qrp")), crlf({"PAGELORN", "TXT", "Hilfe", "", ""}));
@@ -282,7 +280,7 @@ void TestFrmHaupt::neuAsksBeforeReplacingAndThenHoldsOnlyTheNewProject()
         pressKey(window(), Qt::Key_F3);
         QVERIFY(answers.allAnswered());
         QCOMPARE(fileBytes(file), old);
-        QVERIFY(Start::Projektdatei.isEmpty());
+        QVERIFY(window()->offenesProjekt().Projektdatei.isEmpty());
     }
     QVERIFY(neu(window(), file, Kind::Rtf, QStringLiteral("Neu")));
     QCOMPARE(fileBytes(file), crlf({"PAGELORN", "RTF", "Neu", "", ""}));
@@ -401,14 +399,14 @@ void TestFrmHaupt::oeffnenValidatesTheFirstTwoLines()
     writeFile(file, content);
     QVERIFY(editortest::oeffnen(window(), file));
     if (accepted) {
-        QCOMPARE(Start::Projektdatei, QDir::toNativeSeparators(file));
-        QCOMPARE(int(Start::Hilfeart), hilfeart);
+        QCOMPARE(window()->offenesProjekt().Projektdatei, QDir::toNativeSeparators(file));
+        QCOMPARE(int(window()->offenesProjekt().Hilfeart), hilfeart);
         QCOMPARE(helpPath()->text(), QDir::toNativeSeparators(path("datei.pgl")));
         QVERIFY(helpCalls(0).isEmpty());
     } else {
         QCOMPARE(helpCalls(1), QStringList {call("Datei ungültig")});
-        QVERIFY(Start::Projektdatei.isEmpty());
-        QCOMPARE(int(Start::Hilfeart), 1);
+        QVERIFY(window()->offenesProjekt().Projektdatei.isEmpty());
+        QCOMPARE(int(window()->offenesProjekt().Hilfeart), 1);
         QCOMPARE(view()->toPlainText(), previousView);
         QCOMPARE(helpPath()->text(), QDir::toNativeSeparators(path("vorher.pgl")));
     }
@@ -427,13 +425,13 @@ void TestFrmHaupt::refusedFileLeavesTheViewAndEmptiesTheProjectPath()
         m_log.clear();
         QVERIFY(editortest::oeffnen(window(), file));
         QCOMPARE(helpCalls(1), QStringList {call("Datei ungültig")});
-        QVERIFY(Start::Projektdatei.isEmpty());
+        QVERIFY(window()->offenesProjekt().Projektdatei.isEmpty());
         QCOMPARE(view()->toPlainText(), QStringLiteral("PAGELORN\nRTF\nP\n\n"));
     }
     // Then a valid one opens as usual.
     writeFile(path("gut.qrp"), crlf({"PAGELORN", "TXT", "Gut"}));
     QVERIFY(editortest::oeffnen(window(), path("gut.qrp")));
-    QCOMPARE(Start::Projektdatei, QDir::toNativeSeparators(path("gut.qrp")));
+    QCOMPARE(window()->offenesProjekt().Projektdatei, QDir::toNativeSeparators(path("gut.qrp")));
     QCOMPARE(view()->toPlainText(), QStringLiteral("PAGELORN\nTXT\nGut"));
 }
 
@@ -494,7 +492,7 @@ void TestFrmHaupt::speichernWithoutProjectWritesNothing()
     view()->setPlainText(QStringLiteral("Text"));
     pressKey(window(), Qt::Key_F5);
     QVERIFY(QDir(m_folder->path()).isEmpty());
-    QVERIFY(Start::Projektdatei.isEmpty());
+    QVERIFY(window()->offenesProjekt().Projektdatei.isEmpty());
 }
 
 void TestFrmHaupt::viewShowsLinesAndSavesThemBack_data()

@@ -60,7 +60,6 @@ private:
 
 void TestViewReload::init()
 {
-    resetProjectState();
     m_folder = std::make_unique<QTemporaryDir>();
     m_window = openMainWindow();
 }

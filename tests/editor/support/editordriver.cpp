@@ -1,7 +1,6 @@
 #include "editordriver.h"
 
 #include "editor/shell/frmhaupt.h"
-#include "editor/shell/start.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,13 +57,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("test file %s not written", qPrintable(path));
-}
-
-void resetProjectState()
-{
-    Start::Projektdatei.clear();
-    Start::Hilfeart = project::rtfHelp;
-    Start::Zeilen.clear();
 }
 
 std::unique_ptr<frmHaupt> openMainWindow()

@@ -24,9 +24,6 @@ QByteArray crlf(std::initializer_list<const char *> lines);
 QByteArray fileBytes(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
 
-// Module Start as at program start.
-void resetProjectState();
-
 // A fresh main window, shown and active, so that its keys reach it.
 std::unique_ptr<frmHaupt> openMainWindow();
 

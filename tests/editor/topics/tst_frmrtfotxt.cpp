@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-// The kind chooser on its own: layout, keys and the value it leaves in Hilfeart.
+// The kind chooser on its own: layout, keys and the kind it returns.
 class TestFrmRTFoTXT : public QObject
 {
     Q_OBJECT
@@ -20,8 +20,7 @@ private slots:
 
 void TestFrmRTFoTXT::opensFreshWithRtfSelected()
 {
-    project::Hilfeart hilfeart = project::txtHelp;
-    frmRTFoTXT dialog(hilfeart);
+    frmRTFoTXT dialog(project::txtHelp);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("RTF- oder TXT-Hilfedatei"));
@@ -58,7 +57,6 @@ void TestFrmRTFoTXT::leavingDecidesHilfeart()
     QFETCH(bool, chooseTxt);
     QFETCH(Qt::Key, key);
     QFETCH(int, after);
-    project::Hilfeart hilfeart = project::Hilfeart(before);
     ModalDriver driver;
     driver.whenModalShown(
         [&](QWidget *dialog) {
@@ -71,9 +69,9 @@ void TestFrmRTFoTXT::leavingDecidesHilfeart()
             QTest::keyClick(dialog->focusWidget(), key);
         },
         "frmRTFoTXT");
-    frmRTFoTXT::zeigen(hilfeart);
+    const project::Hilfeart chosen = frmRTFoTXT::zeigen(project::Hilfeart(before));
     QVERIFY(driver.handled() && !driver.failed());
-    QCOMPARE(int(hilfeart), after);
+    QCOMPARE(int(chosen), after);
     QVERIFY(!QApplication::overrideCursor());
 }
 

@@ -1,5 +1,4 @@
 #include "editor/shell/frmhaupt.h"
-#include "editor/shell/start.h"
 #include "editordriver.h"
 #include "helpcalllog.h"
 
@@ -55,7 +54,6 @@ private:
 
 void TestThemadialoge::init()
 {
-    resetProjectState();
     m_log.clear();
     m_folder = std::make_unique<QTemporaryDir>();
     m_window = openMainWindow();
@@ -81,7 +79,7 @@ void TestThemadialoge::workedExampleRtf()
     QCOMPARE(child<QPlainTextEdit>(window(), "RichTextBox")->toPlainText(),
              QString::fromLatin1(fileBytes(project())).replace("\r\n", "\n").chopped(1));
     // Zeilen holds the lines as they were before the last addition.
-    QCOMPARE(Start::Zeilen.size(), std::size_t(9));
+    QCOMPARE(window()->offenesProjekt().Zeilen.size(), std::size_t(9));
 }
 
 void TestThemadialoge::workedExampleTxt()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "helpformat/helpproject.h"
+
+#include <QString>
+
+namespace editor {
+
+// The open project: owned by the main window for as long as it is open, and handed to the
+// dialogs and commands that work on it.
+struct OpenProject
+{
+    // Full path of the open project file; empty while none is open and after Öffnen refused a
+    // file.
+    QString Projektdatei;
+    // The kind of the open project: 1 (project::txtHelp) a TXT help, any other value an RTF
+    // help.
+    project::Hilfeart Hilfeart = project::rtfHelp;
+    // The project file's lines as last read by a command: after an addition the lines before
+    // it, after an RTF build (also a failed one) the lines that were built.
+    project::Lines Zeilen;
+};
+
+} // namespace editor
