@@ -6,7 +6,6 @@
 #include "viewer/categories/kategoriefenster.h"
 #include "viewer/categories/kategorietafeln.h"
 #include "viewer/info/frminformationen.h"
-#include "viewer/info/start.h"
 #include "viewer/shell/frmhaupt.h"
 #include "viewer/shell/parteifenster.h"
 
@@ -53,8 +52,8 @@ int main(int argc, char *argv[])
             &= speichern(Kategoriefenster::zeigen(QString::fromUtf8(tafel.fenster)), ordner);
 
     // The information dialog with the entry whose cost is the longest text.
-    Start::AktuellesObjekt = Katalog::eintrag(u"frmGDIuNodGebäude", u"Picture9")->werte;
-    auto *informationen = new frmInformationen;
+    auto *informationen
+        = new frmInformationen(Katalog::eintrag(u"frmGDIuNodGebäude", u"Picture9")->werte);
     informationen->setAttribute(Qt::WA_DeleteOnClose);
     alleGespeichert &= speichern(informationen, ordner);
     auto *info = new frmInfo;

@@ -8,7 +8,7 @@
 #include "viewer/about/herausgeber.h"
 #include "viewer/about/version.h"
 #include "viewer/assets/linkcursor.h"
-#include "viewer/info/start.h"
+#include "viewer/core/start.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/info/objektdaten.h"
+#include "viewer/catalogue/objektdaten.h"
 
 #include <QStringView>
 #include <span>

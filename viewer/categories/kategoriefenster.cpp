@@ -5,9 +5,9 @@
 #include "viewer/categories/bildfeld.h"
 #include "viewer/categories/kategorietafeln.h"
 #include "viewer/categories/linie.h"
+#include "viewer/core/start.h"
 #include "viewer/info/frminformationen.h"
 #include "viewer/info/schrifteinpassung.h"
-#include "viewer/info/start.h"
 
 #include <QLabel>
 
@@ -79,7 +79,7 @@ void Kategoriefenster::bildDoppelgeklickt(const QString &bild)
     if (!eintrag)
         return;
     Start::AktuellesObjekt = eintrag->werte;
-    frmInformationen::zeigen();
+    frmInformationen::zeigen(Start::AktuellesObjekt);
 }
 
 QWidget *Kategoriefenster::zeigen(const QString &fenster)

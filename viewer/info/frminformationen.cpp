@@ -2,8 +2,8 @@
 
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
+#include "viewer/core/start.h"
 #include "viewer/info/schrifteinpassung.h"
-#include "viewer/info/start.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -68,7 +68,7 @@ QLabel *feld(QWidget *dialog, const char *name, const QRect &lage, Qt::Alignment
 
 } // namespace
 
-frmInformationen::frmInformationen()
+frmInformationen::frmInformationen(const Objektdaten &objekt)
 {
     setObjectName(QStringLiteral("frmInformationen"));
     setWindowTitle(QStringLiteral("Informationen"));
@@ -82,7 +82,7 @@ frmInformationen::frmInformationen()
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
     cmdOK->setFocus();
 
-    laden();
+    laden(objekt);
 }
 
 void frmInformationen::zeilenAnlegen()
@@ -99,11 +99,11 @@ void frmInformationen::zeilenAnlegen()
     }
 }
 
-void frmInformationen::laden()
+void frmInformationen::laden(const Objektdaten &objekt)
 {
     const common::WaitCursor sanduhr;
     Start::fensterkonventionAnwenden(this, QStringLiteral("Informationen"));
-    const auto werte = werteInZeilenfolge(Start::AktuellesObjekt);
+    const auto werte = werteInZeilenfolge(objekt);
     for (qsizetype zeile = 0; zeile < m_wertfelder.size(); ++zeile)
         m_wertfelder[zeile]->setText(werte[static_cast<size_t>(zeile)]);
     wertschriftEinpassen();
@@ -120,9 +120,9 @@ void frmInformationen::wertschriftEinpassen()
     schriftEinpassen(m_wertfelder, beschriftungsschrift.pointSizeF());
 }
 
-void frmInformationen::zeigen()
+void frmInformationen::zeigen(const Objektdaten &objekt)
 {
-    auto *dialog = new frmInformationen;
+    auto *dialog = new frmInformationen(objekt);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     common::centreOnScreen(dialog);
     dialog->exec();

@@ -2,7 +2,7 @@
 
 #include "common/qt/windowrules.h"
 #include "viewer/about/frminfo.h"
-#include "viewer/info/start.h"
+#include "viewer/core/start.h"
 #include "viewer/shell/grafischeschaltflaeche.h"
 #include "viewer/shell/parteifenster.h"
 

@@ -2,8 +2,8 @@
 #include "helpcalllog.h"
 #include "modaldriver.h"
 #include "viewer/categories/kategoriefenster.h"
+#include "viewer/core/start.h"
 #include "viewer/info/frminformationen.h"
-#include "viewer/info/start.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/info/objektdaten.h"
+#include "viewer/catalogue/objektdaten.h"
 
 #include <QIcon>
 #include <QString>
@@ -10,8 +10,8 @@ class QWidget;
 // The program's shared state and the conventions every window of it follows.
 namespace Start {
 
-// The one record through which a double-clicked picture reaches the information dialog: the
-// picture's handler assigns all fourteen fields, the dialog's load step reads them.
+// The record of the object last double-clicked: the picture's handler assigns all fourteen
+// fields and hands it to the information dialog.
 extern Objektdaten AktuellesObjekt;
 
 // The help file beside the program; every help topic of the viewer is one of its topics.
