@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -56,6 +57,9 @@ const QByteArray rtfHelp
             "",
             "[Versteckt]",
             "{\\rtf1 Nur \\'fcber die Suche: Geheimgang.}",
+            "",
+            "[Lang]",
+            "{\\rtf1 " + QStringLiteral("Absatz\\par ").repeated(80) + "Ende.}",
             ""});
 
 QString pageText(HelpWindow &window)
@@ -97,6 +101,7 @@ private slots:
     void goesBackAndForwardWithKeys();
     void zoomsWithKeys();
     void copiesSelectedText();
+    void keysScrollTheTopicWithoutATextCursor();
     void everyCommandShowsASymbolOfItsOwn();
 
 private:
@@ -443,6 +448,34 @@ void TestHelpWindow::copiesSelectedText()
     QGuiApplication::clipboard()->clear();
     copy->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Der Zug fährt.\n"));
+}
+
+void TestHelpWindow::keysScrollTheTopicWithoutATextCursor()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Lang"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    QVERIFY(text->hasFocus());
+    QScrollBar *scrollBar = text->verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+    QCOMPARE(scrollBar->value(), 0);
+
+    // Each press moves the page at once, not an invisible cursor towards the bottom edge.
+    QTest::keyClick(text, Qt::Key_Down);
+    const int oneLine = scrollBar->value();
+    QVERIFY(oneLine > 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(scrollBar->value() > oneLine);
+    QTest::keyClick(text, Qt::Key_PageDown);
+    QVERIFY(scrollBar->value() > 2 * oneLine);
+    QTest::keyClick(text, Qt::Key_End);
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+    QTest::keyClick(text, Qt::Key_Home);
+    QCOMPARE(scrollBar->value(), 0);
+
+    // After the wheel, a key goes on from where the reader is, not from the top.
+    scrollBar->setValue(scrollBar->maximum() / 2);
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(scrollBar->value() > scrollBar->maximum() / 2);
 }
 
 namespace {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <vector>
+
+namespace helpviewer {
+
+// What the topic pane shows: one of the help's own lists, a section, or a message of the
+// viewer's own (a file that cannot be read, a topic that does not exist).
+struct Page
+{
+    enum class Kind { Contents, Index, Section, Message };
+    Kind kind = Kind::Message;
+    std::size_t section = 0;
+    QString heading; // of a message
+    QString message;
+    QStringList highlighted; // words of the search that led here
+
+    // The same place to a reader, whatever marks it carries.
+    bool sameTopic(const Page &other) const;
+};
+
+// The pages a reader went through, as a browser keeps them: a new page drops the way forward;
+// choosing the shown topic again replaces it instead of adding a step.
+class History
+{
+public:
+    void clear();
+    void visit(const Page &page);
+
+    bool isEmpty() const { return pages_.empty(); }
+    bool canGoBack() const { return position_ > 0; }
+    bool canGoForward() const { return position_ + 1 < pages_.size(); }
+
+    // Each moves one step and returns the page now current; at either end it stays put and
+    // returns nothing.
+    const Page *goBack();
+    const Page *goForward();
+    // Only while the history is not empty.
+    const Page &current() const { return pages_[position_]; }
+
+private:
+    std::vector<Page> pages_;
+    std::size_t position_ = 0;
+};
+
+} // namespace helpviewer

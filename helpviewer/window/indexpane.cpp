@@ -1,0 +1,158 @@
+#include "indexpane.h"
+
+#include <QCollator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QSet>
+#include <QStringListModel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace helpviewer {
+
+IndexPane::IndexPane(QWidget *parent)
+    : QWidget(parent)
+{
+    filter_ = new QLineEdit;
+    filter_->setObjectName(QStringLiteral("txtStichwort"));
+    filter_->setPlaceholderText(QStringLiteral("Stichwort eingeben"));
+    filter_->setClearButtonEnabled(true);
+    filter_->installEventFilter(this);
+    connect(filter_, &QLineEdit::textChanged, this, &IndexPane::filter);
+    connect(filter_, &QLineEdit::returnPressed, this,
+            [this] { chooseRow(list_->currentIndex().row()); });
+
+    model_ = new QStringListModel(this);
+    list_ = new QListView;
+    list_->setObjectName(QStringLiteral("lstIndex"));
+    list_->setModel(model_);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setUniformItemSizes(true);
+    const auto choose = [this](const QModelIndex &index) {
+        if (index.isValid())
+            chooseRow(index.row());
+    };
+    connect(list_, &QListView::clicked, this, choose);
+    connect(list_, &QListView::activated, this, choose);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(filter_);
+    layout->addWidget(list_);
+}
+
+void IndexPane::setEntries(const QStringList &entries)
+{
+    entries_ = entries;
+    order_.clear();
+    shown_.clear();
+    ordered_ = false;
+    model_->setStringList({});
+    if (isVisible())
+        ensureOrder();
+}
+
+const std::vector<int> &IndexPane::orderedEntries()
+{
+    ensureOrder();
+    return order_;
+}
+
+QString IndexPane::entryName(int contentsRow) const
+{
+    return entries_.value(contentsRow);
+}
+
+void IndexPane::focusFilter()
+{
+    filter_->setFocus();
+}
+
+void IndexPane::showEvent(QShowEvent *event)
+{
+    ensureOrder();
+    QWidget::showEvent(event);
+}
+
+void IndexPane::ensureOrder()
+{
+    if (ordered_)
+        return;
+    ordered_ = true;
+    QCollator collator {QLocale(QLocale::German)};
+    collator.setNumericMode(true);
+    struct Key
+    {
+        QCollatorSortKey key;
+        int row;
+    };
+    std::vector<Key> keys;
+    QSet<QString> seen;
+    for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
+        const QString name = entries_.at(row).trimmed();
+        if (name.isEmpty() || seen.contains(name))
+            continue;
+        seen.insert(name);
+        keys.push_back({collator.sortKey(name), row});
+    }
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Key &a, const Key &b) { return a.key.compare(b.key) < 0; });
+    order_.clear();
+    for (const Key &key : keys)
+        order_.push_back(key.row);
+    filter(filter_->text());
+}
+
+void IndexPane::filter(const QString &text)
+{
+    ensureOrder();
+    const QString wanted = text.trimmed();
+    shown_.clear();
+    QStringList names;
+    int firstStarting = -1;
+    for (const int row : order_) {
+        const QString name = entries_.at(row).trimmed();
+        if (!name.contains(wanted, Qt::CaseInsensitive))
+            continue;
+        if (firstStarting < 0 && name.startsWith(wanted, Qt::CaseInsensitive))
+            firstStarting = static_cast<int>(names.size());
+        shown_.push_back(row);
+        names.append(name);
+    }
+    model_->setStringList(names);
+    if (!names.isEmpty()) {
+        const QModelIndex current = model_->index(std::max(firstStarting, 0));
+        list_->setCurrentIndex(current);
+        list_->scrollTo(current, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void IndexPane::stepSelection(int rows)
+{
+    const int count = model_->rowCount();
+    if (count == 0)
+        return;
+    const int row = std::clamp(list_->currentIndex().row() + rows, 0, count - 1);
+    list_->setCurrentIndex(model_->index(row));
+}
+
+void IndexPane::chooseRow(int shownRow)
+{
+    if (shownRow >= 0 && static_cast<std::size_t>(shownRow) < shown_.size())
+        emit entryChosen(shown_[static_cast<std::size_t>(shownRow)]);
+}
+
+bool IndexPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == filter_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            stepSelection(key == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace helpviewer

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QLineEdit;
+class QListView;
+class QStringListModel;
+
+namespace helpviewer {
+
+// The "Index" tab: the contents' names in German alphabetical order, each once, narrowed by
+// what the reader types into the field above them.
+class IndexPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit IndexPane(QWidget *parent = nullptr);
+
+    // The names of the contents list, a contents row each. The order is made when it is first
+    // needed: a help of thousands of topics need not sort them for a reader who never asks.
+    void setEntries(const QStringList &entries);
+    // Contents rows in index order.
+    const std::vector<int> &orderedEntries();
+    QString entryName(int contentsRow) const;
+    void focusFilter();
+
+signals:
+    void entryChosen(int contentsRow);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void ensureOrder();
+    void filter(const QString &text);
+    void stepSelection(int rows);
+    void chooseRow(int shownRow);
+
+    QStringList entries_;
+    std::vector<int> order_; // contents rows, alphabetical, each name once
+    std::vector<int> shown_; // the rows the filter lets through
+    bool ordered_ = false;
+
+    QLineEdit *filter_ = nullptr;
+    QListView *list_ = nullptr;
+    QStringListModel *model_ = nullptr;
+};
+
+} // namespace helpviewer

@@ -1,0 +1,225 @@
+#include "topicview.h"
+
+#include "helpviewer/rtf/ansitext.h"
+#include "helpviewer/rtf/rtfdocument.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
+#include <array>
+
+namespace helpviewer {
+
+namespace {
+
+constexpr std::array<qreal, 13> zoomFactors {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
+                                             1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
+constexpr int unzoomedIndex = 5;
+constexpr std::size_t linksOnAPage = 300;
+
+const QString entryScheme = QStringLiteral("eintrag");
+
+QUrl entryLink(int contentsRow)
+{
+    QUrl url;
+    url.setScheme(entryScheme);
+    url.setPath(QString::number(contentsRow));
+    return url;
+}
+
+QTextCharFormat headingFormat(qreal scale)
+{
+    QTextCharFormat format;
+    format.setFontWeight(QFont::Bold);
+    format.setFontPointSize(defaultPointSize * 1.5 * scale);
+    return format;
+}
+
+QTextCharFormat bodyFormat(qreal scale)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(defaultPointSize * scale);
+    return format;
+}
+
+} // namespace
+
+TopicView::TopicView(QWidget *parent)
+    : QTextBrowser(parent)
+    , zoomIndex_(unzoomedIndex)
+{
+    setObjectName(QStringLiteral("txtThema"));
+    setOpenLinks(false);
+    // Without keyboard selection there is no text cursor: the keys scroll the page.
+    setTextInteractionFlags(Qt::TextBrowserInteraction);
+    viewport()->installEventFilter(this);
+    connect(this, &QTextBrowser::anchorClicked, this, &TopicView::followLink);
+}
+
+void TopicView::startPage()
+{
+    QTextDocument &page = *document();
+    page.clear();
+    QFont font = page.defaultFont();
+    font.setPointSizeF(defaultPointSize * zoomFactor());
+    page.setDefaultFont(font);
+}
+
+// A help of thousands of topics would take a moment to lay out in full; the lists beside the
+// text hold them all.
+void TopicView::showEntryList(const QString &heading,
+                              const std::vector<std::pair<int, QString>> &entries,
+                              const QString &emptyText)
+{
+    startPage();
+    QTextCursor cursor(document());
+    cursor.insertText(heading, headingFormat(zoomFactor()));
+    if (entries.empty()) {
+        cursor.insertBlock();
+        cursor.insertText(emptyText, bodyFormat(zoomFactor()));
+    }
+    QTextCharFormat link = bodyFormat(zoomFactor());
+    link.setAnchor(true);
+    link.setFontUnderline(true);
+    link.setForeground(QColor(0, 0, 160));
+    const std::size_t shown = std::min(entries.size(), linksOnAPage);
+    for (std::size_t i = 0; i < shown; ++i) {
+        cursor.insertBlock();
+        link.setAnchorHref(entryLink(entries[i].first).toString());
+        cursor.insertText(entries[i].second, link);
+    }
+    if (shown < entries.size()) {
+        cursor.insertBlock();
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("… und %1 weitere Themen in der Liste links.")
+                              .arg(entries.size() - shown),
+                          bodyFormat(zoomFactor()));
+    }
+}
+
+void TopicView::showBody(QByteArrayView body, bool rtf)
+{
+    if (rtf && looksLikeRtf(body)) {
+        renderRtf(body, *document(), zoomFactor());
+        return;
+    }
+    startPage();
+    QTextCursor(document())
+        .insertText(ansiText(std::string_view(body.data(), static_cast<std::size_t>(body.size()))),
+                    bodyFormat(zoomFactor()));
+}
+
+void TopicView::showMessage(const QString &heading, const QString &message)
+{
+    startPage();
+    QTextCursor cursor(document());
+    cursor.insertText(heading, headingFormat(zoomFactor()));
+    cursor.insertBlock();
+    cursor.insertBlock();
+    cursor.insertText(message, bodyFormat(zoomFactor()));
+}
+
+void TopicView::highlight(const QStringList &words)
+{
+    QList<QTextEdit::ExtraSelection> selections;
+    QTextCharFormat marked;
+    marked.setBackground(QColor(255, 235, 90));
+    for (const QString &word : words) {
+        for (QTextCursor found = document()->find(word); !found.isNull();
+             found = document()->find(word, found)) {
+            selections.append({found, marked});
+        }
+    }
+    setExtraSelections(selections);
+    if (!selections.isEmpty()) {
+        QTextCursor first = selections.first().cursor;
+        first.clearSelection();
+        setTextCursor(first);
+        ensureCursorVisible();
+    }
+}
+
+void TopicView::scrollToTop()
+{
+    moveCursor(QTextCursor::Start);
+    ensureCursorVisible();
+    verticalScrollBar()->setValue(0);
+}
+
+qreal TopicView::zoomFactor() const
+{
+    return zoomFactors[static_cast<std::size_t>(zoomIndex_)];
+}
+
+bool TopicView::canZoomIn() const
+{
+    return zoomIndex_ + 1 < static_cast<int>(zoomFactors.size());
+}
+
+bool TopicView::canZoomOut() const
+{
+    return zoomIndex_ > 0;
+}
+
+void TopicView::zoomBy(int steps)
+{
+    const int index = std::clamp(zoomIndex_ + steps, 0, static_cast<int>(zoomFactors.size()) - 1);
+    if (index == zoomIndex_)
+        return;
+    zoomIndex_ = index;
+    QScrollBar *scrollBar = verticalScrollBar();
+    const qreal position
+        = scrollBar->maximum() > 0 ? qreal(scrollBar->value()) / scrollBar->maximum() : 0.0;
+    emit zoomChanged();
+    scrollBar->setValue(qRound(position * scrollBar->maximum()));
+}
+
+void TopicView::resetZoom()
+{
+    zoomBy(unzoomedIndex - zoomIndex_);
+}
+
+void TopicView::followLink(const QUrl &url)
+{
+    if (url.scheme() != entryScheme)
+        return;
+    bool ok = false;
+    const int row = url.path().toInt(&ok);
+    if (ok)
+        emit entryChosen(row);
+}
+
+bool TopicView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != viewport())
+        return QTextBrowser::eventFilter(watched, event);
+    if (event->type() == QEvent::Paint)
+        emit painted();
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The mouse's own back and forward buttons, as in any browser.
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button == Qt::BackButton) {
+            emit backRequested();
+            return true;
+        }
+        if (button == Qt::ForwardButton) {
+            emit forwardRequested();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() != 0)
+                zoomBy(wheel->angleDelta().y() > 0 ? 1 : -1);
+            return true;
+        }
+    }
+    return QTextBrowser::eventFilter(watched, event);
+}
+
+} // namespace helpviewer

@@ -1,0 +1,175 @@
+#include "helpviewer/window/history.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(helpviewer::Page)
+
+using helpviewer::History;
+using helpviewer::Page;
+
+namespace {
+
+Page section(std::size_t number, const QStringList &highlighted = {})
+{
+    Page page;
+    page.kind = Page::Kind::Section;
+    page.section = number;
+    page.highlighted = highlighted;
+    return page;
+}
+
+Page message(const QString &heading, const QString &text)
+{
+    Page page;
+    page.kind = Page::Kind::Message;
+    page.heading = heading;
+    page.message = text;
+    return page;
+}
+
+Page list(Page::Kind kind)
+{
+    Page page;
+    page.kind = kind;
+    return page;
+}
+
+// A step of a walk: visit a section (>= 0), go back (-1) or go forward (-2).
+constexpr int back = -1;
+constexpr int forward = -2;
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsEmpty();
+    void walks_data();
+    void walks();
+    void knowsTheSameTopic_data();
+    void knowsTheSameTopic();
+    void keepsTheNewMarksOfARevisitedTopic();
+    void clearForgetsEverything();
+};
+
+void TestHistory::startsEmpty()
+{
+    History history;
+    QVERIFY(history.isEmpty());
+    QVERIFY(!history.canGoBack());
+    QVERIFY(!history.canGoForward());
+    QCOMPARE(history.goBack(), nullptr);
+    QCOMPARE(history.goForward(), nullptr);
+}
+
+void TestHistory::walks_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("canGoBack");
+    QTest::addColumn<bool>("canGoForward");
+
+    QTest::newRow("one page") << QList<int> {1} << 1 << false << false;
+    QTest::newRow("pages in a row") << QList<int> {1, 2, 3} << 3 << true << false;
+    QTest::newRow("back once") << QList<int> {1, 2, 3, back} << 2 << true << true;
+    QTest::newRow("back to the start") << QList<int> {1, 2, 3, back, back} << 1 << false << true;
+    QTest::newRow("back beyond the start stays")
+        << QList<int> {1, 2, back, back, back} << 1 << false << true;
+    QTest::newRow("forward again")
+        << QList<int> {1, 2, 3, back, back, forward} << 2 << true << true;
+    QTest::newRow("forward beyond the end stays")
+        << QList<int> {1, 2, back, forward, forward} << 2 << true << false;
+    QTest::newRow("a new page drops the way forward")
+        << QList<int> {1, 2, 3, back, back, 4} << 4 << true << false;
+    QTest::newRow("the shown topic again is no step")
+        << QList<int> {1, 2, 2, 2} << 2 << true << false;
+    QTest::newRow("the shown topic again keeps the way forward")
+        << QList<int> {1, 2, back, 1} << 1 << false << true;
+    QTest::newRow("an earlier topic anew is a step") << QList<int> {1, 2, 1} << 1 << true << false;
+}
+
+void TestHistory::walks()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(int, current);
+    History history;
+    for (const int step : steps) {
+        if (step == back)
+            history.goBack();
+        else if (step == forward)
+            history.goForward();
+        else
+            history.visit(section(static_cast<std::size_t>(step)));
+    }
+    QCOMPARE(history.current().section, static_cast<std::size_t>(current));
+    QTEST(history.canGoBack(), "canGoBack");
+    QTEST(history.canGoForward(), "canGoForward");
+}
+
+void TestHistory::knowsTheSameTopic_data()
+{
+    QTest::addColumn<Page>("first");
+    QTest::addColumn<Page>("second");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("one section") << section(3) << section(3) << true;
+    QTest::newRow("one section, other marks") << section(3) << section(3, {"Zug"}) << true;
+    QTest::newRow("two sections") << section(3) << section(4) << false;
+    QTest::newRow("contents twice")
+        << list(Page::Kind::Contents) << list(Page::Kind::Contents) << true;
+    QTest::newRow("contents and index")
+        << list(Page::Kind::Contents) << list(Page::Kind::Index) << false;
+    QTest::newRow("a section and the index") << section(0) << list(Page::Kind::Index) << false;
+    QTest::newRow("one message") << message("Fehlt", "A") << message("Fehlt", "A") << true;
+    QTest::newRow("messages of other texts")
+        << message("Fehlt", "A") << message("Fehlt", "B") << false;
+    QTest::newRow("messages of other headings")
+        << message("Fehlt", "A") << message("Falsch", "A") << false;
+}
+
+void TestHistory::knowsTheSameTopic()
+{
+    QFETCH(Page, first);
+    QFETCH(Page, second);
+    QTEST(first.sameTopic(second), "same");
+    QTEST(second.sameTopic(first), "same");
+}
+
+void TestHistory::keepsTheNewMarksOfARevisitedTopic()
+{
+    History history;
+    history.visit(section(1, {"alt"}));
+    history.visit(section(1, {"neu"}));
+    QCOMPARE(history.current().highlighted, QStringList {"neu"});
+    QVERIFY(!history.canGoBack());
+
+    history.visit(message("Thema nicht gefunden", "X"));
+    history.visit(section(2));
+    const Page *page = history.goBack();
+    QVERIFY(page);
+    QCOMPARE(page->kind, Page::Kind::Message);
+    QCOMPARE(page->message, QStringLiteral("X"));
+    page = history.goBack();
+    QVERIFY(page);
+    QCOMPARE(page->highlighted, QStringList {"neu"});
+}
+
+void TestHistory::clearForgetsEverything()
+{
+    History history;
+    history.visit(section(1));
+    history.visit(section(2));
+    history.goBack();
+    history.clear();
+    QVERIFY(history.isEmpty());
+    QVERIFY(!history.canGoBack());
+    QVERIFY(!history.canGoForward());
+    history.visit(section(5));
+    QCOMPARE(history.current().section, std::size_t(5));
+    QVERIFY(!history.canGoBack());
+}
+
+QTEST_APPLESS_MAIN(TestHistory)
+#include "tst_history.moc"
