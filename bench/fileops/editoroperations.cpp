@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+using editor::frmHaupt;
+
 namespace bench {
 
 namespace {

@@ -8,9 +8,13 @@
 #include <QString>
 #include <memory>
 
+namespace editor {
 class frmHaupt;
+}
 
 namespace bench {
+
+using editor::frmHaupt;
 
 class EditorOperations
 {

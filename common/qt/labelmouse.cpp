@@ -26,19 +26,19 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            m_zweiterDruck = false;
-            aufrufen(m_handlers.pressed);
+            m_secondPress = false;
+            callIfSet(m_handlers.pressed);
             break;
         case QEvent::MouseButtonDblClick:
-            m_zweiterDruck = true;
-            aufrufen(m_handlers.pressed);
+            m_secondPress = true;
+            callIfSet(m_handlers.pressed);
             break;
         case QEvent::MouseButtonRelease: {
-            aufrufen(m_handlers.released);
-            const auto *maus = static_cast<QMouseEvent *>(event);
-            if (maus->button() == Qt::LeftButton && !m_zweiterDruck
-                && m_label->rect().contains(maus->position().toPoint()))
-                aufrufen(m_handlers.clicked);
+            callIfSet(m_handlers.released);
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && !m_secondPress
+                && m_label->rect().contains(mouse->position().toPoint()))
+                callIfSet(m_handlers.clicked);
             break;
         }
         default:
@@ -48,7 +48,7 @@ protected:
     }
 
 private:
-    static void aufrufen(const std::function<void()> &handler)
+    static void callIfSet(const std::function<void()> &handler)
     {
         if (handler)
             handler();
@@ -56,7 +56,7 @@ private:
 
     QLabel *m_label;
     LabelMouseHandlers m_handlers;
-    bool m_zweiterDruck = false;
+    bool m_secondPress = false;
 };
 
 } // namespace

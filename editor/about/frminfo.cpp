@@ -3,6 +3,7 @@
 #include "common/qt/labelmouse.h"
 #include "common/qt/links.h"
 #include "common/qt/pictures.h"
+#include "common/qt/placement.h"
 #include "common/qt/windowrules.h"
 #include "editor/about/herausgeber.h"
 #include "editor/about/version.h"
@@ -11,6 +12,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace editor {
 
 namespace {
 
@@ -89,11 +92,6 @@ bool istVerweis(int index)
     return index == webverweis || index == mailverweis;
 }
 
-QRect pixel(QRect twips)
-{
-    return common::rectFromTwips(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
 } // namespace
 
 frmInfo::frmInfo()
@@ -107,11 +105,11 @@ frmInfo::frmInfo()
 
 void frmInfo::steuerelementeAnlegen()
 {
-    m_lbl.resize(8);
+    lbl.resize(8);
     for (const Feld &feld : felder()) {
         auto *label = new QLabel(feld.text, this);
         label->setObjectName(QString::fromUtf8(feld.name));
-        label->setGeometry(pixel(feld.twips));
+        label->setGeometry(common::rectFromTwips(feld.twips));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (feld.font)
             label->setFont(*feld.font);
@@ -131,27 +129,27 @@ void frmInfo::steuerelementeAnlegen()
                 lbl_Click(index);
             };
             common::watchLabelMouse(label, std::move(maus));
-            m_lbl[feld.index] = label;
+            lbl[feld.index] = label;
         } else if (label->objectName() == QLatin1String("Label1")) {
             Label1 = label;
         }
     }
     for (int index : {webverweis, mailverweis}) {
-        QPalette palette = m_lbl[index]->palette();
+        QPalette palette = lbl[index]->palette();
         palette.setColor(QPalette::Window, QColor(192, 192, 192));
-        m_lbl[index]->setPalette(palette);
-        m_lbl[index]->setAutoFillBackground(true);
+        lbl[index]->setPalette(palette);
+        lbl[index]->setAutoFillBackground(true);
     }
-    m_lbl[webverweis]->setCursor(editor::assets::linkCursor());
+    lbl[webverweis]->setCursor(editor::assets::linkCursor());
 
     auto *Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(pixel({3720, 4320, 480, 480}));
+    Image1->setGeometry(common::rectFromTwips({3720, 4320, 480, 480}));
     Image1->setPixmap(common::picturePixmap(QStringLiteral(":/editor/about.png")));
 
     auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(pixel({3240, 5160, 1455, 375}));
+    cmdOK->setGeometry(common::rectFromTwips({3240, 5160, 1455, 375}));
     // Default and cancel button at once: Enter presses it, and Esc closes the dialog too.
     cmdOK->setDefault(true);
     cmdOK->setFocus();
@@ -160,20 +158,20 @@ void frmInfo::steuerelementeAnlegen()
 
 void frmInfo::laden()
 {
-    m_lbl[mailverweis]->setCursor(m_lbl[webverweis]->cursor());
+    lbl[mailverweis]->setCursor(lbl[webverweis]->cursor());
     Label1->setText(Label1->text() + Version::text());
 }
 
 void frmInfo::lbl_MouseDown(int index)
 {
     if (istVerweis(index))
-        common::setTextColour(m_lbl[index], common::pressedLinkColour);
+        common::setTextColour(lbl[index], common::pressedLinkColour);
 }
 
 void frmInfo::lbl_MouseUp(int index)
 {
     if (istVerweis(index))
-        common::setTextColour(m_lbl[index], common::linkColour);
+        common::setTextColour(lbl[index], common::linkColour);
 }
 
 void frmInfo::lbl_Click(int index)
@@ -190,3 +188,5 @@ void frmInfo::zeigen()
 {
     common::showSingleWindow(QStringLiteral("frmInfo"), [] { return new frmInfo; });
 }
+
+} // namespace editor

@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace editor {
+
 // The editor's About dialog, shown modeless: title with version, the publisher's links and
 // address, a picture, OK.
 class frmInfo : public QDialog
@@ -25,5 +27,7 @@ private:
     void lbl_MouseUp(int index);
 
     QLabel *Label1 = nullptr;
-    QList<QLabel *> m_lbl; // the control array lbl, by index; 0 is unused
+    QList<QLabel *> lbl; // the control array lbl, by index; 0 is unused
 };
+
+} // namespace editor

@@ -1,6 +1,7 @@
 #include "helpbuild.h"
 
 #include "common/qt/ansicodepage.h"
+#include "common/qt/quoted.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -10,11 +11,6 @@ namespace editor {
 namespace {
 
 using Outcome = HelpBuildResult::Outcome;
-
-QString quoted(const QString &path)
-{
-    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
-}
 
 HelpBuildResult withOutcome(Outcome outcome)
 {
@@ -36,7 +32,7 @@ FileFault helpFileNotWritten(const QString &hilfedatei, const QString &reason)
     return {QStringLiteral("Hilfedatei nicht erstellt"),
             QStringLiteral("Die Hilfedatei %1 konnte nicht geschrieben werden.\n\n%2\n\n"
                            "Eine schon vorhandene Hilfedatei ist unverändert.")
-                .arg(quoted(hilfedatei), reason)};
+                .arg(common::quoted(hilfedatei), reason)};
 }
 
 FileFault sourceIsHelpFile(const QString &source, const QString &hilfedatei)
@@ -45,7 +41,7 @@ FileFault sourceIsHelpFile(const QString &source, const QString &hilfedatei)
             QStringLiteral("Die Hilfedatei %1 ist zugleich die RTF-Datei %2 eines Themas; sie "
                            "würde beim Erstellen überschrieben.\n\nGeben Sie einen anderen Pfad "
                            "für die Hilfedatei an. Es wurde nichts geschrieben.")
-                .arg(quoted(hilfedatei), quoted(source))};
+                .arg(common::quoted(hilfedatei), common::quoted(source))};
 }
 
 QString pathFromLine(const std::string &line)
@@ -136,7 +132,7 @@ std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
                                      "die Hilfedatei würde das Projekt überschreiben.\n\nGeben "
                                      "Sie einen anderen Pfad für die Hilfedatei an. Es wurde "
                                      "nichts geschrieben.")
-                          .arg(quoted(hilfedatei))};
+                          .arg(common::quoted(hilfedatei))};
 }
 
 HelpBuildResult buildHelpFile(const QString &projektdatei, project::Hilfeart hilfeart,

@@ -1,11 +1,10 @@
 #include "projectfiles.h"
 
-#include "editor/build/normalpointer.h"
+#include "common/qt/quoted.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <algorithm>
@@ -15,11 +14,6 @@
 namespace editor {
 
 namespace {
-
-QString quoted(const QString &path)
-{
-    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
-}
 
 QString systemMessage(const QString &errorString)
 {
@@ -41,9 +35,9 @@ QString writeFailureReason(const QString &path, qint64 neededBytes, const QStrin
     const QString folder = folderOf(path);
     const QFileInfo folderInfo(folder);
     if (!folderInfo.exists())
-        return QStringLiteral("Der Ordner %1 existiert nicht (mehr).").arg(quoted(folder));
+        return QStringLiteral("Der Ordner %1 existiert nicht (mehr).").arg(common::quoted(folder));
     if (!folderInfo.isDir())
-        return QStringLiteral("%1 ist kein Ordner.").arg(quoted(folder));
+        return QStringLiteral("%1 ist kein Ordner.").arg(common::quoted(folder));
     const QFileInfo fileInfo(path);
     if (fileInfo.isDir())
         return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
@@ -53,7 +47,8 @@ QString writeFailureReason(const QString &path, qint64 neededBytes, const QStrin
     if (fileInfo.exists() && !fileInfo.isWritable())
         return QStringLiteral("Die Datei ist schreibgeschützt.");
     if (!folderInfo.isWritable())
-        return QStringLiteral("Im Ordner %1 darf nicht geschrieben werden.").arg(quoted(folder));
+        return QStringLiteral("Im Ordner %1 darf nicht geschrieben werden.")
+            .arg(common::quoted(folder));
     if (storage.isValid() && storage.bytesAvailable() < neededBytes + 4096)
         return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
     return systemMessage(errorString);
@@ -159,7 +154,7 @@ FileFault projectNotSaved(const QString &path, const QString &reason)
     return {QStringLiteral("Projektdatei nicht gespeichert"),
             QStringLiteral("Die Projektdatei %1 konnte nicht gespeichert werden.\n\n%2\n\n"
                            "Es wurde nichts geschrieben; die Datei ist so, wie sie vorher war.")
-                .arg(quoted(path), reason)};
+                .arg(common::quoted(path), reason)};
 }
 
 FileFault projectNotRead(const QString &path, const QString &reason)
@@ -167,15 +162,7 @@ FileFault projectNotRead(const QString &path, const QString &reason)
     return {QStringLiteral("Projektdatei nicht gelesen"),
             QStringLiteral("Die Projektdatei %1 konnte nicht gelesen werden.\n\n%2\n\n"
                            "Es wurde nichts geändert.")
-                .arg(quoted(path), reason)};
-}
-
-void showFileFault(const FileFault &fault)
-{
-    const NormalPointer zeiger;
-    QMessageBox box(QMessageBox::Critical, fault.title, fault.text, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("Dateifehler"));
-    box.exec();
+                .arg(common::quoted(path), reason)};
 }
 
 } // namespace editor

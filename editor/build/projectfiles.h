@@ -56,8 +56,4 @@ bool namesSameFile(const QString &first, const QString &second);
 FileFault projectNotSaved(const QString &path, const QString &reason);
 FileFault projectNotRead(const QString &path, const QString &reason);
 
-// A modal message box with the critical icon and OK, without owner; the normal mouse pointer is
-// shown over it even while a command holds the hourglass.
-void showFileFault(const FileFault &fault);
-
 } // namespace editor

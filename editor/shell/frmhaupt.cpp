@@ -1,23 +1,24 @@
 #include "frmhaupt.h"
 
 #include "common/qt/help.h"
+#include "common/qt/placement.h"
+#include "common/qt/quoted.h"
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
 #include "editor/about/frminfo.h"
 #include "editor/assets/windowicon.h"
 #include "editor/build/helpbuild.h"
-#include "editor/build/normalpointer.h"
 #include "editor/build/projectfiles.h"
 #include "editor/build/projecttext.h"
 #include "editor/build/rewrite.h"
 #include "editor/shell/startchecks.h"
 #include "editor/shell/viewtext.h"
 #include "editor/topics/commondialog.h"
+#include "editor/topics/filefaultbox.h"
 #include "editor/topics/frmrtfotxt.h"
 #include "editor/topics/frmrtfthema.h"
 #include "editor/topics/frmtxtthema.h"
 #include "editor/topics/helpkey.h"
-#include "editor/topics/platzieren.h"
 #include "helpformat/helpproject.h"
 
 #include <QDir>
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <algorithm>
+
+namespace editor {
 
 namespace {
 
@@ -77,13 +80,13 @@ std::optional<QString> warumNichtAnzeigbar(const std::string &bytes)
 editor::FileFault nichtAnzeigbar(const QString &datei, const QString &grund)
 {
     return {QStringLiteral("Projektdatei nicht angezeigt"),
-            QStringLiteral("Die Projektdatei „%1“ kann nicht angezeigt werden.\n\n%2")
-                .arg(QDir::toNativeSeparators(datei), grund)};
+            QStringLiteral("Die Projektdatei %1 kann nicht angezeigt werden.\n\n%2")
+                .arg(common::quoted(datei), grund)};
 }
 
 QString hilfenameErfragen()
 {
-    const editor::NormalPointer zeiger;
+    const common::NormalPointer zeiger;
     QInputDialog eingabe;
     eingabe.setObjectName(QStringLiteral("InputBox"));
     eingabe.setWindowTitle(QStringLiteral("Namen eingeben!"));
@@ -103,7 +106,7 @@ frmHaupt::frmHaupt()
     setWindowIcon(editor::assets::windowIcon());
     steuerelementeAnlegen();
     menuesAnlegen();
-    ansichtstext = std::make_unique<editor::ViewText>(RichTextBox);
+    m_ansichtstext = std::make_unique<editor::ViewText>(RichTextBox);
     // The client area below the menu bar has the window's size.
     common::makeFixedTopLevel(
         this, common::sizeFromTwips(7815, 9405) + QSize(0, menuBar()->sizeHint().height()), true);
@@ -117,13 +120,14 @@ void frmHaupt::steuerelementeAnlegen()
     client->setFixedSize(common::sizeFromTwips(7815, 9405));
     setCentralWidget(client);
 
-    lblNameHilfedatei = platzieren<QLabel>(client, "lblNameHilfedatei", {120, 120, 1455, 255},
-                                           QStringLiteral("Pfad der Hilfedatei:"));
-    txtNameHilfedatei = platzieren<QLineEdit>(client, "txtNameHilfedatei", {1560, 120, 3255, 285});
+    lblNameHilfedatei = common::place<QLabel>(client, "lblNameHilfedatei", {120, 120, 1455, 255},
+                                              QStringLiteral("Pfad der Hilfedatei:"));
+    txtNameHilfedatei
+        = common::place<QLineEdit>(client, "txtNameHilfedatei", {1560, 120, 3255, 285});
     cmdHilfedateierstellen
-        = platzieren<QPushButton>(client, "cmdHilfedateierstellen", {4920, 120, 2775, 375},
-                                  QStringLiteral("Hilfedatei erstellen"));
-    RichTextBox = platzieren<QPlainTextEdit>(client, "RichTextBox", {120, 720, 7575, 8535});
+        = common::place<QPushButton>(client, "cmdHilfedateierstellen", {4920, 120, 2775, 375},
+                                     QStringLiteral("Hilfedatei erstellen"));
+    RichTextBox = common::place<QPlainTextEdit>(client, "RichTextBox", {120, 720, 7575, 8535});
     // A project is a file of lines: each shown whole, one under the other.
     RichTextBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichTextBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -193,12 +197,12 @@ void frmHaupt::zeigen()
 
 editor::OpenProject &frmHaupt::offenesProjekt()
 {
-    return projekt;
+    return m_projekt;
 }
 
 const editor::OpenProject &frmHaupt::offenesProjekt() const
 {
-    return projekt;
+    return m_projekt;
 }
 
 QString frmHaupt::abgeleiteterHilfedateipfad(const QString &projektdatei)
@@ -225,9 +229,9 @@ bool frmHaupt::ansichtFuellen(const std::string &bytes, const QString &datei, La
     }
     const QString text = editor::textFromBytes(bytes);
     if (wie == Laden::Ganz)
-        ansichtstext->load(text);
+        m_ansichtstext->load(text);
     else
-        ansichtstext->update(text);
+        m_ansichtstext->update(text);
     return true;
 }
 
@@ -238,31 +242,31 @@ void frmHaupt::ansichtLaden()
 
 void frmHaupt::ansichtAusDateiLaden(Laden wie)
 {
-    const editor::ReadResult gelesen = editor::readWholeFile(projekt.Projektdatei);
+    const editor::ReadResult gelesen = editor::readWholeFile(m_projekt.Projektdatei);
     const bool angezeigt = gelesen.bytes
-        ? ansichtFuellen(*gelesen.bytes, projekt.Projektdatei, wie)
-        : (editor::showFileFault(editor::projectNotRead(projekt.Projektdatei, gelesen.reason)),
+        ? ansichtFuellen(*gelesen.bytes, m_projekt.Projektdatei, wie)
+        : (editor::showFileFault(editor::projectNotRead(m_projekt.Projektdatei, gelesen.reason)),
            false);
     if (!angezeigt) {
         // The view no longer shows the file, so nothing may write it back over the file.
         RichTextBox->clear();
-        projekt.Projektdatei.clear();
+        m_projekt.Projektdatei.clear();
     }
 }
 
 bool frmHaupt::speichern()
 {
-    if (projekt.Projektdatei.isEmpty())
+    if (m_projekt.Projektdatei.isEmpty())
         return true;
-    const editor::TextBytes text = editor::fileBytesFromText(ansichtstext->text());
+    const editor::TextBytes text = editor::fileBytesFromText(m_ansichtstext->text());
     if (!text.bytes) {
         editor::showFileFault(
             {QStringLiteral("Projektdatei nicht gespeichert"),
              editor::unencodableMessage(text, QStringLiteral("Der Text der Projektdatei"))});
         return false;
     }
-    if (const auto grund = editor::writeWholeFile(projekt.Projektdatei, *text.bytes)) {
-        editor::showFileFault(editor::projectNotSaved(projekt.Projektdatei, *grund));
+    if (const auto grund = editor::writeWholeFile(m_projekt.Projektdatei, *text.bytes)) {
+        editor::showFileFault(editor::projectNotSaved(m_projekt.Projektdatei, *grund));
         return false;
     }
     return true;
@@ -275,16 +279,16 @@ void frmHaupt::mnuNeu_Click()
     if (datei.isEmpty())
         return;
     // Should the new project not come about, the open one stays open, of its own kind.
-    const QString vorigeDatei = projekt.Projektdatei;
-    const project::Hilfeart vorigeArt = projekt.Hilfeart;
+    const QString vorigeDatei = m_projekt.Projektdatei;
+    const project::Hilfeart vorigeArt = m_projekt.Hilfeart;
     const auto abbrechen = [&](const editor::FileFault &fehler) {
         editor::showFileFault(fehler);
-        projekt.Projektdatei = vorigeDatei;
-        projekt.Hilfeart = vorigeArt;
+        m_projekt.Projektdatei = vorigeDatei;
+        m_projekt.Hilfeart = vorigeArt;
     };
-    projekt.Projektdatei = datei;
+    m_projekt.Projektdatei = datei;
     sanduhr.reset();
-    projekt.Hilfeart = frmRTFoTXT::zeigen(projekt.Hilfeart);
+    m_projekt.Hilfeart = frmRTFoTXT::zeigen(m_projekt.Hilfeart);
     sanduhr.emplace();
 
     // The file is replaced only when its five lines are written; until then an existing file
@@ -302,7 +306,7 @@ void frmHaupt::mnuNeu_Click()
         return;
     }
     const std::string inhalt
-        = project::joinLines(project::newProject(projekt.Hilfeart, *name.bytes));
+        = project::joinLines(project::newProject(m_projekt.Hilfeart, *name.bytes));
     // A failed write makes the commit fail too.
     editor::writeAll(neueDatei, inhalt);
     if (!neueDatei.commit()) {
@@ -312,7 +316,7 @@ void frmHaupt::mnuNeu_Click()
         return;
     }
     ansichtAusDateiLaden(Laden::Ganz);
-    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(projekt.Projektdatei));
+    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(m_projekt.Projektdatei));
     projektSteuerelementeOeffnen();
 }
 
@@ -335,15 +339,15 @@ void frmHaupt::dateiOeffnen(const QString &datei)
         = gelesen.bytes ? project::readHeader(*gelesen.bytes) : project::ProjectHeader {};
     if (!kopf.valid) {
         openEditorHelp(QStringLiteral("Datei ungültig"));
-        projekt.Projektdatei.clear();
+        m_projekt.Projektdatei.clear();
         return;
     }
     // A project the view cannot hold is not opened at all: the open one stays as it was.
     if (!ansichtFuellen(*gelesen.bytes, datei, Laden::Ganz))
         return;
-    projekt.Projektdatei = datei;
-    projekt.Hilfeart = kopf.kind;
-    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(projekt.Projektdatei));
+    m_projekt.Projektdatei = datei;
+    m_projekt.Hilfeart = kopf.kind;
+    txtNameHilfedatei->setText(abgeleiteterHilfedateipfad(m_projekt.Projektdatei));
     projektSteuerelementeOeffnen();
 }
 
@@ -356,12 +360,12 @@ void frmHaupt::mnuThemahinzufuegen_Click()
 {
     {
         const common::WaitCursor sanduhr;
-        if (projekt.Projektdatei.isEmpty())
+        if (m_projekt.Projektdatei.isEmpty())
             return;
         if (!speichern())
             return;
     }
-    if (project::isTxt(projekt.Hilfeart)) {
+    if (project::isTxt(m_projekt.Hilfeart)) {
         frmTXTThema dialog(*this);
         dialog.exec();
     } else {
@@ -378,9 +382,9 @@ void frmHaupt::mnuThemaloeschen_Click()
         openEditorHelp(QStringLiteral("Kein Thema markiert"));
         return;
     }
-    if (projekt.Projektdatei.isEmpty() || !speichern())
+    if (m_projekt.Projektdatei.isEmpty() || !speichern())
         return;
-    if (const auto fehler = editor::deleteTopicInFile(projekt.Projektdatei, auswahl)) {
+    if (const auto fehler = editor::deleteTopicInFile(m_projekt.Projektdatei, auswahl)) {
         editor::showFileFault(*fehler);
         return;
     }
@@ -403,19 +407,19 @@ void frmHaupt::cmdHilfedateierstellen_Click()
 {
     using Outcome = editor::HelpBuildResult::Outcome;
     const common::WaitCursor sanduhr;
-    if (projekt.Projektdatei.isEmpty())
+    if (m_projekt.Projektdatei.isEmpty())
         return;
     const QString hilfedatei = txtNameHilfedatei->text();
-    if (const auto fehler = editor::refuseProjectAsHelpFile(projekt.Projektdatei, hilfedatei)) {
+    if (const auto fehler = editor::refuseProjectAsHelpFile(m_projekt.Projektdatei, hilfedatei)) {
         editor::showFileFault(*fehler);
         return;
     }
     if (!speichern())
         return;
     editor::HelpBuildResult ergebnis
-        = editor::buildHelpFile(projekt.Projektdatei, projekt.Hilfeart, hilfedatei);
+        = editor::buildHelpFile(m_projekt.Projektdatei, m_projekt.Hilfeart, hilfedatei);
     if (ergebnis.zeilen)
-        projekt.Zeilen = std::move(*ergebnis.zeilen);
+        m_projekt.Zeilen = std::move(*ergebnis.zeilen);
     switch (ergebnis.outcome) {
     case Outcome::Built:
         break;
@@ -430,3 +434,5 @@ void frmHaupt::cmdHilfedateierstellen_Click()
         break;
     }
 }
+
+} // namespace editor

@@ -12,8 +12,8 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace editor {
+
 class ViewText;
-}
 
 // The editor's main window: the project's text in the view RichTextBox, the path of the help
 // file, and the commands on the project.
@@ -67,8 +67,10 @@ private:
     QLineEdit *txtNameHilfedatei = nullptr;
     QPushButton *cmdHilfedateierstellen = nullptr;
     QPlainTextEdit *RichTextBox = nullptr;
-    editor::OpenProject projekt;
-    std::unique_ptr<editor::ViewText> ansichtstext;
+    editor::OpenProject m_projekt;
+    std::unique_ptr<editor::ViewText> m_ansichtstext;
     QAction *mnuThemahinzufuegen = nullptr;
     QAction *mnuThemaloeschen = nullptr;
 };
+
+} // namespace editor

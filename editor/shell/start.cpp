@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+using editor::frmHaupt;
+
 namespace Start {
 
 bool hauptfensterZeigen(const QString &programFolder)

@@ -1,6 +1,6 @@
 #include "commondialog.h"
 
-#include "editor/build/normalpointer.h"
+#include "common/qt/waitcursor.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,7 +17,7 @@ QString showCommonDialog(CommonDialogMode mode, const QString &pattern)
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(mode == CommonDialogMode::Save ? QFileDialog::AcceptSave
                                                         : QFileDialog::AcceptOpen);
-    const editor::NormalPointer zeiger;
+    const common::NormalPointer zeiger;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());

@@ -1,13 +1,15 @@
 #include "frmrtfotxt.h"
 
+#include "common/qt/placement.h"
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
 #include "editor/assets/windowicon.h"
 #include "editor/topics/helpkey.h"
-#include "editor/topics/platzieren.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace editor {
 
 frmRTFoTXT::frmRTFoTXT(project::Hilfeart bisher)
     : m_hilfeart(bisher)
@@ -17,18 +19,18 @@ frmRTFoTXT::frmRTFoTXT(project::Hilfeart bisher)
     setWindowIcon(editor::assets::windowIcon());
     common::makeFixedTopLevel(this, common::sizeFromTwips(3270, 2055));
 
-    auto *optRTF = platzieren<QRadioButton>(this, "optRTF", {960, 360, 1335, 255},
-                                            QStringLiteral("RTF-Hilfedatei"));
-    m_optTXT = platzieren<QRadioButton>(this, "optTXT", {960, 840, 1335, 255},
-                                        QStringLiteral("TXT-Hilfedatei"));
-    auto *cmdWeiter = platzieren<QPushButton>(this, "cmdWeiter", {360, 1440, 975, 255},
-                                              QStringLiteral("Weiter"));
-    auto *cmdAbbrechen = platzieren<QPushButton>(this, "cmdAbbrechen", {1920, 1440, 975, 255},
-                                                 QStringLiteral("Abbrechen"));
+    auto *optRTF = common::place<QRadioButton>(this, "optRTF", {960, 360, 1335, 255},
+                                               QStringLiteral("RTF-Hilfedatei"));
+    optTXT = common::place<QRadioButton>(this, "optTXT", {960, 840, 1335, 255},
+                                         QStringLiteral("TXT-Hilfedatei"));
+    auto *cmdWeiter = common::place<QPushButton>(this, "cmdWeiter", {360, 1440, 975, 255},
+                                                 QStringLiteral("Weiter"));
+    auto *cmdAbbrechen = common::place<QPushButton>(this, "cmdAbbrechen", {1920, 1440, 975, 255},
+                                                    QStringLiteral("Abbrechen"));
     optRTF->setChecked(true);
     cmdWeiter->setDefault(true);
-    setTabOrder(optRTF, m_optTXT);
-    setTabOrder(m_optTXT, cmdWeiter);
+    setTabOrder(optRTF, optTXT);
+    setTabOrder(optTXT, cmdWeiter);
     setTabOrder(cmdWeiter, cmdAbbrechen);
     optRTF->setFocus();
 
@@ -50,7 +52,9 @@ void frmRTFoTXT::cmdWeiter_Click()
 {
     {
         const common::WaitCursor sanduhr;
-        m_hilfeart = m_optTXT->isChecked() ? project::txtHelp : project::rtfHelp;
+        m_hilfeart = optTXT->isChecked() ? project::txtHelp : project::rtfHelp;
     }
     accept();
 }
+
+} // namespace editor

@@ -6,6 +6,8 @@
 
 class QRadioButton;
 
+namespace editor {
+
 // The kind chooser of Neu: decides whether the new project is an RTF or a TXT help. Its only
 // effect is the kind it returns, which differs from the one it was given only when left with
 // Weiter.
@@ -27,5 +29,7 @@ private:
     void cmdWeiter_Click();
 
     project::Hilfeart m_hilfeart;
-    QRadioButton *m_optTXT = nullptr;
+    QRadioButton *optTXT = nullptr;
 };
+
+} // namespace editor

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace editor {
+
 frmRTFThema::frmRTFThema(Projektansicht &ansicht)
     : ThemaDialog(ansicht, project::rtfHelp)
 {
@@ -15,9 +17,9 @@ frmRTFThema::frmRTFThema(Projektansicht &ansicht)
     common::makeFixedTopLevel(this, common::sizeFromTwips(6255, 2535));
 
     gemeinsameSteuerelemente({5775, 1440, 1920, 2775, 3240});
-    TextRTFDatei = platzieren<QLineEdit>(this, "TextRTFDatei", {240, 960, 3975, 285});
-    cmdRTFDateiwaehlen = platzieren<QPushButton>(this, "cmdRTFDateiwählen", {4440, 960, 1575, 255},
-                                                 QStringLiteral("RTF-Datei wählen"));
+    TextRTFDatei = common::place<QLineEdit>(this, "TextRTFDatei", {240, 960, 3975, 285});
+    cmdRTFDateiwaehlen = common::place<QPushButton>(
+        this, "cmdRTFDateiwählen", {4440, 960, 1575, 255}, QStringLiteral("RTF-Datei wählen"));
     connect(cmdRTFDateiwaehlen, &QPushButton::clicked, this,
             &frmRTFThema::cmdRTFDateiwaehlen_Click);
 
@@ -57,3 +59,5 @@ void frmRTFThema::cmdRTFDateiwaehlen_Click()
     if (!datei.isEmpty())
         TextRTFDatei->setText(datei);
 }
+
+} // namespace editor

@@ -2,6 +2,8 @@
 
 #include "editor/topics/themadialog.h"
 
+namespace editor {
+
 // Adds a topic to an RTF help: its body is the path of the RTF file that holds its text.
 class frmRTFThema : public ThemaDialog
 {
@@ -21,3 +23,5 @@ private:
     QLineEdit *TextRTFDatei = nullptr;
     QPushButton *cmdRTFDateiwaehlen = nullptr;
 };
+
+} // namespace editor

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace editor {
+
 frmTXTThema::frmTXTThema(Projektansicht &ansicht)
     : ThemaDialog(ansicht, project::txtHelp)
 {
@@ -15,9 +17,9 @@ frmTXTThema::frmTXTThema(Projektansicht &ansicht)
     common::makeFixedTopLevel(this, common::sizeFromTwips(8055, 5055));
 
     gemeinsameSteuerelemente({7575, 3960, 4440, 3495, 4320});
-    platzieren<QLabel>(this, "lblTexteingeben", {240, 960, 7575, 255},
-                       QStringLiteral("Geben Sie hier den Text ein:"));
-    TextThema = platzieren<QPlainTextEdit>(this, "TextThema", {240, 1200, 7575, 2565});
+    common::place<QLabel>(this, "lblTexteingeben", {240, 960, 7575, 255},
+                          QStringLiteral("Geben Sie hier den Text ein:"));
+    TextThema = common::place<QPlainTextEdit>(this, "TextThema", {240, 1200, 7575, 2565});
     TextThema->setLineWrapMode(QPlainTextEdit::NoWrap);
     TextThema->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextThema->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -66,3 +68,5 @@ QWidget *frmTXTThema::fokusNachKoerperfehler() const
 {
     return TextThema;
 }
+
+} // namespace editor

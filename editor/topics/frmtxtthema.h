@@ -4,6 +4,8 @@
 
 class QPlainTextEdit;
 
+namespace editor {
+
 // Adds a topic to a TXT help: its body is the text typed into the dialog. Enter presses the
 // default button everywhere in the dialog; Ctrl+Enter types a line break into the text.
 class frmTXTThema : public ThemaDialog
@@ -24,3 +26,5 @@ private:
 
     QPlainTextEdit *TextThema = nullptr;
 };
+
+} // namespace editor

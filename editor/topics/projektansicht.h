@@ -2,6 +2,8 @@
 
 #include "editor/topics/openproject.h"
 
+namespace editor {
+
 // What the topic dialogs use of the main window and its open project.
 class Projektansicht
 {
@@ -17,3 +19,5 @@ public:
 protected:
     ~Projektansicht() = default;
 };
+
+} // namespace editor

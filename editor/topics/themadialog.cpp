@@ -4,12 +4,15 @@
 #include "editor/assets/windowicon.h"
 #include "editor/build/projectfiles.h"
 #include "editor/build/rewrite.h"
+#include "editor/topics/filefaultbox.h"
 #include "editor/topics/helpkey.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace editor {
 
 namespace {
 
@@ -31,17 +34,17 @@ ThemaDialog::ThemaDialog(Projektansicht &ansicht, project::Hilfeart hilfeart)
 
 void ThemaDialog::gemeinsameSteuerelemente(const Platz &platz)
 {
-    platzieren<QLabel>(this, "Label1", {240, 240, platz.breite, 255},
-                       QStringLiteral("Name des Themas:"));
-    TextName = platzieren<QLineEdit>(this, "TextName", {240, 480, platz.breite, 285});
-    Check = platzieren<QCheckBox>(this, "Check", {240, platz.obenCheck, platz.breite, 255},
-                                  QStringLiteral("Thema im Inhalt und Index anzeigen"));
+    common::place<QLabel>(this, "Label1", {240, 240, platz.breite, 255},
+                          QStringLiteral("Name des Themas:"));
+    TextName = common::place<QLineEdit>(this, "TextName", {240, 480, platz.breite, 285});
+    Check = common::place<QCheckBox>(this, "Check", {240, platz.obenCheck, platz.breite, 255},
+                                     QStringLiteral("Thema im Inhalt und Index anzeigen"));
     Check->setChecked(true);
-    cmdThemahinzufuegen = platzieren<QPushButton>(this, "cmdThemahinzufügen",
-                                                  {240, platz.obenKnoepfe, platz.breiteKnopf, 375},
-                                                  QStringLiteral("Thema hinzufügen"));
+    cmdThemahinzufuegen = common::place<QPushButton>(
+        this, "cmdThemahinzufügen", {240, platz.obenKnoepfe, platz.breiteKnopf, 375},
+        QStringLiteral("Thema hinzufügen"));
     cmdThemahinzufuegen->setDefault(true);
-    cmdAbbrechen = platzieren<QPushButton>(
+    cmdAbbrechen = common::place<QPushButton>(
         this, "cmdAbbrechen", {platz.linksAbbrechen, platz.obenKnoepfe, platz.breiteKnopf, 375},
         QStringLiteral("Abbrechen"));
 
@@ -102,3 +105,5 @@ void ThemaDialog::cmdThemahinzufuegen_Click()
     m_ansicht.ansichtLaden();
     accept();
 }
+
+} // namespace editor

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "common/qt/placement.h"
 #include "editor/build/projecttext.h"
-#include "helpformat/helpproject.h"
-#include "editor/topics/platzieren.h"
 #include "editor/topics/projektansicht.h"
+#include "helpformat/helpproject.h"
 
 #include <QDialog>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+
+namespace editor {
 
 // The one design behind the two topic dialogs: the name, the check box, the two buttons, the
 // checks and the addition. The body field, its check and the line from which the contents
@@ -51,3 +53,5 @@ private:
     Projektansicht &m_ansicht;
     project::Hilfeart m_hilfeart;
 };
+
+} // namespace editor

@@ -13,6 +13,12 @@
 #include <QDir>
 #include <QTextStream>
 
+using viewer::frmHaupt;
+using viewer::frmInfo;
+using viewer::frmInformationen;
+using viewer::Kategoriefenster;
+using viewer::Parteifenster;
+
 namespace {
 
 bool speichern(QWidget *fenster, const QDir &ordner)

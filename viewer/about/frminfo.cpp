@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace viewer {
+
 namespace {
 
 constexpr int webverweis = 1;
@@ -108,7 +110,7 @@ frmInfo::frmInfo()
 
 void frmInfo::steuerelementeAnlegen()
 {
-    m_lbl.resize(10);
+    lbl.resize(10);
     for (const Feld &feld : felder()) {
         auto *label = new QLabel(feld.text, this);
         label->setObjectName(QString::fromUtf8(feld.name));
@@ -132,18 +134,18 @@ void frmInfo::steuerelementeAnlegen()
                 lbl_Click(index);
             };
             common::watchLabelMouse(label, std::move(maus));
-            m_lbl[feld.index] = label;
+            lbl[feld.index] = label;
         }
         if (label->objectName() == QLatin1String("lblVersion"))
-            m_lblVersion = label;
+            lblVersion = label;
     }
     for (int index : {webverweis, mailverweis}) {
-        QPalette palette = m_lbl[index]->palette();
+        QPalette palette = lbl[index]->palette();
         palette.setColor(QPalette::Window, QColor(192, 192, 192));
-        m_lbl[index]->setPalette(palette);
-        m_lbl[index]->setAutoFillBackground(true);
+        lbl[index]->setPalette(palette);
+        lbl[index]->setAutoFillBackground(true);
     }
-    m_lbl[webverweis]->setCursor(viewer::assets::linkCursor());
+    lbl[webverweis]->setCursor(viewer::assets::linkCursor());
 
     auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -165,20 +167,20 @@ void frmInfo::laden()
 {
     const common::WaitCursor sanduhr;
     setWindowIcon(Start::hauptfenstersymbol());
-    m_lbl[mailverweis]->setCursor(m_lbl[webverweis]->cursor());
-    m_lblVersion->setText(m_lblVersion->text() + Version::text());
+    lbl[mailverweis]->setCursor(lbl[webverweis]->cursor());
+    lblVersion->setText(lblVersion->text() + Version::text());
 }
 
 void frmInfo::lbl_MouseDown(int index)
 {
     if (istVerweis(index))
-        common::setTextColour(m_lbl[index], common::pressedLinkColour);
+        common::setTextColour(lbl[index], common::pressedLinkColour);
 }
 
 void frmInfo::lbl_MouseUp(int index)
 {
     if (istVerweis(index))
-        common::setTextColour(m_lbl[index], common::linkColour);
+        common::setTextColour(lbl[index], common::linkColour);
 }
 
 void frmInfo::lbl_Click(int index)
@@ -200,3 +202,5 @@ void frmInfo::zeigen()
     common::centreOnScreen(dialog);
     dialog->exec();
 }
+
+} // namespace viewer

@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace viewer {
+
 // The About dialog: title, version, rights, the publisher's address and two links, to the
 // publisher's web page and to a mail to the publisher.
 class frmInfo : public QDialog
@@ -27,6 +29,8 @@ private:
     void lbl_MouseUp(int index);
     void lbl_Click(int index);
 
-    QList<QLabel *> m_lbl;
-    QLabel *m_lblVersion = nullptr;
+    QList<QLabel *> lbl;
+    QLabel *lblVersion = nullptr;
 };
+
+} // namespace viewer

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace viewer {
+
 namespace {
 
 constexpr int rahmenbreite = 2;
@@ -35,3 +37,5 @@ void Bildfeld::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         emit doppelgeklickt();
 }
+
+} // namespace viewer

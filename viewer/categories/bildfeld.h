@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QIcon>
 
+namespace viewer {
+
 // A picture box: one bitmap in a sunken border of two pixels, sized to the bitmap. Only a
 // double-click with the left button means something to it.
 class Bildfeld : public QFrame
@@ -22,3 +24,5 @@ protected:
 private:
     QIcon m_bild;
 };
+
+} // namespace viewer

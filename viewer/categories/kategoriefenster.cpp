@@ -1,5 +1,6 @@
 #include "kategoriefenster.h"
 
+#include "common/qt/placement.h"
 #include "common/qt/windowrules.h"
 #include "viewer/catalogue/katalog.h"
 #include "viewer/categories/bildfeld.h"
@@ -11,15 +12,12 @@
 
 #include <QLabel>
 
+namespace viewer {
+
 namespace {
 
 const QString bildTooltip = QStringLiteral(
     "Doppelklicken sie auf das gewünschte Objekt, um nähere Informationen dazu zu erhalten.");
-
-QPoint punktAusTwips(int x, int y)
-{
-    return {common::pixelsFromTwips(x), common::pixelsFromTwips(y)};
-}
 
 } // namespace
 
@@ -38,8 +36,8 @@ Kategoriefenster::Kategoriefenster(const Kategorietafel &tafel)
 void Kategoriefenster::linienAnlegen()
 {
     for (const Linienangabe &angabe : m_tafel.linien) {
-        auto *linie = new Linie(punktAusTwips(angabe.x1, angabe.y1),
-                                punktAusTwips(angabe.x2, angabe.y2), this);
+        auto *linie = new Linie(common::pointFromTwips(angabe.x1, angabe.y1),
+                                common::pointFromTwips(angabe.x2, angabe.y2), this);
         linie->setObjectName(QString::fromUtf8(angabe.name));
     }
 }
@@ -53,18 +51,18 @@ void Kategoriefenster::bilderAnlegen()
         auto *feld = new Bildfeld(bildpfad(fenster, bild), this);
         feld->setObjectName(bild);
         feld->setProperty("index", angabe.index);
-        feld->move(punktAusTwips(angabe.links, angabe.oben));
+        feld->move(common::pointFromTwips(angabe.links, angabe.oben));
         feld->setToolTip(bildTooltip);
         feld->setAccessibleName(objektname(QString::fromUtf8(angabe.beschriftungen.front().text)));
         connect(feld, &Bildfeld::doppelgeklickt, this, [this, bild] { bildDoppelgeklickt(bild); });
 
         for (const Beschriftung &beschriftung : angabe.beschriftungen) {
-            auto *label = new QLabel(QString::fromUtf8(beschriftung.text), this);
-            label->setObjectName(QString::fromUtf8(beschriftung.name));
+            auto *label = common::place<QLabel>(
+                this, beschriftung.name,
+                {beschriftung.links, beschriftung.oben, beschriftung.breite, beschriftung.hoehe},
+                QString::fromUtf8(beschriftung.text));
             if (beschriftung.index >= 0)
                 label->setProperty("index", beschriftung.index);
-            label->setGeometry(common::rectFromTwips(beschriftung.links, beschriftung.oben,
-                                                     beschriftung.breite, beschriftung.hoehe));
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label->setWordWrap(true);
             beschriftungen << label;
@@ -89,3 +87,5 @@ QWidget *Kategoriefenster::zeigen(const QString &fenster)
         return nullptr;
     return common::showSingleWindow(fenster, [tafel] { return new Kategoriefenster(*tafel); });
 }
+
+} // namespace viewer

@@ -4,6 +4,8 @@
 
 struct Kategorietafel;
 
+namespace viewer {
+
 // A category window: the fixed board of one faction group's objects in one category. A
 // double-click on a picture opens the information dialog with that picture's catalogue entry;
 // nothing else in the window reacts to the mouse.
@@ -24,3 +26,5 @@ private:
 
     const Kategorietafel &m_tafel;
 };
+
+} // namespace viewer

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace viewer {
+
 Linie::Linie(QPoint von, QPoint bis, QWidget *fenster)
     : QWidget(fenster)
 {
@@ -21,3 +23,5 @@ void Linie::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawLine(m_von, m_bis);
 }
+
+} // namespace viewer

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace viewer {
+
 // A separator line between two points of its window, one pixel thin, in the default text
 // colour. It takes no mouse input; what lies outside the window is not drawn.
 class Linie : public QWidget
@@ -18,3 +20,5 @@ private:
     QPoint m_von;
     QPoint m_bis;
 };
+
+} // namespace viewer

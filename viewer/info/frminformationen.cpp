@@ -1,5 +1,6 @@
 #include "frminformationen.h"
 
+#include "common/qt/placement.h"
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
 #include "viewer/core/start.h"
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+
+namespace viewer {
 
 namespace {
 
@@ -57,11 +60,9 @@ std::array<QString, 14> werteInZeilenfolge(const Objektdaten &objekt)
             zahl(objekt.TiberiumKapazität)};
 }
 
-QLabel *feld(QWidget *dialog, const char *name, const QRect &lage, Qt::Alignment ausrichtung)
+QLabel *feld(QWidget *dialog, const char *name, const QRect &twips, Qt::Alignment ausrichtung)
 {
-    auto *label = new QLabel(dialog);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(lage);
+    auto *label = common::place<QLabel>(dialog, name, twips);
     label->setAlignment(ausrichtung | Qt::AlignTop);
     return label;
 }
@@ -75,9 +76,8 @@ frmInformationen::frmInformationen(const Objektdaten &objekt)
     common::makeFixedTopLevel(this, common::sizeFromTwips(5895, 4935));
     zeilenAnlegen();
 
-    auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(common::rectFromTwips(1920, 4080, 1755, 495));
+    auto *cmdOK
+        = common::place<QPushButton>(this, "cmdOK", {1920, 4080, 1755, 495}, QStringLiteral("OK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
     cmdOK->setFocus();
@@ -89,12 +89,11 @@ void frmInformationen::zeilenAnlegen()
 {
     int oben = 360;
     for (const Zeile &zeile : zeilen) {
-        QLabel *beschriftung = feld(this, zeile.beschriftungsfeld,
-                                    common::rectFromTwips(360, oben, 1575, 255), Qt::AlignRight);
+        QLabel *beschriftung
+            = feld(this, zeile.beschriftungsfeld, {360, oben, 1575, 255}, Qt::AlignRight);
         beschriftung->setText(QString::fromUtf8(zeile.beschriftung));
         m_beschriftungen.append(beschriftung);
-        m_wertfelder.append(feld(this, zeile.wertfeld, common::rectFromTwips(2040, oben, 3525, 255),
-                                 Qt::AlignLeft));
+        m_wertfelder.append(feld(this, zeile.wertfeld, {2040, oben, 3525, 255}, Qt::AlignLeft));
         oben += 240;
     }
 }
@@ -127,3 +126,5 @@ void frmInformationen::zeigen(const Objektdaten &objekt)
     common::centreOnScreen(dialog);
     dialog->exec();
 }
+
+} // namespace viewer

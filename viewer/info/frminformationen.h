@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace viewer {
+
 // Shows the fourteen attributes of the object double-clicked in a category window. It knows
 // nothing of the object but the record it is given.
 class frmInformationen : public QDialog
@@ -28,3 +30,5 @@ private:
     QList<QLabel *> m_beschriftungen;
     QList<QLabel *> m_wertfelder;
 };
+
+} // namespace viewer

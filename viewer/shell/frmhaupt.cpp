@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <functional>
 
+namespace viewer {
+
 namespace {
 
 // The client area beneath the menu bar. It reports a mouse button released over itself, not
@@ -142,3 +144,5 @@ QWidget *frmHaupt::zeigen()
 {
     return common::showSingleWindow(QStringLiteral("frmHaupt"), [] { return new frmHaupt; });
 }
+
+} // namespace viewer

@@ -4,6 +4,8 @@
 
 class QMenu;
 
+namespace viewer {
+
 // The main window: the three faction buttons, the menus and their shortcuts, and the help menu
 // popped up by the right mouse button over the free client area.
 class frmHaupt : public QMainWindow
@@ -22,3 +24,5 @@ private:
 
     QMenu *m_mnuHilfe = nullptr;
 };
+
+} // namespace viewer

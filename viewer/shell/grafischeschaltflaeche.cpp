@@ -1,10 +1,12 @@
 #include "grafischeschaltflaeche.h"
 
 #include "common/qt/pictures.h"
-#include "common/qt/windowrules.h"
+#include "common/qt/placement.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+namespace viewer {
 
 namespace {
 
@@ -23,8 +25,7 @@ GrafischeSchaltflaeche::GrafischeSchaltflaeche(const QString &name, const QStrin
     setAccessibleName(beschriftung);
     setIcon(common::pictureIcon(bildpfad));
     setIconSize(common::pictureSize(bildpfad));
-    setGeometry(
-        common::rectFromTwips(rechteck.x(), rechteck.y(), rechteck.width(), rechteck.height()));
+    setGeometry(common::rectFromTwips(rechteck));
     setAutoDefault(false);
     // A click of another button than the left one on the button is no click on the window.
     setAttribute(Qt::WA_NoMousePropagation);
@@ -58,3 +59,5 @@ void GrafischeSchaltflaeche::paintEvent(QPaintEvent *)
     painter.drawItemText(textrechteck, textausrichtung, palette(), isEnabled(), text(),
                          QPalette::ButtonText);
 }
+
+} // namespace viewer

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+namespace viewer {
+
 // A command button that shows a picture with its caption beneath, the caption broken into lines
 // at blanks where it is wider than the button.
 class GrafischeSchaltflaeche : public QPushButton
@@ -21,3 +23,5 @@ protected:
 private:
     QRect beschriftungsrechteck() const;
 };
+
+} // namespace viewer

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace viewer {
+
 struct Kategorieschaltflaeche
 {
     const char *name;
@@ -110,3 +112,5 @@ QWidget *Parteifenster::zeigen(const QString &fenster)
     }
     return nullptr;
 }
+
+} // namespace viewer

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace viewer {
+
 struct Parteifensterangabe;
 
 // A faction window (GDI, Nod, or what both share): one graphical button for each category the
@@ -16,3 +18,5 @@ public:
     // Shows the faction window of this form name, or brings it to the front if it is open.
     static QWidget *zeigen(const QString &fenster);
 };
+
+} // namespace viewer

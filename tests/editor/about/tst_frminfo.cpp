@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using editor::frmInfo;
+
 // The editor's About dialog: modeless, once, the version appended once per opening, the links
 // with their colour while pressed, no help.
 class TestFrmInfo : public QObject

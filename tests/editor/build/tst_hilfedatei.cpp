@@ -1,5 +1,6 @@
 #include "editor/shell/frmhaupt.h"
 #include "editordriver.h"
+#include "editorwindowtest.h"
 #include "helpcalllog.h"
 
 #include <QApplication>
@@ -8,16 +9,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+using editor::frmHaupt;
+
 using namespace editortest;
 
 // "Hilfedatei erstellen" through the main window: the TXT copy, the RTF splice, both errors.
-class TestHilfedatei : public QObject
+class TestHilfedatei : public EditorWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void txtHelpIsTheProjectByteForByte();
     void rtfHelpSplicesTheSources_data();
     void rtfHelpSplicesTheSources();
@@ -28,36 +29,11 @@ private slots:
     void unsavedViewIsSavedFirst();
 
 private:
-    frmHaupt *window() const { return m_window.get(); }
-    QString path(const QString &name) const { return m_folder->filePath(name); }
     QString project() const { return path("p.qrp"); }
     QString help() const { return path("p.pgl"); }
     void build(const QString &helpPath);
     QStringList calls(int count) { return m_log.waitForCalls(count); }
-    static QString call(const QString &topic)
-    {
-        return HelpCallLog::expectedArgument(QStringLiteral("quirnal.pgl"), topic);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frmHaupt> m_window;
-    HelpCallLog m_log;
 };
-
-void TestHilfedatei::init()
-{
-    m_log.clear();
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_window = openMainWindow();
-}
-
-void TestHilfedatei::cleanup()
-{
-    closeAllModalWidgets();
-    m_window.reset();
-    m_folder.reset();
-    QVERIFY(!QApplication::overrideCursor());
-}
 
 void TestHilfedatei::build(const QString &helpPath)
 {
@@ -133,10 +109,10 @@ void TestHilfedatei::unwritableHelpFileIsFehler1()
               crlf({"PAGELORN", rtf ? "RTF" : "TXT", "H", "", "", "[A]"})
                   + QDir::toNativeSeparators(path("a.rtf")).toLocal8Bit() + "\r\n\r\n");
     QVERIFY(oeffnen(window(), project()));
-    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDot);
+    const QStringList before = QDir(folderPath()).entryList(QDir::AllEntries | QDir::NoDot);
     build(helpPath.isEmpty() ? helpPath : path(helpPath));
     QCOMPARE(calls(1), QStringList {call("Hilfedatei erstellen: Fehler 1")});
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDot), before);
+    QCOMPARE(QDir(folderPath()).entryList(QDir::AllEntries | QDir::NoDot), before);
 }
 
 void TestHilfedatei::unreadableSourceIsFehler2AndKeepsWhatWasWritten()

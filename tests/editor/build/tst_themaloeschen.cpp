@@ -1,21 +1,22 @@
 #include "editor/shell/frmhaupt.h"
 #include "editordriver.h"
+#include "editorwindowtest.h"
 #include "helpcalllog.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QtTest>
 
+using editor::frmHaupt;
+
 using namespace editortest;
 
 // Thema löschen (F7) through the main window, on projects opened from disk.
-class TestThemaLoeschen : public QObject
+class TestThemaLoeschen : public EditorWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void deletesBySelection_data();
     void deletesBySelection();
     void selectionOverALineBreakMatchesNothing();
@@ -23,28 +24,8 @@ private slots:
     void unsavedViewEditsAreKept();
 
 private:
-    frmHaupt *window() const { return m_window.get(); }
-    QString project() const { return m_folder->filePath("p.qrp"); }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frmHaupt> m_window;
-    HelpCallLog m_log;
+    QString project() const { return path("p.qrp"); }
 };
-
-void TestThemaLoeschen::init()
-{
-    m_log.clear();
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_window = openMainWindow();
-}
-
-void TestThemaLoeschen::cleanup()
-{
-    closeAllModalWidgets();
-    m_window.reset();
-    m_folder.reset();
-    QVERIFY(!QApplication::overrideCursor());
-}
 
 namespace {
 

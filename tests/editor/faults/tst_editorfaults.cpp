@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <functional>
 
+using editor::frmHaupt;
+
 using faulttest::Fault;
 using faulttest::FaultSite;
 

@@ -1,5 +1,6 @@
 #include "editor/shell/frmhaupt.h"
 #include "editordriver.h"
+#include "editorwindowtest.h"
 #include "helpcalllog.h"
 
 #include <QAbstractButton>
@@ -10,19 +11,18 @@
 #include <QPushButton>
 #include <QtTest>
 
+using editor::frmHaupt;
+
 using namespace editortest;
 using Kind = Answers::Kind;
 
 // Files that cannot be written or read, and text the code page cannot hold: the user is told in
 // a message box, the project file keeps every byte, and the program goes on.
-class TestFileFaults : public QObject
+class TestFileFaults : public EditorWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void readOnlyDisk_data();
     void readOnlyDisk();
     void fullDisk_data();
@@ -39,15 +39,8 @@ private slots:
     void hugeLineIsRefusedAndTheOpenProjectStays();
 
 private:
-    frmHaupt *window() const { return m_window.get(); }
-    QPlainTextEdit *view() const { return child<QPlainTextEdit>(window(), "RichTextBox"); }
-    QString path(const QString &name) const { return m_folder->filePath(name); }
     // A command whose saving fails shows exactly one message box; returns it.
     MessageBoxSeen runFailing(const std::function<void()> &command);
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frmHaupt> m_window;
-    HelpCallLog m_log;
 };
 
 namespace {
@@ -102,21 +95,6 @@ QByteArray largeProject(int kib)
 enum class Command { Speichern, ThemaHinzufuegen, ThemaLoeschen, Hilfedatei };
 
 } // namespace
-
-void TestFileFaults::init()
-{
-    m_log.clear();
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_window = openMainWindow();
-}
-
-void TestFileFaults::cleanup()
-{
-    closeAllModalWidgets();
-    m_window.reset();
-    m_folder.reset();
-    QVERIFY(!QApplication::overrideCursor());
-}
 
 MessageBoxSeen TestFileFaults::runFailing(const std::function<void()> &command)
 {
@@ -294,7 +272,7 @@ void TestFileFaults::unencodableCharacterIsNamedAndNothingWritten()
     QVERIFY2(seen.text.contains(QStringLiteral("„Ł“ (U+0141)")), qPrintable(seen.text));
     QVERIFY2(seen.text.contains(QStringLiteral("Zeile 6")), qPrintable(seen.text));
     QCOMPARE(fileBytes(project), before);
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList {"p.qrp"});
+    QCOMPARE(QDir(folderPath()).entryList(QDir::Files), QStringList {"p.qrp"});
 }
 
 void TestFileFaults::unencodableHelpNameCreatesNoProject()
@@ -308,7 +286,7 @@ void TestFileFaults::unencodableHelpNameCreatesNoProject()
     pressKey(window(), Qt::Key_F3);
     QVERIFY(answers.allAnswered());
     QVERIFY2(seen.text.contains(QStringLiteral("„✓“")), qPrintable(seen.text));
-    QVERIFY(QDir(m_folder->path()).isEmpty());
+    QVERIFY(QDir(folderPath()).isEmpty());
     QVERIFY(window()->offenesProjekt().Projektdatei.isEmpty());
     QCOMPARE(int(window()->offenesProjekt().Hilfeart), 0);
 }
@@ -327,7 +305,7 @@ void TestFileFaults::helpFileNamingTheProjectIsRefused_data()
 void TestFileFaults::helpFileNamingTheProjectIsRefused()
 {
     QFETCH(QString, spelling);
-    QVERIFY(QDir(m_folder->path()).mkdir("sub"));
+    QVERIFY(QDir(folderPath()).mkdir("sub"));
     const QString project = path("p.qrp");
     QFile::link(project, path("link.qrp"));
     for (bool rtf : {false, true}) {

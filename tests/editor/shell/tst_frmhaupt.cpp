@@ -1,5 +1,6 @@
 #include "editor/shell/frmhaupt.h"
 #include "editordriver.h"
+#include "editorwindowtest.h"
 #include "helpcalllog.h"
 
 #include <QAction>
@@ -14,19 +15,18 @@
 #include <QPushButton>
 #include <QtTest>
 
+using editor::frmHaupt;
+
 using namespace editortest;
 using Kind = Answers::Kind;
 
 // The main window through its real menus and dialogs: Neu, Öffnen, Speichern, the help menu,
 // the proposed help-file path and the project's controls.
-class TestFrmHaupt : public QObject
+class TestFrmHaupt : public EditorWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startsWithOnlyTheFileAndHelpCommands();
     void menuEntriesHaveTheirKeys_data();
     void menuEntriesHaveTheirKeys();
@@ -61,36 +61,9 @@ private slots:
     void commandsWithoutProjectDoNothing();
 
 private:
-    frmHaupt *window() const { return m_window.get(); }
-    QPlainTextEdit *view() const { return child<QPlainTextEdit>(window(), "RichTextBox"); }
     QLineEdit *helpPath() const { return child<QLineEdit>(window(), "txtNameHilfedatei"); }
-    QString path(const QString &name) const { return m_folder->filePath(name); }
     QStringList helpCalls(int count) { return m_log.waitForCalls(count); }
-    static QString call(const QString &topic)
-    {
-        return HelpCallLog::expectedArgument(QStringLiteral("quirnal.pgl"), topic);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frmHaupt> m_window;
-    HelpCallLog m_log;
 };
-
-void TestFrmHaupt::init()
-{
-    m_log.clear();
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-    m_window = openMainWindow();
-}
-
-void TestFrmHaupt::cleanup()
-{
-    closeAllModalWidgets();
-    m_window.reset();
-    m_folder.reset();
-    QVERIFY(!QApplication::overrideCursor());
-}
 
 void TestFrmHaupt::startsWithOnlyTheFileAndHelpCommands()
 {
@@ -265,7 +238,7 @@ void TestFrmHaupt::cancellingTheFileDialogChangesNothing()
         QCOMPARE(helpPath()->text(), QDir::toNativeSeparators(path("p.pgl")));
         QCOMPARE(fileBytes(path("p.qrp")), crlf({"PAGELORN", "TXT", "Hilfe", "", ""}));
     }
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList {"p.qrp"});
+    QCOMPARE(QDir(folderPath()).entryList(QDir::Files), QStringList {"p.qrp"});
 }
 
 void TestFrmHaupt::neuAsksBeforeReplacingAndThenHoldsOnlyTheNewProject()
@@ -491,7 +464,7 @@ void TestFrmHaupt::speichernWithoutProjectWritesNothing()
 {
     view()->setPlainText(QStringLiteral("Text"));
     pressKey(window(), Qt::Key_F5);
-    QVERIFY(QDir(m_folder->path()).isEmpty());
+    QVERIFY(QDir(folderPath()).isEmpty());
     QVERIFY(window()->offenesProjekt().Projektdatei.isEmpty());
 }
 
@@ -595,7 +568,7 @@ void TestFrmHaupt::commandsWithoutProjectDoNothing()
 
     QVERIFY(helpCalls(0).isEmpty());
     QCOMPARE(fileBytes(path("p.qrp")), before);
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), (QStringList {"falsch.qrp", "p.qrp"}));
+    QCOMPARE(QDir(folderPath()).entryList(QDir::Files), (QStringList {"falsch.qrp", "p.qrp"}));
 
     // Without a selection Thema löschen explains that first.
     view()->moveCursor(QTextCursor::End);

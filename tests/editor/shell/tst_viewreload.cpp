@@ -2,6 +2,7 @@
 #include "editor/shell/frmhaupt.h"
 #include "editor/shell/viewtext.h"
 #include "editordriver.h"
+#include "editorwindowtest.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -9,19 +10,18 @@
 #include <QTextBlock>
 #include <QtTest>
 
+using editor::frmHaupt;
+
 using namespace editortest;
 
 // After a topic is added or deleted the view shows the rewritten file as a fresh load would,
 // although only the lines that differ are replaced: same text, cursor at the start, scrolled
 // to the top, nothing to undo.
-class TestViewReload : public QObject
+class TestViewReload : public EditorWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void lineChangesTurnOldIntoNew_data();
     void lineChangesTurnOldIntoNew();
     void editsInTheViewAreFollowed_data();
@@ -35,9 +35,7 @@ private slots:
     void typingAfterAReloadIsSavedAndUndoneAlone();
 
 private:
-    frmHaupt *window() const { return m_window.get(); }
-    QPlainTextEdit *view() const { return child<QPlainTextEdit>(window(), "RichTextBox"); }
-    QString project() const { return m_folder->filePath("p.qrp"); }
+    QString project() const { return path("p.qrp"); }
     QString shown() const
     {
         return view()->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
@@ -53,23 +51,7 @@ private:
     // Every line of the view marked, to tell afterwards whether the view was replaced whole.
     void markLines();
     int markedLines() const;
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frmHaupt> m_window;
 };
-
-void TestViewReload::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_window = openMainWindow();
-}
-
-void TestViewReload::cleanup()
-{
-    closeAllModalWidgets();
-    m_window.reset();
-    m_folder.reset();
-}
 
 namespace {
 

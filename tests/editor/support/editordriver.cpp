@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+using editor::frmHaupt;
+
 namespace editortest {
 
 namespace {
@@ -131,7 +133,7 @@ void Answers::fileDialog(std::optional<QString> path, bool confirmReplace)
 
 void Answers::kindChooser(Kind kind)
 {
-    custom("frmRTFoTXT", [kind](QWidget *dialog) {
+    custom("editor::frmRTFoTXT", [kind](QWidget *dialog) {
         const auto weiter = [dialog] {
             click(dialog->findChild<QAbstractButton *>(QStringLiteral("cmdWeiter")));
         };

@@ -12,12 +12,17 @@
 #include <optional>
 #include <vector>
 
-class frmHaupt;
 class QWidget;
+
+namespace editor {
+class frmHaupt;
+}
 
 // Drives the editor's real windows for tests: the menus through their keys, the modal dialogs
 // answered from timers. Every answer is scheduled before the key that shows the dialog.
 namespace editortest {
+
+using editor::frmHaupt;
 
 // File content from lines, each ending with CR LF, as the editor writes them.
 QByteArray crlf(std::initializer_list<const char *> lines);

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using editor::frmRTFoTXT;
+
 // The kind chooser on its own: layout, keys and the kind it returns.
 class TestFrmRTFoTXT : public QObject
 {
@@ -68,7 +70,7 @@ void TestFrmRTFoTXT::leavingDecidesHilfeart()
             // Enter on an option button presses the default button Weiter.
             QTest::keyClick(dialog->focusWidget(), key);
         },
-        "frmRTFoTXT");
+        "editor::frmRTFoTXT");
     const project::Hilfeart chosen = frmRTFoTXT::zeigen(project::Hilfeart(before));
     QVERIFY(driver.handled() && !driver.failed());
     QCOMPARE(int(chosen), after);

@@ -1,5 +1,6 @@
 #include "editor/shell/frmhaupt.h"
 #include "editordriver.h"
+#include "editorwindowtest.h"
 #include "helpcalllog.h"
 
 #include <QAbstractButton>
@@ -10,19 +11,18 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
+using editor::frmHaupt;
+
 using namespace editortest;
 using Kind = Answers::Kind;
 
 // The two topic dialogs through the main window: the worked examples byte for byte, every
 // check with its help topic and focus, listed and unlisted topics, names with blanks.
-class TestThemadialoge : public QObject
+class TestThemadialoge : public EditorWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void workedExampleRtf();
     void workedExampleTxt();
     void namesAreListedAsTypedAndHeadedTrimmed_data();
@@ -39,33 +39,8 @@ private slots:
     void abbrechenWritesNothing();
 
 private:
-    frmHaupt *window() const { return m_window.get(); }
-    QString path(const QString &name) const { return m_folder->filePath(name); }
     QString project() const { return path("projekt.qrp"); }
-    static QString call(const QString &topic)
-    {
-        return HelpCallLog::expectedArgument(QStringLiteral("quirnal.pgl"), topic);
-    }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<frmHaupt> m_window;
-    HelpCallLog m_log;
 };
-
-void TestThemadialoge::init()
-{
-    m_log.clear();
-    m_folder = std::make_unique<QTemporaryDir>();
-    m_window = openMainWindow();
-}
-
-void TestThemadialoge::cleanup()
-{
-    closeAllModalWidgets();
-    m_window.reset();
-    m_folder.reset();
-    QVERIFY(!QApplication::overrideCursor());
-}
 
 void TestThemadialoge::workedExampleRtf()
 {
@@ -296,7 +271,7 @@ void TestThemadialoge::rtfFileChosenInTheFileDialog()
     QStringList filters;
     bool openMode = false;
     Answers answers;
-    answers.custom("frmRTFThema", [&](QWidget *dialog) {
+    answers.custom("editor::frmRTFThema", [&](QWidget *dialog) {
         auto *file = child<QLineEdit>(dialog, "TextRTFDatei");
         typeText(file, "getippt.rtf");
         Answers inner;

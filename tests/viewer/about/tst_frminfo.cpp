@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using viewer::frmHaupt;
+
 using namespace fensterhilfe;
 
 // The About dialog as the main window's F3 opens it: version text, links and their colours,

@@ -9,6 +9,9 @@
 #include <QtTest>
 #include <set>
 
+using viewer::Bildfeld;
+using viewer::Kategoriefenster;
+
 using namespace fensterhilfe;
 
 // Drives the category windows: double-clicks on their pictures open the information dialog,

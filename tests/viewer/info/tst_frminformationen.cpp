@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using viewer::Kategoriefenster;
+
 using namespace fensterhilfe;
 
 // The information dialog as a double-click opens it: modal, filled from the shared record,

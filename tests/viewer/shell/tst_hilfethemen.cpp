@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
+using viewer::frmHaupt;
+
 using namespace fensterhilfe;
 
 // Every help topic of the viewer, from the real windows through the stand-in help viewer that

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
+using viewer::frmHaupt;
+
 using namespace fensterhilfe;
 
 // The main window and the faction windows: which button opens which window, one instance per

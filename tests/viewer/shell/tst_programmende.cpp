@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QtTest>
 
+using viewer::frmHaupt;
+
 using namespace fensterhilfe;
 
 namespace {
