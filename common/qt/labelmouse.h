@@ -22,6 +22,19 @@ struct LabelMouseHandlers
 // lives as long as the label.
 void watchLabelMouse(QLabel *label, LabelMouseHandlers handlers);
 
+// Watches one label of a form's control array: its presses, releases and clicks reach the form's
+// handlers of the array with the label's index.
+template<typename Form>
+void watchLabelArrayMouse(QLabel *label, int index, Form *form, void (Form::*mouseDown)(int),
+                          void (Form::*mouseUp)(int), void (Form::*click)(int))
+{
+    watchLabelMouse(label,
+                    {[=] { (form->*mouseDown)(index); }, [=] { (form->*mouseUp)(index); },
+                     [=] {
+                         (form->*click)(index);
+                     }});
+}
+
 // The text colours of the About dialogs' links: blue, dark red while the mouse is pressed on one.
 inline const QColor linkColour {0, 0, 255};
 inline const QColor pressedLinkColour {128, 0, 0};

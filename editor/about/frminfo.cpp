@@ -1,7 +1,6 @@
 #include "frminfo.h"
 
 #include "common/qt/labelmouse.h"
-#include "common/qt/links.h"
 #include "common/qt/pictures.h"
 #include "common/qt/placement.h"
 #include "common/qt/windowrules.h"
@@ -87,11 +86,6 @@ QList<Feld> felder()
     };
 }
 
-bool istVerweis(int index)
-{
-    return index == webverweis || index == mailverweis;
-}
-
 } // namespace
 
 frmInfo::frmInfo()
@@ -117,30 +111,18 @@ void frmInfo::steuerelementeAnlegen()
             common::setTextColour(label, feld.farbe);
         if (feld.index > 0) {
             label->setProperty("index", feld.index);
-            const int index = feld.index;
-            common::LabelMouseHandlers maus;
-            maus.pressed = [this, index] {
-                lbl_MouseDown(index);
-            };
-            maus.released = [this, index] {
-                lbl_MouseUp(index);
-            };
-            maus.clicked = [this, index] {
-                lbl_Click(index);
-            };
-            common::watchLabelMouse(label, std::move(maus));
+            common::watchLabelArrayMouse(label, feld.index, this, &frmInfo::lbl_MouseDown,
+                                         &frmInfo::lbl_MouseUp, &frmInfo::lbl_Click);
             lbl[feld.index] = label;
         } else if (label->objectName() == QLatin1String("Label1")) {
             Label1 = label;
         }
     }
-    for (int index : {webverweis, mailverweis}) {
-        QPalette palette = lbl[index]->palette();
-        palette.setColor(QPalette::Window, QColor(192, 192, 192));
-        lbl[index]->setPalette(palette);
-        lbl[index]->setAutoFillBackground(true);
-    }
-    lbl[webverweis]->setCursor(editor::assets::linkCursor());
+    m_verweise.emplace(lbl[webverweis], lbl[mailverweis],
+                       common::AboutLinkTargets {QString::fromUtf8(Herausgeber::webadresse),
+                                                 QString::fromUtf8(Herausgeber::mailadresse),
+                                                 QStringLiteral("Quirnal v") + Version::text()},
+                       editor::assets::linkCursor());
 
     auto *Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -164,24 +146,17 @@ void frmInfo::laden()
 
 void frmInfo::lbl_MouseDown(int index)
 {
-    if (istVerweis(index))
-        common::setTextColour(lbl[index], common::pressedLinkColour);
+    m_verweise->mouseDown(lbl[index]);
 }
 
 void frmInfo::lbl_MouseUp(int index)
 {
-    if (istVerweis(index))
-        common::setTextColour(lbl[index], common::linkColour);
+    m_verweise->mouseUp(lbl[index]);
 }
 
 void frmInfo::lbl_Click(int index)
 {
-    if (index == webverweis) {
-        common::openLink(QString::fromUtf8(Herausgeber::webadresse));
-    } else if (index == mailverweis) {
-        common::openLink(QStringLiteral("mailto:") + QString::fromUtf8(Herausgeber::mailadresse)
-                         + QStringLiteral("?Subject=Quirnal v") + Version::text());
-    }
+    m_verweise->click(lbl[index]);
 }
 
 void frmInfo::zeigen()

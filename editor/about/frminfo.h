@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/qt/aboutlinks.h"
+
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 
@@ -28,6 +31,7 @@ private:
 
     QLabel *Label1 = nullptr;
     QList<QLabel *> lbl; // the control array lbl, by index; 0 is unused
+    std::optional<common::AboutLinks> m_verweise;
 };
 
 } // namespace editor

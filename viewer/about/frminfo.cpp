@@ -2,7 +2,6 @@
 
 #include "common/qt/keypreview.h"
 #include "common/qt/labelmouse.h"
-#include "common/qt/links.h"
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
 #include "viewer/about/herausgeber.h"
@@ -92,11 +91,6 @@ QList<Feld> felder()
     };
 }
 
-bool istVerweis(int index)
-{
-    return index == webverweis || index == mailverweis;
-}
-
 } // namespace
 
 frmInfo::frmInfo()
@@ -122,30 +116,19 @@ void frmInfo::steuerelementeAnlegen()
             common::setTextColour(label, feld.farbe);
         if (feld.index >= 0) {
             label->setProperty("index", feld.index);
-            const int index = feld.index;
-            common::LabelMouseHandlers maus;
-            maus.pressed = [this, index] {
-                lbl_MouseDown(index);
-            };
-            maus.released = [this, index] {
-                lbl_MouseUp(index);
-            };
-            maus.clicked = [this, index] {
-                lbl_Click(index);
-            };
-            common::watchLabelMouse(label, std::move(maus));
+            common::watchLabelArrayMouse(label, feld.index, this, &frmInfo::lbl_MouseDown,
+                                         &frmInfo::lbl_MouseUp, &frmInfo::lbl_Click);
             lbl[feld.index] = label;
         }
         if (label->objectName() == QLatin1String("lblVersion"))
             lblVersion = label;
     }
-    for (int index : {webverweis, mailverweis}) {
-        QPalette palette = lbl[index]->palette();
-        palette.setColor(QPalette::Window, QColor(192, 192, 192));
-        lbl[index]->setPalette(palette);
-        lbl[index]->setAutoFillBackground(true);
-    }
-    lbl[webverweis]->setCursor(viewer::assets::linkCursor());
+    m_verweise.emplace(
+        lbl[webverweis], lbl[mailverweis],
+        common::AboutLinkTargets {
+            QString::fromUtf8(Herausgeber::webadresse), QString::fromUtf8(Herausgeber::mailadresse),
+            QStringLiteral("Ironvale 1 - Gebäude und Einheiten Betrachter v") + Version::text()},
+        viewer::assets::linkCursor());
 
     auto *cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -173,26 +156,17 @@ void frmInfo::laden()
 
 void frmInfo::lbl_MouseDown(int index)
 {
-    if (istVerweis(index))
-        common::setTextColour(lbl[index], common::pressedLinkColour);
+    m_verweise->mouseDown(lbl[index]);
 }
 
 void frmInfo::lbl_MouseUp(int index)
 {
-    if (istVerweis(index))
-        common::setTextColour(lbl[index], common::linkColour);
+    m_verweise->mouseUp(lbl[index]);
 }
 
 void frmInfo::lbl_Click(int index)
 {
-    if (index == webverweis) {
-        common::openLink(QString::fromUtf8(Herausgeber::webadresse));
-    } else if (index == mailverweis) {
-        common::openLink(
-            QStringLiteral("mailto:") + QString::fromUtf8(Herausgeber::mailadresse)
-            + QStringLiteral("?Subject=Ironvale 1 - Gebäude und Einheiten Betrachter v")
-            + Version::text());
-    }
+    m_verweise->click(lbl[index]);
 }
 
 void frmInfo::zeigen()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/qt/aboutlinks.h"
+
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 
@@ -31,6 +34,7 @@ private:
 
     QList<QLabel *> lbl;
     QLabel *lblVersion = nullptr;
+    std::optional<common::AboutLinks> m_verweise;
 };
 
 } // namespace viewer
