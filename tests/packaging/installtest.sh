@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix (a folder with a blank in its name) and starts both
-# programs from there as a user would, through their launchers, on a virtual X display: the
-# editor's start-up checks pass, and F1 in each main window starts the help viewer installed
-# beside the program on its installed help file. The installed viewer is replaced by the
-# stand-in, which records how it was started.
-#   installtest.sh <build folder> <stand-in viewer>
+# Installs the build into a temporary root (a folder with a blank in its name) and starts the
+# programs from there as a user would, on a virtual X display: the installed help viewer opens
+# its help file, the editor's start-up checks pass, and F1 in each main window, started through
+# its launcher, starts the help viewer installed beside the program on its installed help file.
+# For that the installed viewer is then replaced by the stand-in, which records how it was
+# started.
+#   installtest.sh cmake <build folder> <stand-in viewer>
+#       installs with cmake --install into <root>/usr
+#   installtest.sh deb <build folder> <stand-in viewer>
+#       makes the Debian package with cpack and installs it with dpkg into a fresh root whose
+#       package database is a copy of this system's, so that dpkg checks the package's
+#       dependencies against what is installed here, where the programs take their libraries
 set -euo pipefail
-build=$1
-standin=$2
+method=$1
+build=$2
+standin=$3
 
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
 for tool in Xvfb xdotool; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (packages xvfb, xdotool)"
-        exit 77
-    fi
+    command -v "$tool" >/dev/null || skip "$tool is not installed (packages xvfb, xdotool)"
 done
+if [ "$method" = deb ]; then
+    command -v dpkg-shlibdeps >/dev/null || skip "dpkg-shlibdeps is not installed (package dpkg-dev)"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kordex install.XXXXXX")
-prefix="$work/usr"
+root="$work/root"
+prefix="$root/usr"
 started=()
 cleanup() {
     for pid in "${started[@]}"; do
@@ -27,21 +39,55 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# To standard error, so that a failure inside a command substitution shows too.
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
     exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || {
-    cat "$work/install.log"
-    fail "cmake --install"
+# Runs a step quietly and shows what it wrote only when it fails.
+quietly() {
+    local what=$1
+    shift
+    "$@" >"$work/step.log" 2>&1 || {
+        cat "$work/step.log"
+        fail "$what"
+    }
 }
+
+installWithCmake() {
+    quietly "cmake --install" cmake --install "$build" --prefix "$prefix"
+}
+
+installPackage() {
+    quietly "cpack" cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/packages"
+    local package
+    package=$(ls "$work"/packages/kordex_*.deb)
+    local admin="$root/var/lib/dpkg"
+    mkdir -p "$admin/info" "$admin/updates" "$admin/triggers"
+    cp /var/lib/dpkg/status "$admin/status"
+    : >"$admin/available"
+    # dpkg looks for ldconfig and friends on the PATH, which an ordinary user's may lack.
+    PATH="$PATH:/usr/sbin:/sbin" quietly "dpkg --install" \
+        dpkg --root="$root" --log=/dev/null --force-not-root --no-triggers --install "$package"
+    dpkg-query --admindir="$admin" -W -f='${Status}' kordex | grep -q 'install ok installed' \
+        || fail "dpkg does not list kordex as installed"
+}
+
+case "$method" in
+    cmake) installWithCmake ;;
+    deb) installPackage ;;
+    *) fail "unknown install method '$method'" ;;
+esac
 
 programDir="$prefix/lib/kordex"
 for file in bin/kordex bin/quirnal lib/kordex/Kordex lib/kordex/Quirnal lib/kordex/pagelorn \
     lib/kordex/Kordex.pgl lib/kordex/quirnal.pgl \
-    share/applications/kordex.desktop share/applications/quirnal.desktop; do
-    [ -e "$prefix/$file" ] || fail "$file is not installed"
+    share/applications/kordex.desktop share/applications/quirnal.desktop \
+    share/metainfo/org.example.kordex.metainfo.xml share/metainfo/org.example.quirnal.metainfo.xml \
+    share/man/man1/kordex.1.gz share/man/man1/quirnal.1.gz share/man/man1/pagelorn.1.gz \
+    share/doc/kordex/copyright share/doc/kordex/changelog.gz; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 for size in 16 24 32 48 64 128 256; do
     for icon in kordex quirnal; do
@@ -49,12 +95,21 @@ for size in 16 24 32 48 64 128 256; do
             || fail "icon $icon at $size is not installed"
     done
 done
+# The name line, which whatis and apropos read, in the section they look for.
+for page in kordex quirnal pagelorn; do
+    zcat "$prefix/share/man/man1/$page.1.gz" | grep -A2 '^\.SH "BEZEICHNUNG"' \
+        | grep -q "^$page \\\\- " || fail "the manual page of $page has no name line"
+done
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix"/share/applications/*.desktop || fail "desktop entries"
 fi
-
-cp "$standin" "$programDir/pagelorn"
-log="$programDir/pagelorn-calls.log"
+if [ "$method" = deb ]; then
+    for program in Kordex Quirnal pagelorn; do
+        if readelf --section-headers "$programDir/$program" | grep -q '\.debug_info'; then
+            fail "$program in the package still holds its debug data"
+        fi
+    done
+fi
 
 # -noreset: the server does not start over when the first program has closed, which would
 # refuse the next program's connection for a moment.
@@ -75,14 +130,10 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 
-# Starts a program through its launcher, presses F1 in its window and waits for the viewer's
-# record. The watchdogs keep a program that never shows a window from hanging the test.
-pressF1In() {
-    local command=$1 expected=$2
-    : >"$log"
-    "$prefix/bin/$command" >"$work/$command.out" 2>&1 &
-    local pid=$!
-    started+=("$pid")
+# Waits until the program started as <pid> shows a window and prints the window's id. The
+# watchdog keeps a program that never shows a window from hanging the test.
+windowOf() {
+    local name=$1 pid=$2
     # xdotool gives up on an X error, such as a window that closes while it looks at it: ask
     # again until the program's window shows.
     local window=""
@@ -94,9 +145,34 @@ pressF1In() {
     if [ -z "$window" ]; then
         local state="has ended"
         kill -0 "$pid" 2>/dev/null && state="is running"
-        fail "$command showed no window; it $state and wrote: $(cat "$work/$command.out")"
+        fail "$name showed no window; it $state and wrote: $(cat "$work/$name.out")"
     fi
-    kill -0 "$pid" 2>/dev/null || fail "$command ended after its start"
+    kill -0 "$pid" 2>/dev/null || fail "$name ended after its start"
+    echo "$window"
+}
+
+# The installed help viewer, as the programs start it: one argument, help file and topic.
+"$programDir/pagelorn" "$programDir/Kordex.pgl, Informationen" >"$work/pagelorn.out" 2>&1 &
+viewer=$!
+started+=("$viewer")
+windowOf pagelorn "$viewer" >/dev/null
+kill "$viewer"
+wait "$viewer" 2>/dev/null || true
+echo "pagelorn: the installed viewer shows the installed help file"
+
+cp "$standin" "$programDir/pagelorn"
+log="$programDir/pagelorn-calls.log"
+
+# Starts a program through its launcher, presses F1 in its window and waits for the viewer's
+# record.
+pressF1In() {
+    local command=$1 expected=$2
+    : >"$log"
+    "$prefix/bin/$command" >"$work/$command.out" 2>&1 &
+    local pid=$!
+    started+=("$pid")
+    local window
+    window=$(windowOf "$command" "$pid")
     xdotool windowfocus --sync "$window"
     # A key pressed before the window has taken the focus is lost: press again until the
     # viewer has been started, and look at the first start only.
