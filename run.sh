@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-    xvfb xdotool desktop-file-utils)
+    xvfb xdotool desktop-file-utils perl dpkg-dev fonts-liberation2 fonts-liberation)
 
 source tools/ci/packages.sh
 
