@@ -1,8 +1,9 @@
 #include "rtfdocument.h"
 
+#include "documentsink.h"
 #include "rtfparser.h"
+#include "rtftablelayout.h"
 
-#include <QFontDatabase>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -10,80 +11,7 @@ namespace helpviewer {
 
 namespace {
 
-Qt::Alignment qtAlignment(RtfAlignment alignment)
-{
-    switch (alignment) {
-    case RtfAlignment::Centre:
-        return Qt::AlignHCenter;
-    case RtfAlignment::Right:
-        return Qt::AlignRight;
-    case RtfAlignment::Justify:
-        return Qt::AlignJustify;
-    case RtfAlignment::Left:
-        break;
-    }
-    return Qt::AlignLeft;
-}
-
-class DocumentSink : public RtfSink
-{
-public:
-    DocumentSink(QTextDocument &document, qreal fontScale)
-        : cursor_(&document)
-        , fontScale_(fontScale)
-    { }
-
-    void text(const QString &text, const RtfCharFormat &format) override
-    {
-        QTextCharFormat charFormat;
-        charFormat.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
-        charFormat.setFontItalic(format.italic);
-        charFormat.setFontUnderline(format.underline);
-        charFormat.setFontPointSize(format.halfPoints / 2.0 * fontScale_);
-        if (format.monospace)
-            charFormat.setFontFamilies({monospaceFamily()});
-        charFormat.setFontFixedPitch(format.monospace);
-        charFormat.setFontStrikeOut(format.strikeOut);
-        if (format.foregroundRgb >= 0)
-            charFormat.setForeground(QColor(QRgb(format.foregroundRgb)));
-        if (format.backgroundRgb >= 0)
-            charFormat.setBackground(QColor(QRgb(format.backgroundRgb)));
-        cursor_.insertText(text, charFormat);
-    }
-
-    void paragraphEnd(const RtfParagraphFormat &format) override
-    {
-        apply(format);
-        cursor_.insertBlock();
-    }
-
-    void documentEnd(const RtfParagraphFormat &format) override { apply(format); }
-
-private:
-    static QString monospaceFamily()
-    {
-        static const QString family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-        return family;
-    }
-
-    qreal pixels(int twips) const { return twips / 15.0 * fontScale_; }
-
-    void apply(const RtfParagraphFormat &paragraph)
-    {
-        QTextBlockFormat format = cursor_.blockFormat();
-        format.setAlignment(qtAlignment(paragraph.alignment));
-        format.setTopMargin(pixels(paragraph.spaceBefore));
-        format.setBottomMargin(pixels(paragraph.spaceAfter));
-        format.setLeftMargin(pixels(std::max(0, paragraph.leftIndent)));
-        format.setRightMargin(pixels(std::max(0, paragraph.rightIndent)));
-        format.setTextIndent(pixels(paragraph.firstLineIndent));
-        cursor_.setBlockFormat(format);
-    }
-
-    QTextCursor cursor_;
-    qreal fontScale_;
-};
-
+// The text alone, in the order the document shows it: a table cell by cell, row by row.
 class PlainTextSink : public RtfSink
 {
 public:
@@ -98,6 +26,17 @@ public:
     }
     void paragraphEnd(const RtfParagraphFormat &) override { text_.append(u'\n'); }
     void documentEnd(const RtfParagraphFormat &) override { }
+    void picture(const RtfPicture &, const RtfCharFormat &) override { }
+    void table(const RtfTable &table) override
+    {
+        for (const RtfPlacedCell &cell : layOutTable(table).cells) {
+            for (const RtfCell *content : cell.contents) {
+                replayCell(*content, *this);
+                text_.append(u'\n');
+            }
+        }
+    }
+    bool wantsPictureData() const override { return false; }
 
     QString text_;
 };
@@ -118,7 +57,8 @@ void renderRtf(QByteArrayView rtf, QTextDocument &document, qreal fontScale)
     QFont font = document.defaultFont();
     font.setPointSizeF(defaultPointSize * fontScale);
     document.setDefaultFont(font);
-    DocumentSink sink(document, fontScale);
+    DocumentPictures pictures;
+    DocumentSink sink(QTextCursor(&document), fontScale, pictures);
     RtfParser(rtf, sink).run();
 }
 

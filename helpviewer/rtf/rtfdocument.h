@@ -1,9 +1,11 @@
 #pragma once
 
 // The RTF of a help topic, shown formatted: paragraphs and their alignment, bold, italic,
-// underline, font sizes, tabs and line breaks, code-page escapes (the ANSI code page) and
-// Unicode escapes. Font tables, pictures, document information and other destinations are left
-// out; fonts and colours are the viewer's own.
+// underline, strike-out, colours, font sizes, tabs and line breaks, code-page escapes (the ANSI
+// code page) and Unicode escapes; pictures (PNG, JPEG and bitmaps; a framed note for what cannot
+// be shown), tables with borders, shading and merged cells, nested tables, and hyperlink fields
+// as links (see rtflinks.h). Font tables, document information and other destinations are left
+// out; fonts are the viewer's own.
 
 #include <QByteArrayView>
 #include <QString>
@@ -16,11 +18,13 @@ namespace helpviewer {
 // allowed); a help file edited by hand may hold plain text in a section.
 bool looksLikeRtf(QByteArrayView text);
 
-// Replaces the document's content. fontScale multiplies every font size, so that zooming keeps
-// the proportions the topic's author gave.
+// Replaces the document's content. fontScale multiplies every font size and the sizes of
+// pictures and tables, so that zooming keeps the proportions the topic's author gave. Pictures
+// are decoded here, when the topic is shown.
 void renderRtf(QByteArrayView rtf, QTextDocument &document, qreal fontScale = 1.0);
 
-// The text alone, a line end after each paragraph: what the search looks through.
+// The text alone, a line end after each paragraph and each table cell: what the search looks
+// through. It holds the same text as the document renderRtf makes, pictures adding none.
 QString rtfPlainText(QByteArrayView rtf);
 
 // The size RTF assumes where a text names none (\fs24).

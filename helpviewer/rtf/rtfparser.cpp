@@ -1,10 +1,12 @@
 #include "rtfparser.h"
 
 #include "ansitext.h"
+#include "rtflinks.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace helpviewer {
 
@@ -13,11 +15,10 @@ namespace {
 // Groups whose content is not text of the topic. Any group opened with \* is skipped too.
 bool isSkippedDestination(QByteArrayView word)
 {
-    static constexpr std::array<const char *, 42> destinations {"fonttbl",
+    static constexpr std::array<const char *, 41> destinations {"fonttbl",
 
                                                                 "stylesheet",
                                                                 "info",
-                                                                "pict",
                                                                 "header",
                                                                 "headerl",
                                                                 "headerr",
@@ -27,7 +28,7 @@ bool isSkippedDestination(QByteArrayView word)
                                                                 "footerr",
                                                                 "footerf",
                                                                 "footnote",
-                                                                "fldinst",
+                                                                "nonesttables",
                                                                 "object",
                                                                 "objdata",
                                                                 "themedata",
@@ -63,6 +64,25 @@ bool isSkippedDestination(QByteArrayView word)
 constexpr int maximumHalfPoints = 400;
 constexpr int maximumTwips = 20 * 1440;
 constexpr std::size_t maximumNesting = 500;
+constexpr std::size_t maximumFields = 65536;
+constexpr qsizetype maximumInstructionLength = 4096;
+// Bitmaps' sizes in pixels and scales in per cent beyond any real picture.
+constexpr int maximumPictureDimension = 1 << 20;
+constexpr int maximumPictureScale = 10000;
+
+// Groups opened with \* that this reader understands; other such groups are left out.
+bool isKnownStarredDestination(QByteArrayView word)
+{
+    return word == "shppict" || word == "fldinst" || word == "nesttableprops";
+}
+
+// Characters that are no text: noncharacters, which a text document also uses to mark where
+// frames begin and end, and the object marker it puts where a picture stands.
+bool isNoText(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0xFDD0 && u <= 0xFDEF) || u == 0xFFFE || u == 0xFFFF || u == 0xFFFC;
+}
 
 bool isLetter(char c)
 {
@@ -87,14 +107,39 @@ int hexValue(char c)
 
 } // namespace
 
+void replayCell(const RtfCell &cell, RtfSink &sink)
+{
+    for (const RtfItem &item : cell.items) {
+        std::visit(
+            [&sink](const auto &content) {
+                using Item = std::decay_t<decltype(content)>;
+                if constexpr (std::is_same_v<Item, RtfTextItem>)
+                    sink.text(content.text, content.format);
+                else if constexpr (std::is_same_v<Item, RtfParagraphEndItem>)
+                    sink.paragraphEnd(content.format);
+                else if constexpr (std::is_same_v<Item, RtfPictureItem>)
+                    sink.picture(content.picture, content.format);
+                else
+                    sink.table(*content);
+            },
+            item);
+    }
+    sink.documentEnd(cell.lastParagraph);
+}
+
 RtfParser::RtfParser(QByteArrayView rtf, RtfSink &sink)
     : rtf_(rtf)
     , sink_(sink)
+    , tables_(sink)
 { }
 
 void RtfParser::run()
 {
     while (position_ < rtf_.size()) {
+        if (state_.destination == Destination::Picture && !state_.skipped)
+            readPictureData();
+        if (position_ >= rtf_.size())
+            break;
         const char c = rtf_[position_++];
         switch (c) {
         case '{':
@@ -115,6 +160,7 @@ void RtfParser::run()
         }
     }
     flush();
+    tables_.endAll();
     // The closing brace has restored the outer state; the last paragraph keeps its own.
     sink_.documentEnd(openParagraph_);
 }
@@ -140,8 +186,33 @@ void RtfParser::closeGroup()
     }
     if (outerStates_.empty())
         return; // a stray closing brace: nothing to restore
+    const bool picturesGroup = state_.destination == Destination::Picture && !state_.skipped
+        && outerStates_.back().destination != Destination::Picture;
+    if (picturesGroup)
+        endPicture();
     state_ = outerStates_.back();
     outerStates_.pop_back();
+}
+
+// The hexadecimal digits of a picture, read in one go: they are most of a help file's bytes.
+void RtfParser::readPictureData()
+{
+    const bool wanted = sink_.wantsPictureData();
+    while (position_ < rtf_.size()) {
+        const char c = rtf_[position_];
+        const int value = hexValue(c);
+        if (value >= 0) {
+            if (wanted && pictureHighNibble_ < 0) {
+                pictureHighNibble_ = value;
+            } else if (wanted) {
+                picture_.data.append(static_cast<char>(pictureHighNibble_ * 16 + value));
+                pictureHighNibble_ = -1;
+            }
+        } else if (c != ' ' && c != '\r' && c != '\n' && c != '\t') {
+            return;
+        }
+        ++position_;
+    }
 }
 
 void RtfParser::readControl()
@@ -172,41 +243,41 @@ void RtfParser::readControl()
     }
     if (position_ < rtf_.size() && rtf_[position_] == ' ')
         ++position_;
+    // \* before a destination this reader knows does not leave the group out.
+    if (std::exchange(starredWordAt_, -1) == wordStart - 1 && isKnownStarredDestination(word))
+        state_.skipped = false;
     controlWord(word, parameter);
 }
 
 void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
 {
     if (word == "bin") {
-        // Binary data is skipped whole, wherever it stands.
-        if (parameter && *parameter > 0)
-            position_ = std::min(rtf_.size(), position_ + *parameter);
+        // Binary data is skipped whole, wherever it stands, or is the picture's data.
+        if (!parameter || *parameter <= 0)
+            return;
+        const qsizetype length = std::min<qsizetype>(rtf_.size() - position_, *parameter);
+        if (state_.destination == Destination::Picture && !state_.skipped
+            && sink_.wantsPictureData())
+            picture_.data.append(rtf_.sliced(position_, length));
+        position_ += length;
         return;
     }
-    if (state_.fontTable) {
+    if (state_.destination == Destination::FontTable) {
         fontTableWord(word, parameter);
         return;
     }
-    if (state_.colourTable) {
+    if (state_.destination == Destination::ColourTable) {
         colourTableWord(word, parameter);
         return;
     }
     if (state_.skipped)
         return;
-    if (word == "fonttbl") {
-        // Its text (the font names) is not shown, but which fonts have a fixed pitch is kept.
-        state_.fontTable = true;
-        state_.skipped = true;
+    if (state_.destination == Destination::Picture) {
+        pictureWord(word, parameter);
         return;
     }
-    if (word == "colortbl") {
-        state_.colourTable = true;
-        state_.skipped = true;
-        colours_.clear();
-        red_ = green_ = blue_ = 0;
-        colourGiven_ = false;
+    if (destinationWord(word))
         return;
-    }
     if (word == "deff") {
         defaultFont_ = parameter.value_or(0);
         return;
@@ -230,42 +301,132 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         state_.unicodeSkip = std::max(0, parameter.value_or(1));
         return;
     }
-    if (word == "par" || word == "sect" || word == "page" || word == "row") {
+    if (state_.destination == Destination::FieldInstruction) {
+        // A hand-written jump may give the switch unescaped; it is part of the instruction.
+        if (word == "l")
+            character(QChar(u'\\')), character(QChar(u'l')), character(QChar(u' '));
+        return;
+    }
+    if (word == "par" || word == "sect" || word == "page") {
         paragraph();
         return;
     }
-    if (formatWord(word, parameter) || paragraphWord(word, parameter))
+    if (formatWord(word, parameter) || paragraphWord(word, parameter) || tableWord(word, parameter))
         return;
     characterWord(word);
+}
+
+// Words that open a group of their own kind: tables of fonts and colours, fields, pictures.
+bool RtfParser::destinationWord(QByteArrayView word)
+{
+    if (word == "fonttbl") {
+        // Its text (the font names) is not shown, but which fonts have a fixed pitch is kept.
+        state_.destination = Destination::FontTable;
+        state_.skipped = true;
+    } else if (word == "colortbl") {
+        state_.destination = Destination::ColourTable;
+        state_.skipped = true;
+        colours_.clear();
+        red_ = green_ = blue_ = 0;
+        colourGiven_ = false;
+    } else if (word == "field") {
+        if (fields_.size() < maximumFields) {
+            fields_.emplace_back();
+            state_.field = static_cast<int>(fields_.size()) - 1;
+        }
+    } else if (word == "fldinst") {
+        if (state_.field >= 0)
+            state_.destination = Destination::FieldInstruction;
+        else
+            state_.skipped = true;
+    } else if (word == "fldrslt") {
+        if (state_.field >= 0) {
+            const QString address
+                = hyperlinkAddress(fields_[static_cast<std::size_t>(state_.field)].instruction);
+            if (!address.isEmpty())
+                state_.format.link = address;
+        }
+    } else if (word == "pict") {
+        state_.destination = Destination::Picture;
+        picture_ = RtfPicture();
+        pictureHighNibble_ = -1;
+    } else if (word == "shppict") {
+        // The picture a word processor writes twice, for older readers in \nonshppict.
+    } else if (word == "nesttableprops") {
+        state_.nestedTableProperties = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool RtfParser::pictureWord(QByteArrayView word, std::optional<int> parameter)
+{
+    using Format = RtfPicture::Format;
+    const int size = std::clamp(parameter.value_or(0), 0, maximumPictureDimension);
+    const int scale = std::clamp(parameter.value_or(100), 1, maximumPictureScale);
+    if (word == "pngblip")
+        picture_.format = Format::Png;
+    else if (word == "jpegblip")
+        picture_.format = Format::Jpeg;
+    else if (word == "dibitmap")
+        picture_.format = Format::DeviceIndependentBitmap;
+    else if (word == "wbitmap")
+        picture_.format = Format::DeviceBitmap;
+    else if (word == "wmetafile" || word == "emfblip" || word == "macpict" || word == "pmmetafile")
+        picture_.format = Format::Metafile;
+    else if (word == "picw")
+        picture_.width = size;
+    else if (word == "pich")
+        picture_.height = size;
+    else if (word == "picwgoal")
+        picture_.goalWidth = std::min(size, maximumTwips);
+    else if (word == "pichgoal")
+        picture_.goalHeight = std::min(size, maximumTwips);
+    else if (word == "picscalex")
+        picture_.scaleX = scale;
+    else if (word == "picscaley")
+        picture_.scaleY = scale;
+    else if (word == "wbmbitspixel")
+        picture_.bitsPerPixel = size;
+    else if (word == "wbmwidthbytes")
+        picture_.bytesPerLine = size;
+    else
+        return false;
+    return true;
 }
 
 bool RtfParser::formatWord(QByteArrayView word, std::optional<int> parameter)
 {
     RtfCharFormat &format = state_.format;
     const bool on = parameter.value_or(1) != 0;
-    if (word == "b")
+    if (word == "b") {
         format.bold = on;
-    else if (word == "i")
+    } else if (word == "i") {
         format.italic = on;
-    else if (word == "ulnone")
+    } else if (word == "ulnone") {
         format.underline = false;
-    else if (word.startsWith("ul") && word != "ulc")
+    } else if (word.startsWith("ul") && word != "ulc") {
         format.underline = on;
-    else if (word == "fs")
+    } else if (word == "fs") {
         format.halfPoints = parameter.value_or(0) > 0 ? std::min(*parameter, maximumHalfPoints)
                                                       : RtfCharFormat().halfPoints;
-    else if (word == "f")
+    } else if (word == "f") {
         format.font = parameter.value_or(-1);
-    else if (word == "strike")
+    } else if (word == "strike") {
         format.strikeOut = on;
-    else if (word == "cf")
+    } else if (word == "cf") {
         format.colour = parameter.value_or(0);
-    else if (word == "highlight" || word == "cb")
+    } else if (word == "highlight" || word == "cb") {
         format.background = parameter.value_or(0);
-    else if (word == "plain")
+    } else if (word == "plain") {
+        // \plain resets the characters' look, not the link they are part of.
+        QString link = std::move(format.link);
         format = RtfCharFormat();
-    else
+        format.link = std::move(link);
+    } else {
         return false;
+    }
     return true;
 }
 
@@ -293,8 +454,80 @@ bool RtfParser::paragraphWord(QByteArrayView word, std::optional<int> parameter)
         paragraph.rightIndent = twips;
     else if (word == "fi")
         paragraph.firstLineIndent = twips;
+    else if (word == "intbl")
+        paragraph.tableLevel = std::max(paragraph.tableLevel, 1);
+    else if (word == "itap")
+        paragraph.tableLevel = std::clamp(parameter.value_or(1), 0, RtfTableBuilder::maximumLevel);
     else
         return false;
+    return true;
+}
+
+// The level a nested table's cell and row marks and row definition belong to.
+int RtfParser::nestedLevel() const
+{
+    return std::max(2, state_.paragraph.tableLevel);
+}
+
+bool RtfParser::tableWord(QByteArrayView word, std::optional<int> parameter)
+{
+    const int twips = std::clamp(parameter.value_or(0), -maximumTwips, maximumTwips);
+    RtfCellDefinition &cell = tables_.cellBeingDefined();
+    using Side = RtfCellDefinition::Side;
+    if (word == "cell" || word == "nestcell") {
+        flush();
+        tables_.endCell(word == "cell" ? 1 : nestedLevel(), openParagraph_);
+        openParagraph_ = RtfParagraphFormat();
+    } else if (word == "row" || word == "nestrow") {
+        flush();
+        tables_.endRow(word == "row" ? 1 : nestedLevel());
+        openParagraph_ = RtfParagraphFormat();
+    } else if (word == "trowd") {
+        tables_.startRowDefinition(state_.nestedTableProperties ? nestedLevel() : 1);
+    } else if (word == "trgaph") {
+        tables_.setGap(std::max(0, twips));
+    } else if (word == "cellx") {
+        tables_.endCellDefinition(
+            std::clamp(parameter.value_or(0), -4 * maximumTwips, 4 * maximumTwips));
+    } else if (word == "clbrdrt") {
+        tables_.selectBorder(Side::Top);
+    } else if (word == "clbrdrl") {
+        tables_.selectBorder(Side::Left);
+    } else if (word == "clbrdrb") {
+        tables_.selectBorder(Side::Bottom);
+    } else if (word == "clbrdrr") {
+        tables_.selectBorder(Side::Right);
+    } else if (word.startsWith("brdr") || word.startsWith("trbrdr") || word == "box") {
+        RtfBorder *border = tables_.selectedBorder();
+        if (word.startsWith("trbrdr") || word == "box" || word == "brdrt" || word == "brdrl"
+            || word == "brdrb" || word == "brdrr")
+            tables_.selectBorder(-1); // the borders of rows and paragraphs are not drawn
+        else if (border && word == "brdrw")
+            border->width = std::clamp(parameter.value_or(0), 0, 255);
+        else if (border && word == "brdrcf")
+            border->rgb = rgbOf(parameter.value_or(0));
+        else if (border)
+            border->drawn = word != "brdrnone" && word != "brdrnil" && word != "brdrtbl";
+    } else if (word == "clcbpat") {
+        cell.shadingRgb = rgbOf(parameter.value_or(0));
+    } else if (word == "clmgf") {
+        cell.firstOfMerge = true;
+    } else if (word == "clmrg") {
+        cell.merged = true;
+    } else if (word == "clvmgf") {
+        cell.firstOfVerticalMerge = true;
+    } else if (word == "clvmrg") {
+        cell.verticallyMerged = true;
+    } else if (word == "clpadl" || word == "clpadt" || word == "clpadb" || word == "clpadr") {
+        // Word processors write the top padding as \clpadl and the left one as \clpadt.
+        const Side side = word == "clpadl" ? Side::Top
+            : word == "clpadt"             ? Side::Left
+            : word == "clpadb"             ? Side::Bottom
+                                           : Side::Right;
+        cell.padding[side] = std::max(0, twips);
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -342,9 +575,8 @@ bool RtfParser::characterWord(QByteArrayView word)
         const char *word;
         char16_t character;
     };
-    static constexpr std::array<Named, 13> named {{{"line", u'\u2028'},
+    static constexpr std::array<Named, 12> named {{{"line", u'\u2028'},
                                                    {"tab", u'\t'},
-                                                   {"cell", u'\t'},
                                                    {"emdash", u'\u2014'},
                                                    {"endash", u'\u2013'},
                                                    {"lquote", u'\u2018'},
@@ -371,6 +603,7 @@ void RtfParser::controlSymbol(char symbol)
         hexEscape();
         return;
     case '*':
+        starredWordAt_ = state_.skipped ? -1 : position_;
         state_.skipped = true;
         return;
     case '\r':
@@ -421,13 +654,26 @@ bool RtfParser::skipsFallback()
 
 void RtfParser::character(QChar c)
 {
-    if (state_.colourTable) {
+    if (state_.destination == Destination::ColourTable) {
         if (c == u';')
             endColourEntry();
         return;
     }
-    if (state_.skipped || skipsFallback())
+    if (state_.skipped || skipsFallback() || isNoText(c))
         return;
+    if (state_.destination == Destination::FieldInstruction) {
+        QString &instruction = fields_[static_cast<std::size_t>(state_.field)].instruction;
+        if (instruction.size() < maximumInstructionLength)
+            instruction.append(c);
+        return;
+    }
+    if (state_.destination != Destination::Text)
+        return;
+    if (tables_.level()
+        != std::clamp(state_.paragraph.tableLevel, 0, RtfTableBuilder::maximumLevel)) {
+        flush();
+        tables_.enterLevel(state_.paragraph.tableLevel);
+    }
     if (!pendingText_.isEmpty() && !(pendingFormat_ == state_.format))
         flush();
     pendingFormat_ = state_.format;
@@ -438,8 +684,19 @@ void RtfParser::character(QChar c)
 void RtfParser::paragraph()
 {
     flush();
-    sink_.paragraphEnd(state_.paragraph);
+    tables_.enterLevel(state_.paragraph.tableLevel);
+    tables_.output().paragraphEnd(state_.paragraph);
     openParagraph_ = RtfParagraphFormat();
+}
+
+void RtfParser::endPicture()
+{
+    flush();
+    tables_.enterLevel(state_.paragraph.tableLevel);
+    RtfPicture picture = std::exchange(picture_, RtfPicture());
+    RtfCharFormat format = state_.format;
+    tables_.output().picture(picture, format);
+    openParagraph_ = state_.paragraph;
 }
 
 void RtfParser::flush()
@@ -452,7 +709,7 @@ void RtfParser::flush()
     format.backgroundRgb = rgbOf(format.background);
     format.monospace
         = std::find(monospaceFonts_.begin(), monospaceFonts_.end(), font) != monospaceFonts_.end();
-    sink_.text(pendingText_, format);
+    tables_.output().text(pendingText_, format);
     pendingText_.clear();
 }
 

@@ -1,5 +1,6 @@
-// The help viewer's RTF rendering over arbitrary bytes: formatted into a text document, and as
-// the plain text the search reads. Both come from one parser, so they must tell the same text.
+// The help viewer's RTF rendering over arbitrary bytes: formatted into a text document, with
+// its pictures, tables and links, and as the plain text the search reads. Both come from one
+// parser, so they must tell the same text.
 
 #include "fuzzinput.h"
 #include "helpviewer/rtf/rtfdocument.h"
@@ -24,13 +25,15 @@ void ensureApplication()
     }();
 }
 
-// The visible text: white space is laid out differently by the two, and the search drops
-// invisible format characters such as the soft hyphen, which the document keeps for layout.
+// The visible text: white space is laid out differently by the two, the search drops
+// invisible format characters such as the soft hyphen, which the document keeps for layout,
+// and the document marks each picture with an object replacement character, which is no text.
 QString visibleText(const QString &text)
 {
     QString kept;
     for (const QChar c : text) {
-        if (!c.isSpace() && c.category() != QChar::Other_Format)
+        if (!c.isSpace() && c.category() != QChar::Other_Format
+            && c != QChar::ObjectReplacementCharacter)
             kept += c;
     }
     return kept;

@@ -92,7 +92,7 @@ void TestRtfDocument::rendersText_data()
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0"
                       "\\blue0;}{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}{\\author A}}"
                       "{\\*\\generator Schreiber 1.0;}{\\*\\unbekannt x}Text"
-                      "{\\pict\\pngblip 89504e47}{\\header Kopf}.}")
+                      "{\\nonshppict{\\pict\\wmetafile8 0100}}{\\header Kopf}.}")
         << "Text.";
     QTest::newRow("binary data is skipped whole")
         << QByteArray("{\\rtf1 a{\\*\\blob\\bin3 }{x}b}") << "ab";
@@ -112,6 +112,9 @@ void TestRtfDocument::rendersText_data()
     QTest::newRow("nesting deeper than any real text") << QByteArray("{\\rtf1 a")
             + QByteArray(100000, '{') + "\\b b" + QByteArray(100000, '}') + "c}"
                                                        << "abc";
+    QTest::newRow("noncharacters are no text")
+        << QByteArray("{\\rtf1 a\\u-560?b\\u-559?c\\u65534 ?d\\u-1?e}") << "abcde";
+    QTest::newRow("object marker is no text") << QByteArray("{\\rtf1 a\\u-4?b}") << "ab";
     QTest::newRow("empty") << QByteArray() << "";
 }
 
@@ -239,7 +242,7 @@ void TestRtfDocument::survivesTextCutAnywhere()
     }
     QTextDocument whole;
     renderRtf(rtf, whole);
-    QCOMPARE(paragraphs(whole), QStringLiteral("ABäzz\U0001F600\n\\{}\t\u2028Z"));
+    QCOMPARE(paragraphs(whole), QStringLiteral("ABäzz\U0001F600\uFFFC\n\\{}\t\u2028Z"));
 }
 
 void TestRtfDocument::recognisesRtf_data()

@@ -1,0 +1,186 @@
+#include "documentsink.h"
+
+#include "rtftablelayout.h"
+
+#include <QFontDatabase>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+
+namespace helpviewer {
+
+namespace {
+
+Qt::Alignment qtAlignment(RtfAlignment alignment)
+{
+    switch (alignment) {
+    case RtfAlignment::Centre:
+        return Qt::AlignHCenter;
+    case RtfAlignment::Right:
+        return Qt::AlignRight;
+    case RtfAlignment::Justify:
+        return Qt::AlignJustify;
+    case RtfAlignment::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+void setLink(QTextCharFormat &format, const QString &link)
+{
+    if (link.isEmpty())
+        return;
+    format.setAnchor(true);
+    format.setAnchorHref(link);
+}
+
+} // namespace
+
+DocumentSink::DocumentSink(QTextCursor cursor, qreal fontScale, DocumentPictures &pictures)
+    : cursor_(std::move(cursor))
+    , fontScale_(fontScale)
+    , pictures_(pictures)
+{ }
+
+void DocumentSink::text(const QString &text, const RtfCharFormat &format)
+{
+    QTextCharFormat charFormat;
+    charFormat.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
+    charFormat.setFontItalic(format.italic);
+    charFormat.setFontUnderline(format.underline);
+    charFormat.setFontPointSize(format.halfPoints / 2.0 * fontScale_);
+    if (format.monospace)
+        charFormat.setFontFamilies({monospaceFamily()});
+    charFormat.setFontFixedPitch(format.monospace);
+    charFormat.setFontStrikeOut(format.strikeOut);
+    if (format.foregroundRgb >= 0)
+        charFormat.setForeground(QColor(QRgb(format.foregroundRgb)));
+    if (format.backgroundRgb >= 0)
+        charFormat.setBackground(QColor(QRgb(format.backgroundRgb)));
+    setLink(charFormat, format.link);
+    cursor_.insertText(text, charFormat);
+}
+
+void DocumentSink::paragraphEnd(const RtfParagraphFormat &format)
+{
+    apply(format);
+    cursor_.insertBlock();
+}
+
+void DocumentSink::documentEnd(const RtfParagraphFormat &format)
+{
+    apply(format);
+}
+
+void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &format)
+{
+    const RtfPictureDecoder::Result decoded = pictures_.decoder.decode(picture, fontScale_);
+    const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_.count);
+    cursor_.document()->addResource(QTextDocument::ImageResource, QUrl(name), decoded.image);
+    QTextImageFormat image;
+    image.setName(name);
+    image.setWidth(decoded.size.width() * fontScale_);
+    image.setHeight(decoded.size.height() * fontScale_);
+    setLink(image, format.link);
+    cursor_.insertImage(image);
+}
+
+void DocumentSink::table(const RtfTable &table)
+{
+    const RtfTableGrid grid = layOutTable(table);
+    if (grid.rowCount == 0 || grid.columnWidths.empty())
+        return;
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    format.setAlignment(Qt::AlignLeft);
+    QList<QTextLength> widths;
+    for (const int width : grid.columnWidths)
+        widths.append(QTextLength(QTextLength::FixedLength, pixels(width)));
+    format.setColumnWidthConstraints(widths);
+    QTextTable *textTable
+        = cursor_.insertTable(grid.rowCount, static_cast<int>(grid.columnWidths.size()), format);
+    for (const RtfPlacedCell &cell : grid.cells) {
+        if (cell.rowSpan > 1 || cell.columnSpan > 1)
+            textTable->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    }
+    for (const RtfPlacedCell &cell : grid.cells)
+        fillCell(*textTable, cell);
+    cursor_.setPosition(textTable->lastPosition() + 1);
+}
+
+void DocumentSink::fillCell(QTextTable &table, const RtfPlacedCell &placed)
+{
+    QTextTableCell cell = table.cellAt(placed.row, placed.column);
+    QTextTableCellFormat format = cell.format().toTableCellFormat();
+    const RtfCellDefinition &definition = placed.definition;
+    const auto borderWidth = [this](const RtfBorder &border) {
+        return border.drawn ? std::max(1.0, pixels(border.width)) : 0.0;
+    };
+    const auto borderBrush = [](const RtfBorder &border) {
+        return QBrush(border.rgb >= 0 ? QColor(QRgb(border.rgb)) : QColor(Qt::black));
+    };
+    using Side = RtfCellDefinition::Side;
+    format.setTopBorder(borderWidth(definition.borders[Side::Top]));
+    format.setLeftBorder(borderWidth(definition.borders[Side::Left]));
+    format.setBottomBorder(borderWidth(definition.borders[Side::Bottom]));
+    format.setRightBorder(borderWidth(definition.borders[Side::Right]));
+    format.setTopBorderBrush(borderBrush(definition.borders[Side::Top]));
+    format.setLeftBorderBrush(borderBrush(definition.borders[Side::Left]));
+    format.setBottomBorderBrush(borderBrush(definition.borders[Side::Bottom]));
+    format.setRightBorderBrush(borderBrush(definition.borders[Side::Right]));
+    format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    const auto padding = [&](Side side) {
+        const int given = definition.padding[side];
+        return pixels(given >= 0 ? given
+                                 : (side == Side::Left || side == Side::Right ? placed.gap : 0));
+    };
+    format.setTopPadding(padding(Side::Top));
+    format.setLeftPadding(padding(Side::Left));
+    format.setBottomPadding(padding(Side::Bottom));
+    format.setRightPadding(padding(Side::Right));
+    if (definition.shadingRgb >= 0)
+        format.setBackground(QColor(QRgb(definition.shadingRgb)));
+    cell.setFormat(format);
+
+    DocumentSink sink(cell.firstCursorPosition(), fontScale_, pictures_);
+    bool first = true;
+    for (const RtfCell *content : placed.contents) {
+        if (content->items.empty())
+            continue; // an empty cell taken in by a merge adds no line
+        if (!first)
+            sink.cursor_.insertBlock();
+        first = false;
+        replayCell(*content, sink);
+    }
+}
+
+QString DocumentSink::monospaceFamily()
+{
+    static const QString family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    return family;
+}
+
+qreal DocumentSink::pixels(int twips) const
+{
+    return twips / 15.0 * fontScale_;
+}
+
+void DocumentSink::apply(const RtfParagraphFormat &paragraph)
+{
+    QTextBlockFormat format = cursor_.blockFormat();
+    format.setAlignment(qtAlignment(paragraph.alignment));
+    format.setTopMargin(pixels(paragraph.spaceBefore));
+    format.setBottomMargin(pixels(paragraph.spaceAfter));
+    format.setLeftMargin(pixels(std::max(0, paragraph.leftIndent)));
+    format.setRightMargin(pixels(std::max(0, paragraph.rightIndent)));
+    format.setTextIndent(pixels(paragraph.firstLineIndent));
+    cursor_.setBlockFormat(format);
+}
+
+} // namespace helpviewer

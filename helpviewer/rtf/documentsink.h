@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rtfpictures.h"
+#include "rtfsink.h"
+
+#include <QTextCursor>
+
+class QTextDocument;
+class QTextTable;
+
+namespace helpviewer {
+
+// What the pictures of one document share while it is filled: their decoder and a counter
+// that names each picture's image in the document.
+struct DocumentPictures
+{
+    RtfPictureDecoder decoder;
+    int count = 0;
+};
+
+// Writes what the parser finds into a text document at a cursor: the document's body, or a
+// cell of one of its tables.
+class DocumentSink : public RtfSink
+{
+public:
+    DocumentSink(QTextCursor cursor, qreal fontScale, DocumentPictures &pictures);
+
+    void text(const QString &text, const RtfCharFormat &format) override;
+    void paragraphEnd(const RtfParagraphFormat &format) override;
+    void documentEnd(const RtfParagraphFormat &format) override;
+    void picture(const RtfPicture &picture, const RtfCharFormat &format) override;
+    void table(const RtfTable &table) override;
+
+private:
+    static QString monospaceFamily();
+    qreal pixels(int twips) const;
+    void apply(const RtfParagraphFormat &paragraph);
+    void fillCell(QTextTable &table, const struct RtfPlacedCell &cell);
+
+    QTextCursor cursor_;
+    qreal fontScale_;
+    DocumentPictures &pictures_;
+};
+
+} // namespace helpviewer

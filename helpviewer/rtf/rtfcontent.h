@@ -1,0 +1,130 @@
+#pragma once
+
+// What the RTF parser hands its sinks: runs of text, paragraph ends, pictures and tables. The
+// contents of a table's cells are kept as items, so that a sink can lay out the whole table
+// once its last row is known.
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace helpviewer {
+
+struct RtfCharFormat
+{
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int halfPoints = 24;
+    int font = -1; // number in the font table; -1 the document's default font
+    bool monospace = false; // the font is of the "modern" family (fixed pitch); set on output
+    bool strikeOut = false;
+    int colour = 0; // index in the colour table; 0 the reader's own colour
+    int background = 0; // the same for the background
+    // Set on output from the colour table: 0xRRGGBB, or -1 for the reader's own colour.
+    int foregroundRgb = -1;
+    int backgroundRgb = -1;
+    // The address of the hyperlink field this text is the result of; empty outside links.
+    QString link;
+
+    friend bool operator==(const RtfCharFormat &, const RtfCharFormat &) = default;
+};
+
+enum class RtfAlignment { Left, Centre, Right, Justify };
+
+// Spacing and indents in twips, as RTF gives them.
+struct RtfParagraphFormat
+{
+    RtfAlignment alignment = RtfAlignment::Left;
+    int spaceBefore = 0;
+    int spaceAfter = 0;
+    int leftIndent = 0;
+    int rightIndent = 0;
+    int firstLineIndent = 0; // relative to leftIndent, negative for a hanging indent
+    int tableLevel = 0; // 0 outside tables, 1 in a table, 2 in a table inside a table's cell ...
+};
+
+struct RtfPicture
+{
+    enum class Format { Unknown, Png, Jpeg, DeviceIndependentBitmap, DeviceBitmap, Metafile };
+    Format format = Format::Unknown;
+    QByteArray data;
+    int width = 0; // \picw: pixels for bitmaps, hundredths of a millimetre for metafiles
+    int height = 0;
+    int goalWidth = 0; // \picwgoal, twips
+    int goalHeight = 0;
+    int scaleX = 100; // per cent
+    int scaleY = 100;
+    int bitsPerPixel = 1; // the bitmap of a device (\wbitmap) tells its own layout
+    int bytesPerLine = 0;
+};
+
+struct RtfBorder
+{
+    bool drawn = false;
+    int width = 0; // twips
+    int rgb = -1; // -1 the reader's own colour
+};
+
+struct RtfCellDefinition
+{
+    enum Side { Top, Left, Bottom, Right };
+    int right = 0; // twips from the row's left edge
+    std::array<RtfBorder, 4> borders;
+    int shadingRgb = -1;
+    std::array<int, 4> padding {-1, -1, -1, -1}; // twips; -1 the row's gap
+    bool firstOfMerge = false; // \clmgf
+    bool merged = false; // \clmrg: joins the cell on its left
+    bool firstOfVerticalMerge = false; // \clvmgf
+    bool verticallyMerged = false; // \clvmrg: joins the cell above
+};
+
+struct RtfRowDefinition
+{
+    int gap = 0; // \trgaph: half the space between the texts of two cells, twips
+    std::vector<RtfCellDefinition> cells;
+};
+
+struct RtfTable;
+
+struct RtfTextItem
+{
+    QString text;
+    RtfCharFormat format;
+};
+
+struct RtfParagraphEndItem
+{
+    RtfParagraphFormat format;
+};
+
+struct RtfPictureItem
+{
+    RtfPicture picture;
+    RtfCharFormat format;
+};
+
+using RtfItem = std::variant<RtfTextItem, RtfParagraphEndItem, RtfPictureItem,
+                             std::shared_ptr<const RtfTable>>;
+
+struct RtfCell
+{
+    std::vector<RtfItem> items;
+    RtfParagraphFormat lastParagraph; // the cell's last paragraph, ended by \cell
+};
+
+struct RtfRow
+{
+    RtfRowDefinition definition;
+    std::vector<RtfCell> cells;
+};
+
+struct RtfTable
+{
+    std::vector<RtfRow> rows;
+};
+
+} // namespace helpviewer

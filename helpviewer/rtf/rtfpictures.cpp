@@ -1,0 +1,283 @@
+#include "rtfpictures.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QtEndian>
+#include <algorithm>
+#include <optional>
+
+namespace helpviewer {
+
+namespace {
+
+constexpr qreal twipsPerPixel = 15.0;
+constexpr qreal largestShownSide = 4000.0;
+constexpr qreal largestBoxSide = 1600.0;
+// A picture that tells no size of its own is shown as a box of this size.
+constexpr QSizeF unknownSize(96.0, 64.0);
+
+QString damagedNote()
+{
+    return QStringLiteral("Bild beschädigt");
+}
+
+QString tooLargeNote()
+{
+    return QStringLiteral("Bild zu groß");
+}
+
+QString unsupportedNote()
+{
+    return QStringLiteral("Bildformat nicht unterstützt");
+}
+
+QString metafileNote()
+{
+    return QStringLiteral("Metafile-Grafik, hier nicht darstellbar");
+}
+
+bool tooManyPixels(QSize size)
+{
+    return qint64(size.width()) * size.height() > RtfPictureDecoder::maximumPixels;
+}
+
+quint32 little32(const QByteArray &data, qsizetype offset)
+{
+    return qFromLittleEndian<quint32>(data.constData() + offset);
+}
+
+quint16 little16(const QByteArray &data, qsizetype offset)
+{
+    return qFromLittleEndian<quint16>(data.constData() + offset);
+}
+
+// A device-independent bitmap is a bitmap file without its file header: the header is put in
+// front, with the offset of the pixels counted from the bitmap's own header and colour table.
+struct DibLayout
+{
+    QSize size;
+    qsizetype pixelOffset = 0;
+};
+
+std::optional<DibLayout> dibLayout(const QByteArray &data)
+{
+    if (data.size() < 12)
+        return std::nullopt;
+    const quint32 headerSize = little32(data, 0);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bitCount = 0;
+    qint64 colours = 0;
+    qint64 entrySize = 4;
+    qint64 masks = 0;
+    if (headerSize == 12) {
+        width = little16(data, 4);
+        height = little16(data, 6);
+        bitCount = little16(data, 10);
+        entrySize = 3;
+    } else if (headerSize >= 40 && headerSize <= quint32(data.size())) {
+        width = qint32(little32(data, 4));
+        height = std::abs(qint64(qint32(little32(data, 8))));
+        bitCount = little16(data, 14);
+        const quint32 compression = little32(data, 16);
+        colours = little32(data, 32);
+        if (headerSize == 40 && compression == 3)
+            masks = 12;
+        else if (headerSize == 40 && compression == 6)
+            masks = 16;
+    } else {
+        return std::nullopt;
+    }
+    if (colours == 0 && bitCount <= 8)
+        colours = qint64(1) << bitCount;
+    const qint64 offset = headerSize + masks + colours * entrySize;
+    if (width <= 0 || height <= 0 || width > 1 << 20 || height > 1 << 20 || offset > data.size())
+        return std::nullopt;
+    return DibLayout {QSize(int(width), int(height)), qsizetype(offset)};
+}
+
+QByteArray bitmapFile(const QByteArray &dib, qsizetype pixelOffset)
+{
+    constexpr qsizetype fileHeaderSize = 14;
+    QByteArray file(fileHeaderSize, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    qToLittleEndian<quint32>(quint32(fileHeaderSize + dib.size()), file.data() + 2);
+    qToLittleEndian<quint32>(quint32(fileHeaderSize + pixelOffset), file.data() + 10);
+    return file + dib;
+}
+
+// A device-dependent bitmap's bits, monochrome or true colour, lines from the top.
+QImage deviceBitmap(const RtfPicture &picture, QString &note)
+{
+    const int width = picture.width;
+    const int height = picture.height;
+    const int bits = picture.bitsPerPixel;
+    if (bits != 1 && bits != 24 && bits != 32) {
+        note = unsupportedNote();
+        return {};
+    }
+    const qint64 lineBytes
+        = picture.bytesPerLine > 0 ? picture.bytesPerLine : (qint64(width) * bits + 15) / 16 * 2;
+    if (width <= 0 || height <= 0 || lineBytes * 8 < qint64(width) * bits
+        || lineBytes * height > picture.data.size()) {
+        note = damagedNote();
+        return {};
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    const auto *bytes = reinterpret_cast<const uchar *>(picture.data.constData());
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = bytes + lineBytes * y;
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (bits == 1) {
+                const bool white = line[x / 8] & (0x80 >> (x % 8));
+                out[x] = white ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            } else {
+                const uchar *pixel = line + x * (bits / 8);
+                out[x] = qRgb(pixel[2], pixel[1], pixel[0]);
+            }
+        }
+    }
+    return image;
+}
+
+QSizeF givenSize(const RtfPicture &picture, QSize decoded)
+{
+    const auto side = [&picture](int goal, int given, int decodedSide) -> qreal {
+        if (goal > 0)
+            return goal / twipsPerPixel;
+        if (decodedSide > 0)
+            return decodedSide;
+        if (picture.format == RtfPicture::Format::Metafile)
+            return given * 96.0 / 2540.0; // hundredths of a millimetre
+        return given;
+    };
+    QSizeF size(side(picture.goalWidth, picture.width, decoded.width()),
+                side(picture.goalHeight, picture.height, decoded.height()));
+    if (size.width() <= 0 && size.height() <= 0)
+        size = unknownSize;
+    else if (size.width() <= 0)
+        size.setWidth(size.height());
+    else if (size.height() <= 0)
+        size.setHeight(size.width());
+    size = QSizeF(size.width() * picture.scaleX / 100.0, size.height() * picture.scaleY / 100.0);
+    return QSizeF(std::clamp(size.width(), 1.0, largestShownSide),
+                  std::clamp(size.height(), 1.0, largestShownSide));
+}
+
+} // namespace
+
+RtfPictureDecoder::Result RtfPictureDecoder::decode(const RtfPicture &picture, qreal fontScale)
+{
+    QString note;
+    const QImage image = decodeData(picture, note);
+    const QSizeF size = givenSize(picture, image.size());
+    if (!image.isNull())
+        return {image, size};
+    return {box(size * fontScale, note), size};
+}
+
+bool RtfPictureDecoder::takePixels(QSize size)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (pixels > remainingPixels_)
+        return false;
+    remainingPixels_ -= pixels;
+    return true;
+}
+
+QImage RtfPictureDecoder::decodeData(const RtfPicture &picture, QString &note)
+{
+    using Format = RtfPicture::Format;
+    QByteArray data;
+    const char *format = nullptr;
+    switch (picture.format) {
+    case Format::Png:
+        data = picture.data;
+        format = "png";
+        break;
+    case Format::Jpeg:
+        data = picture.data;
+        format = "jpeg";
+        break;
+    case Format::DeviceIndependentBitmap: {
+        const std::optional<DibLayout> layout = dibLayout(picture.data);
+        if (!layout) {
+            note = damagedNote();
+            return {};
+        }
+        data = bitmapFile(picture.data, layout->pixelOffset);
+        format = "bmp";
+        break;
+    }
+    case Format::DeviceBitmap:
+        if (tooManyPixels(QSize(picture.width, picture.height))) {
+            note = tooLargeNote();
+            return {};
+        }
+        if (!takePixels(QSize(picture.width, picture.height))) {
+            note = tooLargeNote();
+            return {};
+        }
+        return deviceBitmap(picture, note);
+    case Format::Metafile:
+        note = metafileNote();
+        return {};
+    case Format::Unknown:
+        note = unsupportedNote();
+        return {};
+    }
+
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    const QSize size = reader.size(); // from the header, before any pixel is decoded
+    if (!size.isValid() || size.isEmpty()) {
+        note = damagedNote();
+        return {};
+    }
+    if (tooManyPixels(size) || !takePixels(size)) {
+        note = tooLargeNote();
+        return {};
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        note = damagedNote();
+    return image;
+}
+
+QImage RtfPictureDecoder::box(QSizeF size, const QString &note)
+{
+    const QSize pixels(int(std::clamp(size.width(), 8.0, largestBoxSide)),
+                       int(std::clamp(size.height(), 8.0, largestBoxSide)));
+    if (!takePixels(pixels)) {
+        if (exhausted_.isNull())
+            exhausted_ = drawnBox(QSize(8, 8), QString());
+        return exhausted_;
+    }
+    return drawnBox(pixels, note);
+}
+
+QImage RtfPictureDecoder::drawnBox(QSize pixels, const QString &note)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(QColor(248, 248, 248));
+    QPainter painter(&image);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    if (!note.isEmpty() && pixels.width() > 16 && pixels.height() > 12) {
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(std::clamp(pixels.height() / 3, 6, 13));
+        painter.setFont(font);
+        painter.setPen(QColor(64, 64, 64));
+        painter.drawText(image.rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                         note);
+    }
+    return image;
+}
+
+} // namespace helpviewer

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rtfcontent.h"
+
+#include <QString>
+
+namespace helpviewer {
+
+// Receives what the parser finds. Tabs come as '\t' and line breaks as U+2028 inside the text.
+class RtfSink
+{
+public:
+    virtual ~RtfSink() = default;
+    virtual void text(const QString &text, const RtfCharFormat &format) = 0;
+    virtual void paragraphEnd(const RtfParagraphFormat &format) = 0;
+    // The text's last paragraph, which no \par ends.
+    virtual void documentEnd(const RtfParagraphFormat &format) = 0;
+    // A picture in the running text; format.link is set when it stands in a link.
+    virtual void picture(const RtfPicture &picture, const RtfCharFormat &format) = 0;
+    // A table, handed over once its last row has ended.
+    virtual void table(const RtfTable &table) = 0;
+    // Whether pictures' data is wanted; the search only needs the text and saves the copying.
+    virtual bool wantsPictureData() const { return true; }
+};
+
+// Hands a cell's items to the sink, the cell's last paragraph as the sink's documentEnd.
+void replayCell(const RtfCell &cell, RtfSink &sink);
+
+} // namespace helpviewer

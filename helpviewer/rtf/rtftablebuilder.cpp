@@ -1,0 +1,198 @@
+#include "rtftablebuilder.h"
+
+#include "rtfsink.h"
+
+#include <algorithm>
+
+namespace helpviewer {
+
+// A table being read: its finished rows, the row being filled and the cell being filled,
+// which records what the parser writes into it.
+struct RtfTableBuilder::OpenTable final : RtfSink
+{
+    void text(const QString &text, const RtfCharFormat &format) override
+    {
+        cell.items.emplace_back(RtfTextItem {text, format});
+        filled = true;
+    }
+    void paragraphEnd(const RtfParagraphFormat &format) override
+    {
+        cell.items.emplace_back(RtfParagraphEndItem {format});
+        filled = true;
+    }
+    void documentEnd(const RtfParagraphFormat &) override { }
+    void picture(const RtfPicture &picture, const RtfCharFormat &format) override
+    {
+        cell.items.emplace_back(RtfPictureItem {picture, format});
+        filled = true;
+    }
+    void table(const RtfTable &table) override
+    {
+        cell.items.emplace_back(std::make_shared<const RtfTable>(table));
+        filled = true;
+    }
+
+    RtfTable finished;
+    RtfRow row;
+    RtfCell cell;
+    bool filled = false; // the cell has content since the last cell mark
+};
+
+RtfTableBuilder::RtfTableBuilder(RtfSink &document)
+    : document_(document)
+{ }
+
+RtfTableBuilder::~RtfTableBuilder() = default;
+
+RtfSink &RtfTableBuilder::output()
+{
+    if (open_.empty())
+        return document_;
+    return *open_.back();
+}
+
+void RtfTableBuilder::enterLevel(int level)
+{
+    level = std::clamp(level, 0, maximumLevel);
+    while (open_.size() > static_cast<std::size_t>(level))
+        closeInnermost();
+    while (open_.size() < static_cast<std::size_t>(level))
+        open_.push_back(std::make_unique<OpenTable>());
+}
+
+void RtfTableBuilder::endCell(int level, const RtfParagraphFormat &lastParagraph)
+{
+    enterLevel(std::max(level, 1));
+    endCellOf(*open_.back(), lastParagraph);
+}
+
+void RtfTableBuilder::endRow(int level)
+{
+    level = std::clamp(level, 1, maximumLevel);
+    enterLevel(level);
+    endRowOf(*open_.back(), level);
+}
+
+void RtfTableBuilder::endAll()
+{
+    enterLevel(0);
+}
+
+void RtfTableBuilder::endCellOf(OpenTable &table, const RtfParagraphFormat &lastParagraph)
+{
+    RtfCell cell = std::exchange(table.cell, RtfCell());
+    cell.lastParagraph = lastParagraph;
+    table.filled = false;
+    std::vector<RtfCell> &cells = table.row.cells;
+    if (cells.size() < maximumCellsPerRow) {
+        cells.push_back(std::move(cell));
+        return;
+    }
+    // More cells than any row may have: their text joins the row's last cell.
+    RtfCell &last = cells.back();
+    last.items.emplace_back(RtfParagraphEndItem {last.lastParagraph});
+    std::move(cell.items.begin(), cell.items.end(), std::back_inserter(last.items));
+    last.lastParagraph = cell.lastParagraph;
+}
+
+void RtfTableBuilder::endRowOf(OpenTable &table, int level)
+{
+    if (table.filled)
+        endCellOf(table, RtfParagraphFormat());
+    RtfRow row = std::exchange(table.row, RtfRow());
+    row.definition = definitionOf(level);
+    if (row.cells.empty() && row.definition.cells.empty())
+        return;
+    table.finished.rows.push_back(std::move(row));
+}
+
+void RtfTableBuilder::closeInnermost()
+{
+    const int level = static_cast<int>(open_.size());
+    std::unique_ptr<OpenTable> table = std::move(open_.back());
+    open_.pop_back();
+    if (table->filled || !table->row.cells.empty())
+        endRowOf(*table, level);
+    if (!table->finished.rows.empty())
+        handOver(table->finished, output());
+}
+
+void RtfTableBuilder::handOver(const RtfTable &table, RtfSink &to)
+{
+    std::size_t cells = 0;
+    for (const RtfRow &row : table.rows)
+        cells += std::max(row.cells.size(), row.definition.cells.size());
+    if (cellsHandedOver_ + cells <= cellBudget) {
+        cellsHandedOver_ += cells;
+        to.table(table);
+        return;
+    }
+    // Past the budget the cells' contents follow one another as paragraphs.
+    for (const RtfRow &row : table.rows) {
+        for (const RtfCell &cell : row.cells) {
+            for (const RtfItem &item : cell.items) {
+                std::visit(
+                    [&to](const auto &content) {
+                        using Item = std::decay_t<decltype(content)>;
+                        if constexpr (std::is_same_v<Item, RtfTextItem>)
+                            to.text(content.text, content.format);
+                        else if constexpr (std::is_same_v<Item, RtfParagraphEndItem>)
+                            to.paragraphEnd(content.format);
+                        else if constexpr (std::is_same_v<Item, RtfPictureItem>)
+                            to.picture(content.picture, content.format);
+                        else
+                            to.table(*content);
+                    },
+                    item);
+            }
+            to.paragraphEnd(cell.lastParagraph);
+        }
+    }
+}
+
+RtfRowDefinition &RtfTableBuilder::definitionOf(int level)
+{
+    const auto index = static_cast<std::size_t>(std::clamp(level, 1, maximumLevel));
+    if (definitions_.size() <= index)
+        definitions_.resize(index + 1);
+    return definitions_[index];
+}
+
+void RtfTableBuilder::startRowDefinition(int level)
+{
+    definingLevel_ = std::clamp(level, 1, maximumLevel);
+    definitionOf(definingLevel_) = RtfRowDefinition();
+    cellBeingDefined_ = RtfCellDefinition();
+    selectedBorder_ = -1;
+}
+
+void RtfTableBuilder::selectBorder(int side)
+{
+    selectedBorder_ = side;
+}
+
+RtfBorder *RtfTableBuilder::selectedBorder()
+{
+    if (selectedBorder_ < 0
+        || selectedBorder_ >= static_cast<int>(cellBeingDefined_.borders.size()))
+        return nullptr;
+    return &cellBeingDefined_.borders[static_cast<std::size_t>(selectedBorder_)];
+}
+
+void RtfTableBuilder::endCellDefinition(int right)
+{
+    RtfCellDefinition cell = std::exchange(cellBeingDefined_, RtfCellDefinition());
+    selectedBorder_ = -1;
+    std::vector<RtfCellDefinition> &cells = definitionOf(definingLevel_).cells;
+    if (cells.size() >= maximumCellsPerRow)
+        return;
+    cell.right = right;
+    cells.push_back(cell);
+}
+
+void RtfTableBuilder::setGap(int twips)
+{
+    definitionOf(definingLevel_).gap = twips;
+}
+
+} // namespace helpviewer

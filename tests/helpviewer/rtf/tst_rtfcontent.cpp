@@ -1,0 +1,554 @@
+// Pictures, tables and links in help topics, from hand-made RTF and from fixtures a word
+// processor wrote.
+
+#include "helpviewer/rtf/rtfdocument.h"
+#include "helpviewer/rtf/rtflinks.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QtTest>
+
+using helpviewer::LinkTarget;
+using helpviewer::renderRtf;
+using helpviewer::rtfPlainText;
+
+namespace {
+
+QByteArray hex(const QByteArray &bytes)
+{
+    return bytes.toHex();
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QImage twoColourImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < 10; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    }
+    return image;
+}
+
+// The pictures in the document, in order: their shown size and the image behind them.
+struct ShownPicture
+{
+    QSizeF size;
+    QImage image;
+};
+
+QList<ShownPicture> pictures(QTextDocument &document)
+{
+    QList<ShownPicture> found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QTextImageFormat image = format.toImageFormat();
+            found.append({QSizeF(image.width(), image.height()),
+                          document.resource(QTextDocument::ImageResource, QUrl(image.name()))
+                              .value<QImage>()});
+        }
+    }
+    return found;
+}
+
+// Every table of the document, however deep, in reading order.
+QList<QTextTable *> tables(QTextDocument &document)
+{
+    QList<QTextTable *> found;
+    QList<QTextFrame *> frames {document.rootFrame()};
+    while (!frames.isEmpty()) {
+        QTextFrame *frame = frames.takeFirst();
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            found.append(table);
+        frames = frame->childFrames() + frames;
+    }
+    return found;
+}
+
+QString cellText(QTextTable *table, int row, int column)
+{
+    const QTextTableCell cell = table->cellAt(row, column);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().replace(QChar::ParagraphSeparator, u'|');
+}
+
+// Each anchored run as "text -> href".
+QStringList links(const QTextDocument &document)
+{
+    QStringList found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor())
+                found.append(it.fragment().text() + QStringLiteral(" -> ") + format.anchorHref());
+        }
+    }
+    return found;
+}
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(":/fixtures/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("fixture %s missing", qPrintable(name));
+    return file.readAll();
+}
+
+// The words of a text, ignoring how white space and line ends fall.
+QStringList words(const QString &text)
+{
+    QString cleaned = text;
+    cleaned.remove(QChar::ObjectReplacementCharacter);
+    cleaned.remove(QChar::ByteOrderMark);
+    return cleaned.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestRtfContent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsPictures_data();
+    void showsPictures();
+    void boxesWhatCannotBeShown_data();
+    void boxesWhatCannotBeShown();
+    void prefersTheShapePicture();
+    void scalesPicturesWithZoom();
+    void checksPictureSizeBeforeDecoding();
+    void buildsTables();
+    void bordersAndShadesCells();
+    void mergesCells();
+    void nestsTables();
+    void keepsTextOfMalformedTables_data();
+    void keepsTextOfMalformedTables();
+    void linksFields_data();
+    void linksFields();
+    void tellsLinkTargets_data();
+    void tellsLinkTargets();
+    void showsWhatWordProcessorsWrite_data();
+    void showsWhatWordProcessorsWrite();
+    void showsWordProcessorPictures();
+    void showsWordProcessorTable();
+};
+
+void TestRtfContent::showsPictures_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QSizeF>("size");
+
+    const QImage image = twoColourImage(40, 20);
+    QTest::newRow("png at its own size")
+        << "{\\rtf1 a{\\pict\\pngblip\\picw40\\pich20 " + hex(encoded(image, "PNG")) + "}b}"
+        << QSizeF(40, 20);
+    QTest::newRow("jpeg at the goal size")
+        << "{\\rtf1 a{\\pict\\jpegblip\\picw40\\pich20\\picwgoal1200\\pichgoal600 "
+            + hex(encoded(image, "JPEG")) + "}b}"
+        << QSizeF(80, 40);
+    QTest::newRow("png scaled by per cent")
+        << "{\\rtf1 a{\\pict\\pngblip\\picwgoal600\\pichgoal300\\picscalex50\\picscaley200 "
+            + hex(encoded(image, "PNG")) + "}b}"
+        << QSizeF(20, 40);
+    QByteArray dib = encoded(image, "BMP").mid(14); // without the file header
+    QTest::newRow("device-independent bitmap")
+        << "{\\rtf1 a{\\pict\\dibitmap0\\picw40\\pich20 " + hex(dib) + "}b}" << QSizeF(40, 20);
+    QByteArray bits;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 40; ++x)
+            bits += x < 10 ? QByteArray("\x00\x00\xff", 3) : QByteArray("\xff\x00\x00", 3);
+    }
+    QTest::newRow("device bitmap, true colour")
+        << "{\\rtf1 a{\\pict\\wbitmap0\\picw40\\pich20\\wbmbitspixel24\\wbmwidthbytes120 "
+            + hex(bits) + "}b}"
+        << QSizeF(40, 20);
+    QTest::newRow("binary data") << "{\\rtf1 a{\\pict\\pngblip\\bin"
+            + QByteArray::number(encoded(image, "PNG").size()) + " " + encoded(image, "PNG")
+            + "}b}" << QSizeF(40, 20);
+}
+
+void TestRtfContent::showsPictures()
+{
+    QFETCH(QByteArray, rtf);
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<ShownPicture> shown = pictures(document);
+    QCOMPARE(shown.size(), 1);
+    QTEST(shown[0].size, "size");
+    const QImage image = shown[0].image;
+    QCOMPARE(image.size(), QSize(40, 20));
+    QVERIFY(qRed(image.pixel(0, 10)) > 200 && qBlue(image.pixel(0, 10)) < 60);
+    QVERIFY(qBlue(image.pixel(30, 10)) > 200 && qRed(image.pixel(30, 10)) < 60);
+    QCOMPARE(document.toPlainText(), QStringLiteral("a\uFFFCb"));
+    QCOMPARE(rtfPlainText(rtf), QStringLiteral("ab")); // a picture adds no text
+}
+
+void TestRtfContent::boxesWhatCannotBeShown_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QSizeF>("size");
+
+    QTest::newRow("metafile") << QByteArray("{\\rtf1{\\pict\\wmetafile8\\picw2540\\pich1270"
+                                            "\\picwgoal1440\\pichgoal720 0100090000}}")
+                              << QSizeF(96, 48);
+    QTest::newRow("enhanced metafile without goal: hundredths of a millimetre")
+        << QByteArray("{\\rtf1{\\pict\\emfblip\\picw5080\\pich2540 01000000}}") << QSizeF(192, 96);
+    QTest::newRow("damaged png") << QByteArray("{\\rtf1{\\pict\\pngblip\\picwgoal900\\pichgoal450 "
+                                               "89504e470d0a1a0a0000000d49484452}}")
+                                 << QSizeF(60, 30);
+    QTest::newRow("cut-off jpeg") << "{\\rtf1{\\pict\\jpegblip\\picwgoal900\\pichgoal450 "
+            + hex(encoded(twoColourImage(40, 20), "JPEG").left(40))
+            + "}}" << QSizeF(60, 30);
+    QTest::newRow("device bitmap short of its data")
+        << QByteArray("{\\rtf1{\\pict\\wbitmap0\\picw40\\pich20\\wbmbitspixel1 ff00ff}}")
+        << QSizeF(40, 20);
+    QTest::newRow("unknown kind, no size") << QByteArray("{\\rtf1{\\pict 0102}}") << QSizeF(96, 64);
+}
+
+void TestRtfContent::boxesWhatCannotBeShown()
+{
+    QFETCH(QByteArray, rtf);
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<ShownPicture> shown = pictures(document);
+    QCOMPARE(shown.size(), 1);
+    QTEST(shown[0].size, "size");
+    const QImage box = shown[0].image;
+    QCOMPARE(box.size(), shown[0].size.toSize());
+    // A framed box: the frame is darker than the inside.
+    QVERIFY(qGray(box.pixel(0, box.height() / 2)) < 160);
+    QVERIFY(qGray(box.pixel(box.width() / 2, 1)) > 200);
+    QCOMPARE(rtfPlainText(rtf), QString());
+}
+
+void TestRtfContent::prefersTheShapePicture()
+{
+    const QByteArray png = hex(encoded(twoColourImage(40, 20), "PNG"));
+    const QByteArray rtf = "{\\rtf1 {\\*\\shppict{\\pict\\pngblip " + png
+        + "}}{\\nonshppict{\\pict\\wmetafile8\\picw100\\pich100 0100}}}";
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<ShownPicture> shown = pictures(document);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].size, QSizeF(40, 20));
+}
+
+void TestRtfContent::scalesPicturesWithZoom()
+{
+    const QByteArray rtf = "{\\rtf1{\\pict\\pngblip\\picwgoal600\\pichgoal300 "
+        + hex(encoded(twoColourImage(40, 20), "PNG")) + "}}";
+    QTextDocument document;
+    renderRtf(rtf, document, 1.5);
+    QCOMPARE(pictures(document).value(0).size, QSizeF(60, 30));
+}
+
+// A picture that claims 10000 × 10000 pixels in its header is not decoded: its data would
+// take 400 MB.
+void TestRtfContent::checksPictureSizeBeforeDecoding()
+{
+    QByteArray png = encoded(twoColourImage(40, 20), "PNG");
+    // The IHDR chunk's width and height, big-endian, after signature, length and type.
+    const QByteArray huge("\x00\x00\x27\x10\x00\x00\x27\x10", 8);
+    png.replace(16, 8, huge);
+    const QByteArray rtf = "{\\rtf1{\\pict\\pngblip\\picwgoal600\\pichgoal300 " + hex(png) + "}}";
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<ShownPicture> shown = pictures(document);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].image.size(), QSize(40, 20)); // the box, at the size the text gives
+}
+
+void TestRtfContent::buildsTables()
+{
+    const QByteArray rtf("{\\rtf1 Vor\\par\\trowd\\trgaph108\\cellx1500\\cellx4500"
+                         "\\pard\\intbl Name\\cell\\qr Kosten\\cell\\row"
+                         "\\trowd\\trgaph108\\cellx1500\\cellx4500"
+                         "\\pard\\intbl Grenadier\\cell\\pard\\intbl\\qr 160\\cell\\row"
+                         "\\pard Nach\\par}");
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<QTextTable *> found = tables(document);
+    QCOMPARE(found.size(), 1);
+    QTextTable *table = found[0];
+    QCOMPARE(table->rows(), 2);
+    QCOMPARE(table->columns(), 2);
+    QCOMPARE(cellText(table, 0, 0), QStringLiteral("Name"));
+    QCOMPARE(cellText(table, 1, 1), QStringLiteral("160"));
+    QCOMPARE(table->cellAt(1, 1).firstCursorPosition().blockFormat().alignment(), Qt::AlignRight);
+    const QList<QTextLength> widths = table->format().columnWidthConstraints();
+    QCOMPARE(widths.size(), 2);
+    QCOMPARE(widths[0].rawValue(), 100.0);
+    QCOMPARE(widths[1].rawValue(), 200.0);
+    QCOMPARE(words(document.toPlainText()),
+             (QStringList {"Vor", "Name", "Kosten", "Grenadier", "160", "Nach"}));
+    QCOMPARE(words(rtfPlainText(rtf)), words(document.toPlainText()));
+}
+
+void TestRtfContent::bordersAndShadesCells()
+{
+    const QByteArray rtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red192\\green192\\blue192;}"
+                         "\\trowd\\clbrdrt\\brdrs\\brdrw30\\brdrcf1\\clbrdrb\\brdrs\\brdrw15"
+                         "\\clcbpat2\\cellx1500\\clbrdrl\\brdrnone\\cellx3000"
+                         "\\pard\\intbl a\\cell b\\cell\\row}");
+    QTextDocument document;
+    renderRtf(rtf, document, 2.0);
+    QTextTable *table = tables(document).value(0);
+    QVERIFY(table);
+    const QTextTableCellFormat first = table->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(first.topBorder(), 4.0); // 30 twips are two pixels, zoomed twice
+    QCOMPARE(first.topBorderBrush().color(), QColor(255, 0, 0));
+    QCOMPARE(first.bottomBorder(), 2.0);
+    QCOMPARE(first.leftBorder(), 0.0);
+    QCOMPARE(first.background().color(), QColor(192, 192, 192));
+    const QTextTableCellFormat second = table->cellAt(0, 1).format().toTableCellFormat();
+    QCOMPARE(second.leftBorder(), 0.0);
+    QCOMPARE(second.topBorder(), 0.0);
+    QCOMPARE(second.background().style(), Qt::NoBrush);
+}
+
+void TestRtfContent::mergesCells()
+{
+    // Row 1: a cell over two columns (by \clmgf/\clmrg), then one that reaches down a row.
+    const QByteArray rtf("{\\rtf1\\trowd\\clmgf\\cellx1000\\clmrg\\cellx2000\\clvmgf\\cellx3000"
+                         "\\pard\\intbl Breit\\cell\\cell Hoch\\cell\\row"
+                         "\\trowd\\cellx1000\\cellx2000\\clvmrg\\cellx3000"
+                         "\\pard\\intbl x\\cell y\\cell\\cell\\row}");
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QTextTable *table = tables(document).value(0);
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 3);
+    QCOMPARE(table->cellAt(0, 0).columnSpan(), 2);
+    QCOMPARE(table->cellAt(0, 2).rowSpan(), 2);
+    QCOMPARE(cellText(table, 0, 0), QStringLiteral("Breit"));
+    QCOMPARE(cellText(table, 0, 2), QStringLiteral("Hoch"));
+    QCOMPARE(cellText(table, 1, 1), QStringLiteral("y"));
+    QCOMPARE(words(rtfPlainText(rtf)), words(document.toPlainText()));
+}
+
+void TestRtfContent::nestsTables()
+{
+    const QByteArray rtf("{\\rtf1\\trowd\\cellx2000\\cellx4000"
+                         "\\pard\\intbl Au\\'dfen\\par"
+                         "\\pard\\intbl\\itap2 Innen 1\\nestcell Innen 2\\nestcell"
+                         "{\\*\\nesttableprops\\trowd\\cellx900\\cellx1800\\nestrow}"
+                         "{\\nonesttables\\par}"
+                         "\\pard\\intbl\\cell Rechts\\cell\\row}");
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<QTextTable *> found = tables(document);
+    QCOMPARE(found.size(), 2);
+    QTextTable *outer = found[0];
+    QTextTable *inner = found[1];
+    QCOMPARE(outer->rows(), 1);
+    QCOMPARE(outer->columns(), 2);
+    QCOMPARE(inner->columns(), 2);
+    QCOMPARE(cellText(inner, 0, 1), QStringLiteral("Innen 2"));
+    QCOMPARE(cellText(outer, 0, 1), QStringLiteral("Rechts"));
+    // The inner table lies in the outer one's first cell.
+    QVERIFY(inner->firstPosition() > outer->cellAt(0, 0).firstPosition());
+    QVERIFY(inner->lastPosition() < outer->cellAt(0, 1).firstPosition());
+    QCOMPARE(words(rtfPlainText(rtf)),
+             (QStringList {QStringLiteral("Außen"), "Innen", "1", "Innen", "2", "Rechts"}));
+    QCOMPARE(words(rtfPlainText(rtf)), words(document.toPlainText()));
+}
+
+void TestRtfContent::keepsTextOfMalformedTables_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("row without its end")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell"
+                      "\\pard danach\\par}")
+        << QStringList {"a", "b", "danach"};
+    QTest::newRow("text after the last cell mark")
+        << QByteArray("{\\rtf1\\trowd\\cellx1000\\pard\\intbl a\\cell rest\\row}")
+        << QStringList {"a", "rest"};
+    QTest::newRow("cells without cellx")
+        << QByteArray("{\\rtf1\\pard\\intbl a\\cell b\\cell c\\cell\\row}")
+        << QStringList {"a", "b", "c"};
+    QTest::newRow("more cells than a row may have") <<
+        [] {
+            QByteArray rtf("{\\rtf1\\trowd\\cellx100\\pard\\intbl ");
+            for (int i = 0; i < 70; ++i)
+                rtf += "z" + QByteArray::number(i) + "\\cell ";
+            return rtf + "\\row}";
+        }() <<
+        [] {
+            QStringList all;
+            for (int i = 0; i < 70; ++i)
+                all.append(u'z' + QString::number(i));
+            return all;
+        }();
+    QTest::newRow("nesting level skipped")
+        << QByteArray("{\\rtf1\\pard\\intbl\\itap3 tief\\nestcell\\nestrow\\pard flach}")
+        << QStringList {"tief", "flach"};
+    QTest::newRow("nested marks without a nested level")
+        << QByteArray("{\\rtf1\\pard x\\nestcell y\\nestrow\\cell z\\row}")
+        << QStringList {"x", "y", "z"};
+    QTest::newRow("row and cell marks alone")
+        << QByteArray("{\\rtf1 a\\row\\cell\\row b}") << QStringList {"a", "b"};
+    QTest::newRow("cell edges going backwards")
+        << QByteArray("{\\rtf1\\trowd\\cellx3000\\cellx1000\\cellx-5\\pard\\intbl a\\cell b\\cell"
+                      " c\\cell\\row}")
+        << QStringList {"a", "b", "c"};
+    QTest::newRow("vertical merge with nothing above")
+        << QByteArray("{\\rtf1\\trowd\\clvmrg\\cellx1000\\clmrg\\cellx2000\\pard\\intbl a\\cell "
+                      "b\\cell\\row}")
+        << QStringList {"a", "b"};
+}
+
+void TestRtfContent::keepsTextOfMalformedTables()
+{
+    QFETCH(QByteArray, rtf);
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QTEST(words(document.toPlainText()), "words");
+    QTEST(words(rtfPlainText(rtf)), "words");
+}
+
+void TestRtfContent::linksFields_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("links");
+
+    QTest::newRow("web address") << QByteArray(
+        "{\\rtf1 Siehe {\\field{\\*\\fldinst HYPERLINK \"https://example.org/a b\" }"
+        "{\\fldrslt Webseite}}.}")
+                                 << QStringList {"Webseite -> https://example.org/a b"};
+    QTest::newRow("mail address") << QByteArray(
+        "{\\rtf1{\\field{\\*\\fldinst{HYPERLINK \"mailto:hilfe@example.org\"}}"
+        "{\\fldrslt{\\ul Post}}}}")
+                                  << QStringList {"Post -> mailto:hilfe@example.org"};
+    QTest::newRow("topic by hash")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"#Zwei W\\u246\\'f6rter\" }"
+                      "{\\fldrslt Zwei}}}")
+        << QStringList {QStringLiteral("Zwei -> #Zwei Wörter")};
+    QTest::newRow("topic by bookmark switch, escaped")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \\\\l \"Kaserne\" }"
+                      "{\\fldrslt Kaserne}}}")
+        << QStringList {"Kaserne -> #Kaserne"};
+    QTest::newRow("topic by bookmark switch, as written by hand")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \\l \"Kaserne\"}{\\fldrslt K}}}")
+        << QStringList {"K -> #Kaserne"};
+    QTest::newRow("tooltip switch is no address")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \\\\o \"Tipp\" \"http://x.de\"}"
+                      "{\\fldrslt x}}}")
+        << QStringList {"x -> http://x.de"};
+    QTest::newRow("other fields are text")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}} und "
+                      "{\\field{\\fldinst HYPERLINK \"a\"}{\\fldrslt b}}}")
+        << QStringList {"b -> a"};
+    QTest::newRow("link ends with its field")
+        << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \"#A\"}{\\fldrslt x\\plain y}}z}")
+        << QStringList {"xy -> #A"};
+}
+
+void TestRtfContent::linksFields()
+{
+    QFETCH(QByteArray, rtf);
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QTEST(links(document), "links");
+}
+
+void TestRtfContent::tellsLinkTargets_data()
+{
+    QTest::addColumn<QString>("href");
+    QTest::addColumn<LinkTarget::Kind>("kind");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("web") << "https://example.org/#x" << LinkTarget::Kind::External
+                         << "https://example.org/#x";
+    QTest::newRow("mail") << "mailto:a@b.de" << LinkTarget::Kind::External << "mailto:a@b.de";
+    QTest::newRow("topic, name as written")
+        << QStringLiteral("#Zwei Wörter") << LinkTarget::Kind::Topic
+        << QStringLiteral("Zwei Wörter");
+    QTest::newRow("topic with hash in its name") << "#C#" << LinkTarget::Kind::Topic << "C#";
+    QTest::newRow("empty") << "" << LinkTarget::Kind::None << "";
+}
+
+void TestRtfContent::tellsLinkTargets()
+{
+    QFETCH(QString, href);
+    const LinkTarget target = helpviewer::linkTarget(href);
+    QTEST(target.kind, "kind");
+    QTEST(target.address, "address");
+}
+
+// Fixtures written by a word processor from HTML, beside the text it exports of each: the
+// viewer shows the same words, and the search reads them too.
+void TestRtfContent::showsWhatWordProcessorsWrite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pictures") << "bilder";
+    QTest::newRow("tables") << "tabelle";
+    QTest::newRow("links") << "verweise";
+}
+
+void TestRtfContent::showsWhatWordProcessorsWrite()
+{
+    QFETCH(QString, name);
+    const QByteArray rtf = fixture(name + QStringLiteral(".rtf"));
+    const QString expected = QString::fromUtf8(fixture(name + QStringLiteral(".txt")));
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QCOMPARE(words(document.toPlainText()), words(expected));
+    QCOMPARE(words(rtfPlainText(rtf)), words(expected));
+}
+
+void TestRtfContent::showsWordProcessorPictures()
+{
+    QTextDocument document;
+    renderRtf(fixture(QStringLiteral("bilder.rtf")), document);
+    const QList<ShownPicture> shown = pictures(document);
+    QCOMPARE(shown.size(), 2); // each once, not again from the twin for older readers
+    QCOMPARE(shown[0].image.size(), QSize(40, 24));
+    QCOMPARE(shown[0].size.toSize(), QSize(80, 48)); // the size the page gave it
+    QCOMPARE(shown[0].image.pixelColor(30, 20), QColor(0x30, 0x60, 0xc0));
+    QCOMPARE(shown[1].image.size(), QSize(32, 16));
+    QCOMPARE(shown[1].size, QSizeF(32, 16));
+}
+
+void TestRtfContent::showsWordProcessorTable()
+{
+    QTextDocument document;
+    renderRtf(fixture(QStringLiteral("tabelle.rtf")), document);
+    const QList<QTextTable *> found = tables(document);
+    QVERIFY(found.size() >= 2);
+    QTextTable *units = found[0];
+    QCOMPARE(units->rows(), 4);
+    QCOMPARE(units->columns(), 3);
+    QCOMPARE(cellText(units, 1, 1), QStringLiteral("160"));
+    QCOMPARE(units->cellAt(1, 1).firstCursorPosition().blockFormat().alignment(), Qt::AlignRight);
+    QCOMPARE(units->cellAt(1, 2).firstCursorPosition().blockFormat().alignment(), Qt::AlignHCenter);
+    QCOMPARE(units->cellAt(2, 0).columnSpan(), 2);
+    QCOMPARE(units->cellAt(2, 2).rowSpan(), 2);
+    QCOMPARE(cellText(units, 3, 0), QStringLiteral("Jäger"));
+    const QTextTableCellFormat header = units->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(header.background().color(), QColor(0xc0, 0xc0, 0xc0));
+    QCOMPARE(header.topBorder(), 1.0);
+}
+
+QTEST_MAIN(TestRtfContent)
+#include "tst_rtfcontent.moc"
