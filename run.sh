@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-    xvfb xdotool desktop-file-utils perl dpkg-dev fonts-liberation2 fonts-liberation)
+    xvfb xdotool desktop-file-utils perl dpkg-dev fonts-liberation2 fonts-liberation
+    poppler-utils)
 
 source tools/ci/packages.sh
 

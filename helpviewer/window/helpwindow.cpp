@@ -3,6 +3,7 @@
 #include "common/qt/ansicodepage.h"
 #include "common/qt/waitcursor.h"
 #include "helpviewer/rtf/ansitext.h"
+#include "helpviewer/window/findbar.h"
 #include "helpviewer/window/indexpane.h"
 #include "helpviewer/window/searchpane.h"
 #include "helpviewer/window/symbols.h"
@@ -13,10 +14,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace helpviewer {
 
@@ -41,14 +46,23 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     text_ = new TopicView;
     connect(text_, &TopicView::entryChosen, this, [this](int row) { showContentsEntry(row); });
+    connect(text_, &TopicView::topicJumped, this, &HelpWindow::showTopic);
     connect(text_, &TopicView::backRequested, this, &HelpWindow::goBack);
     connect(text_, &TopicView::forwardRequested, this, &HelpWindow::goForward);
     connect(text_, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
     connect(text_, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
 
+    auto *topic = new QWidget;
+    auto *topicLayout = new QVBoxLayout(topic);
+    topicLayout->setContentsMargins({});
+    topicLayout->setSpacing(0);
+    topicLayout->addWidget(text_, 1);
+    findBar_ = new FindBar(text_);
+    topicLayout->addWidget(findBar_);
+
     auto *splitter = new QSplitter;
     splitter->addWidget(createNavigation());
-    splitter->addWidget(text_);
+    splitter->addWidget(topic);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({260, 640});
     setCentralWidget(splitter);
@@ -94,6 +108,26 @@ void HelpWindow::createActions()
                          {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     auto *unzoom = add(QStringLiteral("cmdNormalgröße"), QStringLiteral("Normalgröße"),
                        Symbol::ZoomReset, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    toolBar->addSeparator();
+    printAction_ = add(QStringLiteral("cmdDrucken"), QStringLiteral("Drucken…"), Symbol::Print,
+                       {QKeySequence(Qt::CTRL | Qt::Key_P)});
+
+    // Finding in the topic has its bar below it, and keys only.
+    const auto addKeys = [this](const QString &name, const QList<QKeySequence> &keys) {
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        addAction(action);
+        return action;
+    };
+    findAction_ = addKeys(QStringLiteral("cmdImThemaSuchen"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    auto *findNext = addKeys(QStringLiteral("cmdWeitersuchen"), {QKeySequence(Qt::Key_F3)});
+    auto *findPrevious
+        = addKeys(QStringLiteral("cmdRückwärtsSuchen"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+    connect(findAction_, &QAction::triggered, findBar_, &FindBar::open);
+    connect(findNext, &QAction::triggered, findBar_, [this] { findBar_->findNext(false); });
+    connect(findPrevious, &QAction::triggered, findBar_, [this] { findBar_->findNext(true); });
+    connect(printAction_, &QAction::triggered, this, &HelpWindow::print);
 
     connect(backAction_, &QAction::triggered, this, &HelpWindow::goBack);
     connect(forwardAction_, &QAction::triggered, this, &HelpWindow::goForward);
@@ -381,6 +415,26 @@ void HelpWindow::updateActions()
     forwardAction_->setEnabled(history_.canGoForward());
     zoomInAction_->setEnabled(text_->canZoomIn());
     zoomOutAction_->setEnabled(text_->canZoomOut());
+}
+
+void HelpWindow::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Thema drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    text_->print(&printer);
+    if (printer.printerState() == QPrinter::Error) {
+        QMessageBox::warning(
+            this, QStringLiteral("Drucken"),
+            printer.outputFileName().isEmpty()
+                ? QStringLiteral("Das Thema konnte nicht gedruckt werden.")
+                : QStringLiteral("Das Thema konnte nicht in die Datei %1 "
+                                 "gedruckt werden.")
+                      .arg(quoted(QDir::toNativeSeparators(printer.outputFileName()))));
+    }
 }
 
 void HelpWindow::startSearchPreparation()

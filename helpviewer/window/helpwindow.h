@@ -16,6 +16,7 @@ class QTabWidget;
 
 namespace helpviewer {
 
+class FindBar;
 class IndexPane;
 class SearchPane;
 class TopicView;
@@ -59,6 +60,7 @@ private:
     void markShownTopic(const Page &page);
     void updateActions();
     void startSearchPreparation();
+    void print();
 
     QString entryName(int contentsRow) const;
 
@@ -74,11 +76,14 @@ private:
     IndexPane *indexPane_ = nullptr;
     SearchPane *searchPane_ = nullptr;
     TopicView *text_ = nullptr;
+    FindBar *findBar_ = nullptr;
 
     QAction *backAction_ = nullptr;
     QAction *forwardAction_ = nullptr;
     QAction *zoomInAction_ = nullptr;
     QAction *zoomOutAction_ = nullptr;
+    QAction *printAction_ = nullptr;
+    QAction *findAction_ = nullptr;
 };
 
 } // namespace helpviewer

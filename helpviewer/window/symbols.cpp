@@ -124,6 +124,20 @@ void drawZoom(QPainter &p, const Colours &colours, Symbol symbol)
     });
 }
 
+void drawPrinter(QPainter &p, const Colours &colours)
+{
+    // A sheet in the printer and a printed one coming out at the front.
+    drawPage(p, colours, QRectF(6.5, 2.5, 11, 7));
+    p.setPen(inkPen(colours, 1.4));
+    p.setBrush(colours.ink.lighter(170));
+    p.drawRoundedRect(QRectF(2.5, 8.5, 19, 8), 1.5, 1.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colours.accent);
+    p.drawEllipse(QPointF(18, 11.5), 1.2, 1.2);
+    drawPage(p, colours, QRectF(6.5, 13.5, 11, 8));
+    drawLines(p, colours, 8.5, 15.5, 16.5, 2);
+}
+
 void drawHelp(QPainter &p, const Colours &colours)
 {
     // A question mark on a round sign.
@@ -166,6 +180,9 @@ void drawSymbol(QPainter &p, Symbol symbol, QIcon::Mode mode)
     case Symbol::ZoomOut:
     case Symbol::ZoomReset:
         drawZoom(p, colours, symbol);
+        break;
+    case Symbol::Print:
+        drawPrinter(p, colours);
         break;
     }
 }

@@ -17,6 +17,7 @@ enum class Symbol {
     ZoomIn,
     ZoomOut,
     ZoomReset,
+    Print,
 };
 
 QIcon symbolIcon(Symbol symbol);

@@ -1,5 +1,6 @@
 #include "topicview.h"
 
+#include "common/qt/links.h"
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/rtf/rtfdocument.h"
 
@@ -44,6 +45,12 @@ QTextCharFormat bodyFormat(qreal scale)
     QTextCharFormat format;
     format.setFontPointSize(defaultPointSize * scale);
     return format;
+}
+
+bool isOpenedOutside(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https" || scheme == u"mailto";
 }
 
 } // namespace
@@ -99,18 +106,21 @@ void TopicView::showEntryList(const QString &heading,
                               .arg(entries.size() - shown),
                           bodyFormat(zoomFactor()));
     }
+    finishPage();
 }
 
 void TopicView::showBody(QByteArrayView body, bool rtf)
 {
     if (rtf && looksLikeRtf(body)) {
         renderRtf(body, *document(), zoomFactor());
-        return;
+    } else {
+        startPage();
+        QTextCursor(document())
+            .insertText(
+                ansiText(std::string_view(body.data(), static_cast<std::size_t>(body.size()))),
+                bodyFormat(zoomFactor()));
     }
-    startPage();
-    QTextCursor(document())
-        .insertText(ansiText(std::string_view(body.data(), static_cast<std::size_t>(body.size()))),
-                    bodyFormat(zoomFactor()));
+    finishPage();
 }
 
 void TopicView::showMessage(const QString &heading, const QString &message)
@@ -121,26 +131,99 @@ void TopicView::showMessage(const QString &heading, const QString &message)
     cursor.insertBlock();
     cursor.insertBlock();
     cursor.insertText(message, bodyFormat(zoomFactor()));
+    finishPage();
+}
+
+void TopicView::finishPage()
+{
+    searchMarks_.clear();
+    findHits_.clear();
+    currentFind_ = -1;
+    showMarks();
+    emit pageWritten();
 }
 
 void TopicView::highlight(const QStringList &words)
 {
-    QList<QTextEdit::ExtraSelection> selections;
+    searchMarks_.clear();
     QTextCharFormat marked;
     marked.setBackground(QColor(255, 235, 90));
     for (const QString &word : words) {
         for (QTextCursor found = document()->find(word); !found.isNull();
              found = document()->find(word, found)) {
-            selections.append({found, marked});
+            searchMarks_.append({found, marked});
         }
     }
-    setExtraSelections(selections);
-    if (!selections.isEmpty()) {
-        QTextCursor first = selections.first().cursor;
+    showMarks();
+    if (!searchMarks_.isEmpty()) {
+        QTextCursor first = searchMarks_.first().cursor;
         first.clearSelection();
         setTextCursor(first);
         ensureCursorVisible();
     }
+}
+
+int TopicView::findAll(const QString &text)
+{
+    findHits_.clear();
+    currentFind_ = -1;
+    if (!text.isEmpty()) {
+        for (QTextCursor found = document()->find(text); !found.isNull();
+             found = document()->find(text, found)) {
+            if (!found.hasSelection())
+                break; // a text the document cannot match as a whole
+            findHits_.append(found);
+        }
+    }
+    if (!findHits_.isEmpty()) {
+        // The reader keeps his place: the first hit from the top of the view on.
+        const int top = cursorForPosition(QPoint(0, 0)).position();
+        currentFind_ = 0;
+        for (int i = 0; i < findHits_.size(); ++i) {
+            if (findHits_.at(i).selectionStart() >= top) {
+                currentFind_ = i;
+                break;
+            }
+        }
+    }
+    showCurrentFind();
+    return findCount();
+}
+
+void TopicView::findNext(bool backwards)
+{
+    if (findHits_.isEmpty())
+        return;
+    const int count = findCount();
+    currentFind_ = (currentFind_ + (backwards ? count - 1 : 1)) % count;
+    showCurrentFind();
+}
+
+void TopicView::showCurrentFind()
+{
+    showMarks();
+    if (currentFind_ < 0)
+        return;
+    QTextCursor current = findHits_.at(currentFind_);
+    current.setPosition(current.selectionEnd());
+    setTextCursor(current);
+    ensureCursorVisible();
+    current.setPosition(findHits_.at(currentFind_).selectionStart());
+    setTextCursor(current);
+    ensureCursorVisible();
+}
+
+void TopicView::showMarks()
+{
+    QList<QTextEdit::ExtraSelection> marks = searchMarks_;
+    QTextCharFormat hit;
+    hit.setBackground(QColor(255, 235, 90));
+    QTextCharFormat current;
+    current.setBackground(palette().color(QPalette::Highlight));
+    current.setForeground(palette().color(QPalette::HighlightedText));
+    for (int i = 0; i < findHits_.size(); ++i)
+        marks.append({findHits_.at(i), i == currentFind_ ? current : hit});
+    setExtraSelections(marks);
 }
 
 void TopicView::scrollToTop()
@@ -185,12 +268,22 @@ void TopicView::resetZoom()
 
 void TopicView::followLink(const QUrl &url)
 {
-    if (url.scheme() != entryScheme)
+    if (url.scheme() == entryScheme) {
+        bool ok = false;
+        const int row = url.path().toInt(&ok);
+        if (ok)
+            emit entryChosen(row);
         return;
-    bool ok = false;
-    const int row = url.path().toInt(&ok);
-    if (ok)
-        emit entryChosen(row);
+    }
+    const QString address = url.toString();
+    if (address.startsWith(u'#')) {
+        emit topicJumped(url.fragment(QUrl::FullyDecoded));
+        return;
+    }
+    // A topic's text comes from whoever wrote the help: only the desktop's browser and mail
+    // program are started for it, never a file or a program it names.
+    if (isOpenedOutside(url))
+        common::openLink(address);
 }
 
 bool TopicView::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QStringList>
 #include <QTextBrowser>
 #include <utility>
@@ -10,7 +11,8 @@ namespace helpviewer {
 
 // The pane that shows a topic, read-only like a page: no text cursor, the keys scroll it and
 // the mouse or Ctrl+A select. It writes the viewer's pages, follows their links, zooms the text
-// and marks words in it.
+// and marks words in it. Links lead to entries of the contents list, to topics of the same help
+// ("#" and the topic's name) or out to the desktop's browser or mail program.
 class TopicView : public QTextBrowser
 {
     Q_OBJECT
@@ -28,6 +30,15 @@ public:
 
     // Marks every occurrence of the words and scrolls to the first one.
     void highlight(const QStringList &words);
+
+    // Marks every occurrence of the text (case ignored) and makes the first one at or below the
+    // top of the view the current hit; returns how many there are. An empty text unmarks.
+    int findAll(const QString &text);
+    // Makes the next (or previous) hit current, round the end of the page.
+    void findNext(bool backwards);
+    int findCount() const { return static_cast<int>(findHits_.size()); }
+    // 0 for the first hit, -1 without hits.
+    int currentFind() const { return currentFind_; }
     void scrollToTop();
 
     // The zoom factor of the text, 1.0 when unzoomed.
@@ -39,11 +50,15 @@ public:
 
 signals:
     void entryChosen(int contentsRow);
+    // A link to a topic of the same help file, by its name.
+    void topicJumped(const QString &topic);
     void backRequested();
     void forwardRequested();
     // The page must be written again at the new zoom factor; the view keeps its place.
     void zoomChanged();
     void painted();
+    // A new page is shown (or the page is written anew at another zoom).
+    void pageWritten();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,8 +66,14 @@ protected:
 private:
     void followLink(const QUrl &url);
     void startPage();
+    void finishPage();
+    void showMarks();
+    void showCurrentFind();
 
     int zoomIndex_;
+    QList<QTextEdit::ExtraSelection> searchMarks_;
+    QList<QTextCursor> findHits_;
+    int currentFind_ = -1;
 };
 
 } // namespace helpviewer

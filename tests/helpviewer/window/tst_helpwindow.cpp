@@ -1,12 +1,17 @@
 #include "common/qt/ansicodepage.h"
+#include "common/qt/links.h"
 #include "helpviewer/window/helpwindow.h"
+#include "modaldriver.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -102,6 +107,12 @@ private slots:
     void zoomsWithKeys();
     void copiesSelectedText();
     void keysScrollTheTopicWithoutATextCursor();
+    void followsLinks_data();
+    void followsLinks();
+    void findsInTheTopic();
+    void findsFromWhereTheReaderIs();
+    void printsTheTopicToAPdfFile();
+    void tellsWhenPrintingFails();
     void everyCommandShowsASymbolOfItsOwn();
 
 private:
@@ -480,6 +491,269 @@ void TestHelpWindow::keysScrollTheTopicWithoutATextCursor()
 
 namespace {
 
+// A link as the RTF reader writes one for a HYPERLINK field, added to the shown topic.
+void appendLink(QTextBrowser *text, const QString &label, const QString &address)
+{
+    QTextCursor cursor(text->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(address);
+    cursor.insertText(label, link);
+}
+
+void clickText(QTextBrowser *text, const QString &label)
+{
+    QTextCursor found = text->document()->find(label);
+    QVERIFY(!found.isNull());
+    found.setPosition(found.selectionStart() + 1);
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(found).center());
+}
+
+} // namespace
+
+void TestHelpWindow::followsLinks_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("page"); // empty: the topic stays
+    QTest::addColumn<QString>("opened"); // what the desktop is asked to open
+
+    QTest::newRow("jump to a topic") << "#Affe"
+                                     << "Ein Affe."
+                                     << "";
+    QTest::newRow("jump to a topic with an umlaut")
+        << QStringLiteral("#Ärger") << QStringLiteral("Viel Ärger.") << "";
+    QTest::newRow("jump to a topic missing from the contents")
+        << "#Versteckt" << QStringLiteral("Nur über die Suche: Geheimgang.") << "";
+    QTest::newRow("jump to a topic the file does not have")
+        << "#Gibt es nicht"
+        << QStringLiteral("Thema nicht gefunden\n\nDas Thema „Gibt es nicht“ gibt es in dieser "
+                          "Hilfe nicht. Wählen Sie links ein Thema aus dem Inhalt oder dem Index, "
+                          "oder suchen Sie nach einem Stichwort.")
+        << "";
+    QTest::newRow("web address") << "https://example.org/kordex?seite=2"
+                                 << ""
+                                 << "https://example.org/kordex?seite=2";
+    QTest::newRow("plain web address") << "http://example.org/"
+                                       << ""
+                                       << "http://example.org/";
+    QTest::newRow("mail address") << "mailto:hilfe@example.org"
+                                  << ""
+                                  << "mailto:hilfe@example.org";
+    QTest::newRow("local file is never opened") << "file:///etc/passwd"
+                                                << ""
+                                                << "";
+    QTest::newRow("other schemes are never opened") << "ftp://example.org/x"
+                                                    << ""
+                                                    << "";
+}
+
+void TestHelpWindow::followsLinks()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, page);
+    QStringList desktop;
+    common::setLinkOpenerForTesting([&desktop](const QString &link) { desktop << link; });
+    const auto restore = qScopeGuard([] { common::setLinkOpenerForTesting({}); });
+
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    appendLink(text, QStringLiteral("Verweis"), address);
+    const QString before = pageText(window);
+    clickText(text, QStringLiteral("Verweis"));
+
+    QFETCH(QString, opened);
+    QCOMPARE(desktop, opened.isEmpty() ? QStringList() : QStringList {opened});
+    if (page.isEmpty()) {
+        QCOMPARE(pageText(window), before);
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("cmdZurück"))->isEnabled());
+        return;
+    }
+    // A jump is a step in the history: Back returns to the topic that held the link.
+    QCOMPARE(pageText(window), page);
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+}
+
+namespace {
+
+struct FindBarParts
+{
+    QWidget *bar;
+    QLineEdit *text;
+    QLabel *count;
+};
+
+FindBarParts findBar(HelpWindow &window)
+{
+    return {window.findChild<QWidget *>(QStringLiteral("fraTextSuche")),
+            window.findChild<QLineEdit *>(QStringLiteral("txtTextSuche")),
+            window.findChild<QLabel *>(QStringLiteral("lblTextTreffer"))};
+}
+
+// The marked words of the page, the current hit in capitals.
+QStringList findMarks(QTextBrowser *text)
+{
+    QStringList marks;
+    const QColor current = text->palette().color(QPalette::Highlight);
+    for (const auto &mark : text->extraSelections()) {
+        const QString word = mark.cursor.selectedText();
+        marks << (mark.format.background().color() == current ? word.toUpper() : word);
+    }
+    return marks;
+}
+
+} // namespace
+
+void TestHelpWindow::findsInTheTopic()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Öl"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    const FindBarParts find = findBar(window);
+    QVERIFY(!find.bar->isVisible());
+
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(find.bar->isVisible());
+    QVERIFY(find.text->hasFocus());
+    QTest::keyClicks(find.text, "rohstoff");
+    QCOMPARE(find.count->text(), QStringLiteral("1 von 3"));
+    QCOMPARE(findMarks(text), (QStringList {"ROHSTOFF", "Rohstoff", "Rohstoff"}));
+
+    // F3 and Shift+F3 step through the hits, round the end.
+    QTest::keyClick(find.text, Qt::Key_F3);
+    QCOMPARE(find.count->text(), QStringLiteral("2 von 3"));
+    QCOMPARE(findMarks(text), (QStringList {"Rohstoff", "ROHSTOFF", "Rohstoff"}));
+    QTest::keyClick(text, Qt::Key_F3);
+    QTest::keyClick(text, Qt::Key_F3);
+    QCOMPARE(find.count->text(), QStringLiteral("1 von 3"));
+    QTest::keyClick(find.text, Qt::Key_F3, Qt::ShiftModifier);
+    QCOMPARE(find.count->text(), QStringLiteral("3 von 3"));
+    QTest::keyClick(find.text, Qt::Key_Return);
+    QCOMPARE(find.count->text(), QStringLiteral("1 von 3"));
+    QTest::keyClick(find.text, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(find.count->text(), QStringLiteral("3 von 3"));
+
+    QTest::keyClicks(find.text, "e");
+    QCOMPARE(find.count->text(), QStringLiteral("Nicht gefunden"));
+    QVERIFY(findMarks(text).isEmpty());
+    QTest::keyClick(find.text, Qt::Key_Backspace);
+
+    // Another topic is searched for the same text while the bar is open.
+    auto *contents = window.findChild<QListView *>(QStringLiteral("lstInhalt"));
+    clickRow(contents, contents->model()->index(2, 0)); // Ober
+    QCOMPARE(find.count->text(), QStringLiteral("1 von 1"));
+    QCOMPARE(findMarks(text), QStringList {"ROHSTOFF"});
+
+    // Esc closes the bar, takes the marks away and returns to the topic.
+    find.text->setFocus();
+    QTest::keyClick(find.text, Qt::Key_Escape);
+    QVERIFY(!find.bar->isVisible());
+    QVERIFY(findMarks(text).isEmpty());
+    QVERIFY(text->hasFocus());
+
+    // Ctrl+F again offers the last text, selected to be typed over.
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(find.text->selectedText(), QStringLiteral("rohstoff"));
+    QTest::keyClicks(find.text, "bringt");
+    QCOMPARE(findMarks(text), QStringList {"BRINGT"});
+}
+
+void TestHelpWindow::findsFromWhereTheReaderIs()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Lang"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    QScrollBar *scrollBar = text->verticalScrollBar();
+    const FindBarParts find = findBar(window);
+
+    // A hit far down is scrolled into view.
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(find.text, "ende");
+    QCOMPARE(find.count->text(), QStringLiteral("1 von 1"));
+    const QTextCursor end = text->document()->find(QStringLiteral("Ende"));
+    QVERIFY(scrollBar->value() > 0);
+    QVERIFY(text->viewport()->rect().contains(text->cursorRect(end)));
+
+    // From the middle of the page, the first hit is the first one in view, not the page's first.
+    find.text->clear();
+    QTest::keyClick(find.text, Qt::Key_Escape);
+    scrollBar->setValue(scrollBar->maximum() / 2);
+    const int middle = scrollBar->value();
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(find.text, "absatz");
+    QVERIFY(find.count->text().endsWith(QStringLiteral(" von 80")));
+    QVERIFY(!find.count->text().startsWith(QStringLiteral("1 ")));
+    QVERIFY(qAbs(scrollBar->value() - middle) < text->viewport()->height());
+}
+
+namespace {
+
+QString pdfText(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Chooses "print to file" in the print dialog, with the given file, and prints.
+void printToFile(QWidget *dialog, const QString &path)
+{
+    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    QVERIFY(printers);
+    const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+    QVERIFY(toFile >= 0);
+    printers->setCurrentIndex(toFile);
+    auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(fileName);
+    fileName->setText(path);
+    qobject_cast<QDialog *>(dialog)->accept();
+}
+
+} // namespace
+
+void TestHelpWindow::printsTheTopicToAPdfFile()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Öl"));
+    const QString pdf = folder_->filePath(QStringLiteral("Öl gedruckt.pdf"));
+    ModalDriver driver;
+    driver.whenModalShown([&](QWidget *dialog) { printToFile(dialog, pdf); }, "QPrintDialog");
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    QTest::keyClick(text, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(driver.handled());
+    QVERIFY(!driver.failed());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    // The text as printed, ligatures spelt out, with the page's number below it.
+    QCOMPARE(pdfText(pdf).normalized(QString::NormalizationForm_KC).simplified(),
+             QStringLiteral("Öl ist ein Rohstoff. Rohstoff, Rohstoff. 1"));
+}
+
+void TestHelpWindow::tellsWhenPrintingFails()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    const QString pdf = folder_->filePath(QStringLiteral("fehlt/Zug.pdf"));
+    ModalDriver dialog;
+    dialog.whenModalShown([&](QWidget *shown) { printToFile(shown, pdf); }, "QPrintDialog");
+    ModalDriver message;
+    QString told;
+    message.whenModalShown(
+        [&](QWidget *box) {
+            told = qobject_cast<QMessageBox *>(box)->text();
+            box->close();
+        },
+        "QMessageBox", 10000);
+    window.findChild<QAction *>(QStringLiteral("cmdDrucken"))->trigger();
+    QTRY_VERIFY(message.handled());
+    QCOMPARE(told,
+             QStringLiteral("Das Thema konnte nicht in die Datei „%1“ gedruckt werden.")
+                 .arg(QDir::toNativeSeparators(pdf)));
+    QVERIFY(!QFileInfo::exists(pdf));
+}
+
+namespace {
+
 int opaquePixels(const QImage &image)
 {
     int count = 0;
@@ -513,7 +787,7 @@ void TestHelpWindow::everyCommandShowsASymbolOfItsOwn()
         QCOMPARE(dense.size(), QSize(48, 48));
         QCOMPARE(dense.devicePixelRatio(), 2.0);
     }
-    QCOMPARE(symbols.size(), 9);
+    QCOMPARE(symbols.size(), 10);
     const QList<QString> names = symbols.keys();
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QImage &symbol = symbols.value(names.at(i));
