@@ -31,6 +31,8 @@ FindBar::FindBar(TopicView *view, QWidget *parent)
     next_->setToolTip(QStringLiteral("Nächster Treffer (F3)"));
     count_ = new QLabel;
     count_->setObjectName(QStringLiteral("lblTextTreffer"));
+    count_->setMinimumWidth(
+        count_->fontMetrics().horizontalAdvance(QStringLiteral("Nicht gefunden")));
     auto *closeButton = new QToolButton;
     closeButton->setObjectName(QStringLiteral("cmdSucheSchließen"));
     closeButton->setText(QStringLiteral("Schließen"));
