@@ -2,6 +2,7 @@
 #include "common/qt/windowrules.h"
 #include "helpviewer/commandline/commandline.h"
 #include "helpviewer/window/helpwindow.h"
+#include "helpviewer/window/viewerstyle.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new helpviewer::ViewerStyle);
     common::installGermanQtTranslations(app);
 
     const helpviewer::HelpRequest request

@@ -53,12 +53,10 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(text_, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
 
     auto *topic = new QWidget;
-    auto *topicLayout = new QVBoxLayout(topic);
-    topicLayout->setContentsMargins({});
-    topicLayout->setSpacing(0);
-    topicLayout->addWidget(text_, 1);
-    findBar_ = new FindBar(text_);
-    topicLayout->addWidget(findBar_);
+    topicLayout_ = new QVBoxLayout(topic);
+    topicLayout_->setContentsMargins({});
+    topicLayout_->setSpacing(0);
+    topicLayout_->addWidget(text_, 1);
 
     auto *splitter = new QSplitter;
     splitter->addWidget(createNavigation());
@@ -124,9 +122,9 @@ void HelpWindow::createActions()
     auto *findNext = addKeys(QStringLiteral("cmdWeitersuchen"), {QKeySequence(Qt::Key_F3)});
     auto *findPrevious
         = addKeys(QStringLiteral("cmdRückwärtsSuchen"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
-    connect(findAction_, &QAction::triggered, findBar_, &FindBar::open);
-    connect(findNext, &QAction::triggered, findBar_, [this] { findBar_->findNext(false); });
-    connect(findPrevious, &QAction::triggered, findBar_, [this] { findBar_->findNext(true); });
+    connect(findAction_, &QAction::triggered, this, [this] { findBar().open(); });
+    connect(findNext, &QAction::triggered, this, [this] { findBar().findNext(false); });
+    connect(findPrevious, &QAction::triggered, this, [this] { findBar().findNext(true); });
     connect(printAction_, &QAction::triggered, this, &HelpWindow::print);
 
     connect(backAction_, &QAction::triggered, this, &HelpWindow::goBack);
@@ -415,6 +413,16 @@ void HelpWindow::updateActions()
     forwardAction_->setEnabled(history_.canGoForward());
     zoomInAction_->setEnabled(text_->canZoomIn());
     zoomOutAction_->setEnabled(text_->canZoomOut());
+}
+
+// Made on first use: the window comes up sooner without it.
+FindBar &HelpWindow::findBar()
+{
+    if (!findBar_) {
+        findBar_ = new FindBar(text_);
+        topicLayout_->addWidget(findBar_);
+    }
+    return *findBar_;
 }
 
 void HelpWindow::print()

@@ -13,6 +13,7 @@ class QAction;
 class QListView;
 class QStringListModel;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace helpviewer {
 
@@ -61,6 +62,7 @@ private:
     void updateActions();
     void startSearchPreparation();
     void print();
+    FindBar &findBar();
 
     QString entryName(int contentsRow) const;
 
@@ -77,6 +79,7 @@ private:
     SearchPane *searchPane_ = nullptr;
     TopicView *text_ = nullptr;
     FindBar *findBar_ = nullptr;
+    QVBoxLayout *topicLayout_ = nullptr;
 
     QAction *backAction_ = nullptr;
     QAction *forwardAction_ = nullptr;

@@ -14,7 +14,15 @@ namespace helpviewer {
 
 IndexPane::IndexPane(QWidget *parent)
     : QWidget(parent)
+    , model_(new QStringListModel(this))
+{ }
+
+// The pane's controls are made when it is first shown or its field is asked for: the window
+// comes up sooner without them.
+void IndexPane::ensureControls()
 {
+    if (filter_)
+        return;
     filter_ = new QLineEdit;
     filter_->setObjectName(QStringLiteral("txtStichwort"));
     filter_->setPlaceholderText(QStringLiteral("Stichwort eingeben"));
@@ -24,7 +32,6 @@ IndexPane::IndexPane(QWidget *parent)
     connect(filter_, &QLineEdit::returnPressed, this,
             [this] { chooseRow(list_->currentIndex().row()); });
 
-    model_ = new QStringListModel(this);
     list_ = new QListView;
     list_->setObjectName(QStringLiteral("lstIndex"));
     list_->setModel(model_);
@@ -40,6 +47,12 @@ IndexPane::IndexPane(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(filter_);
     layout->addWidget(list_);
+    if (isVisible()) {
+        filter_->show();
+        list_->show();
+    }
+    if (ordered_)
+        filter(filter_->text()); // marks the first entry
 }
 
 void IndexPane::setEntries(const QStringList &entries)
@@ -66,11 +79,13 @@ QString IndexPane::entryName(int contentsRow) const
 
 void IndexPane::focusFilter()
 {
+    ensureControls();
     filter_->setFocus();
 }
 
 void IndexPane::showEvent(QShowEvent *event)
 {
+    ensureControls();
     ensureOrder();
     QWidget::showEvent(event);
 }
@@ -101,7 +116,7 @@ void IndexPane::ensureOrder()
     order_.clear();
     for (const Key &key : keys)
         order_.push_back(key.row);
-    filter(filter_->text());
+    filter(filter_ ? filter_->text() : QString());
 }
 
 void IndexPane::filter(const QString &text)
@@ -121,7 +136,7 @@ void IndexPane::filter(const QString &text)
         names.append(name);
     }
     model_->setStringList(names);
-    if (!names.isEmpty()) {
+    if (list_ && !names.isEmpty()) {
         const QModelIndex current = model_->index(std::max(firstStarting, 0));
         list_->setCurrentIndex(current);
         list_->scrollTo(current, QAbstractItemView::PositionAtTop);
@@ -131,7 +146,7 @@ void IndexPane::filter(const QString &text)
 void IndexPane::stepSelection(int rows)
 {
     const int count = model_->rowCount();
-    if (count == 0)
+    if (count == 0 || !list_)
         return;
     const int row = std::clamp(list_->currentIndex().row() + rows, 0, count - 1);
     list_->setCurrentIndex(model_->index(row));

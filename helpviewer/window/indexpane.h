@@ -35,6 +35,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void ensureControls();
     void ensureOrder();
     void filter(const QString &text);
     void stepSelection(int rows);

@@ -17,6 +17,17 @@ namespace helpviewer {
 SearchPane::SearchPane(QWidget *parent)
     : QWidget(parent)
 {
+    preparation_ = new QTimer(this);
+    preparation_->setInterval(0);
+    connect(preparation_, &QTimer::timeout, this, &SearchPane::prepareSlice);
+}
+
+// The pane's controls are made when it is first shown: most readers never search, and the
+// window comes up sooner without them.
+void SearchPane::ensureControls()
+{
+    if (query_)
+        return;
     query_ = new QLineEdit;
     query_->setObjectName(QStringLiteral("txtSuchbegriff"));
     query_->setPlaceholderText(QStringLiteral("Gesuchte Wörter"));
@@ -47,10 +58,18 @@ SearchPane::SearchPane(QWidget *parent)
     layout->addLayout(row);
     layout->addWidget(result_);
     layout->addWidget(hits_);
+    if (isVisible()) {
+        for (QWidget *control :
+             {static_cast<QWidget *>(query_), static_cast<QWidget *>(searchButton_),
+              static_cast<QWidget *>(result_), static_cast<QWidget *>(hits_)})
+            control->show();
+    }
+}
 
-    preparation_ = new QTimer(this);
-    preparation_->setInterval(0);
-    connect(preparation_, &QTimer::timeout, this, &SearchPane::prepareSlice);
+void SearchPane::showEvent(QShowEvent *event)
+{
+    ensureControls();
+    QWidget::showEvent(event);
 }
 
 SearchPane::~SearchPane() = default;
@@ -58,8 +77,10 @@ SearchPane::~SearchPane() = default;
 void SearchPane::setHelp(const HelpFile *help)
 {
     preparation_->stop();
-    hits_->clear();
-    result_->clear();
+    if (hits_) {
+        hits_->clear();
+        result_->clear();
+    }
     help_ = help;
     search_ = help ? std::make_unique<TopicSearch>(*help) : nullptr;
 }

@@ -36,7 +36,11 @@ signals:
     // A hit was chosen: its section, and the words to mark in it.
     void hitChosen(std::size_t section, const QStringList &words);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void ensureControls();
     void prepareSlice();
     void run();
     void choose(QTreeWidgetItem *item);

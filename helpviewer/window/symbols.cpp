@@ -138,6 +138,28 @@ void drawPrinter(QPainter &p, const Colours &colours)
     drawLines(p, colours, 8.5, 15.5, 16.5, 2);
 }
 
+void drawMoreCommands(QPainter &p, const Colours &colours)
+{
+    // Two chevrons pointing on.
+    p.setPen(inkPen(colours, 2));
+    p.setBrush(Qt::NoBrush);
+    for (const qreal x : {6.0, 13.0}) {
+        const QPointF points[] = {{x, 6}, {x + 6, 12}, {x, 18}};
+        p.drawPolyline(points, 3);
+    }
+}
+
+void drawClearField(QPainter &p, const Colours &colours)
+{
+    // A cross on a round sign.
+    p.setPen(Qt::NoPen);
+    p.setBrush(colours.ink.lighter(160));
+    p.drawEllipse(QPointF(12, 12), 9, 9);
+    p.setPen(QPen(colours.paper, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8.5, 8.5), QPointF(15.5, 15.5));
+    p.drawLine(QPointF(15.5, 8.5), QPointF(8.5, 15.5));
+}
+
 void drawHelp(QPainter &p, const Colours &colours)
 {
     // A question mark on a round sign.
@@ -183,6 +205,12 @@ void drawSymbol(QPainter &p, Symbol symbol, QIcon::Mode mode)
         break;
     case Symbol::Print:
         drawPrinter(p, colours);
+        break;
+    case Symbol::MoreCommands:
+        drawMoreCommands(p, colours);
+        break;
+    case Symbol::ClearField:
+        drawClearField(p, colours);
         break;
     }
 }

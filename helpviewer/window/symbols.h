@@ -18,6 +18,8 @@ enum class Symbol {
     ZoomOut,
     ZoomReset,
     Print,
+    MoreCommands, // the tool bar's button for commands that do not fit
+    ClearField,
 };
 
 QIcon symbolIcon(Symbol symbol);

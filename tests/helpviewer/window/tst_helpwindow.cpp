@@ -610,10 +610,11 @@ void TestHelpWindow::findsInTheTopic()
 {
     HelpWindow &window = *openShown(QStringLiteral("Öl"));
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
-    const FindBarParts find = findBar(window);
-    QVERIFY(!find.bar->isVisible());
+    const auto *noBar = window.findChild<QWidget *>(QStringLiteral("fraTextSuche"));
+    QVERIFY(!noBar || !noBar->isVisible());
 
     QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    const FindBarParts find = findBar(window);
     QVERIFY(find.bar->isVisible());
     QVERIFY(find.text->hasFocus());
     QTest::keyClicks(find.text, "rohstoff");
@@ -664,10 +665,10 @@ void TestHelpWindow::findsFromWhereTheReaderIs()
     HelpWindow &window = *openShown(QStringLiteral("Lang"));
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
     QScrollBar *scrollBar = text->verticalScrollBar();
-    const FindBarParts find = findBar(window);
 
     // A hit far down is scrolled into view.
     QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    const FindBarParts find = findBar(window);
     QTest::keyClicks(find.text, "ende");
     QCOMPARE(find.count->text(), QStringLiteral("1 von 1"));
     const QTextCursor end = text->document()->find(QStringLiteral("Ende"));

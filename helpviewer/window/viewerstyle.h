@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace helpviewer {
+
+// The desktop's style, with the viewer's own drawn symbols where Qt would read a picture from
+// its resources: reading one loads every image-format plug-in installed, a tenth of the
+// viewer's start, for a tool bar button that is rarely shown and a field's clear button.
+class ViewerStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+};
+
+} // namespace helpviewer
