@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -122,6 +123,12 @@ void HelpWindow::createActions()
     auto *findNext = addKeys(QStringLiteral("cmdWeitersuchen"), {QKeySequence(Qt::Key_F3)});
     auto *findPrevious
         = addKeys(QStringLiteral("cmdRückwärtsSuchen"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
+    auto *close
+        = addKeys(QStringLiteral("cmdFensterSchließen"), {QKeySequence(Qt::CTRL | Qt::Key_W)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    // Backspace goes back where it edits nothing: fields take it for themselves.
+    auto *backKey = addKeys(QStringLiteral("cmdZurückTaste"), {QKeySequence(Qt::Key_Backspace)});
+    connect(backKey, &QAction::triggered, this, &HelpWindow::goBack);
     connect(findAction_, &QAction::triggered, this, [this] { findBar().open(); });
     connect(findNext, &QAction::triggered, this, [this] { findBar().findNext(false); });
     connect(findPrevious, &QAction::triggered, this, [this] { findBar().findNext(true); });
@@ -143,14 +150,16 @@ QWidget *HelpWindow::createNavigation()
 {
     indexPane_ = new IndexPane;
     connect(indexPane_, &IndexPane::entryChosen, this, [this](int row) { showContentsEntry(row); });
+    connect(indexPane_, &IndexPane::leftWithEscape, text_, [this] { text_->setFocus(); });
     searchPane_ = new SearchPane;
     connect(searchPane_, &SearchPane::hitChosen, this, &HelpWindow::showSection);
+    connect(searchPane_, &SearchPane::leftWithEscape, text_, [this] { text_->setFocus(); });
 
     navigation_ = new QTabWidget;
     navigation_->setObjectName(QStringLiteral("tabNavigation"));
-    navigation_->addTab(createContentsTab(), QStringLiteral("Inhalt"));
-    navigation_->addTab(indexPane_, QStringLiteral("Index"));
-    navigation_->addTab(searchPane_, QStringLiteral("Suchen"));
+    navigation_->addTab(createContentsTab(), QStringLiteral("&Inhalt"));
+    navigation_->addTab(indexPane_, QStringLiteral("In&dex"));
+    navigation_->addTab(searchPane_, QStringLiteral("&Suchen"));
     return navigation_;
 }
 
@@ -324,20 +333,30 @@ void HelpWindow::showSection(std::size_t section, const QStringList &highlighted
 
 void HelpWindow::navigate(const Page &page)
 {
+    history_.rememberScrollPosition(text_->verticalScrollBar()->value());
     history_.visit(page);
     render(page);
 }
 
 void HelpWindow::goBack()
 {
+    history_.rememberScrollPosition(text_->verticalScrollBar()->value());
     if (const Page *page = history_.goBack())
-        render(*page);
+        returnTo(*page);
 }
 
 void HelpWindow::goForward()
 {
+    history_.rememberScrollPosition(text_->verticalScrollBar()->value());
     if (const Page *page = history_.goForward())
-        render(*page);
+        returnTo(*page);
+}
+
+// Back on a page the reader has seen: where he was on it.
+void HelpWindow::returnTo(const Page &page)
+{
+    render(page);
+    text_->verticalScrollBar()->setValue(page.scrollPosition);
 }
 
 void HelpWindow::render(const Page &page)

@@ -55,6 +55,7 @@ private:
     void navigate(const Page &page);
     void goBack();
     void goForward();
+    void returnTo(const Page &page);
     void render(const Page &page);
     void writePage(const Page &page);
     void rewriteForZoom();

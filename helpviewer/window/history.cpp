@@ -31,6 +31,12 @@ void History::visit(const Page &page)
     position_ = pages_.size() - 1;
 }
 
+void History::rememberScrollPosition(int position)
+{
+    if (!pages_.empty())
+        pages_[position_].scrollPosition = position;
+}
+
 const Page *History::goBack()
 {
     if (!canGoBack())

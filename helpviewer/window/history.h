@@ -17,6 +17,7 @@ struct Page
     QString heading; // of a message
     QString message;
     QStringList highlighted; // words of the search that led here
+    int scrollPosition = 0; // where the reader was when he left the page
 
     // The same place to a reader, whatever marks it carries.
     bool sameTopic(const Page &other) const;
@@ -40,6 +41,8 @@ public:
     const Page *goForward();
     // Only while the history is not empty.
     const Page &current() const { return pages_[position_]; }
+    // Keeps where the reader is on the current page, for coming back to it.
+    void rememberScrollPosition(int position);
 
 private:
     std::vector<Page> pages_;

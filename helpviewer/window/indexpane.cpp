@@ -162,6 +162,10 @@ bool IndexPane::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == filter_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape) {
+            emit leftWithEscape();
+            return true;
+        }
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
             stepSelection(key == Qt::Key_Down ? 1 : -1);
             return true;

@@ -29,6 +29,8 @@ public:
 
 signals:
     void entryChosen(int contentsRow);
+    // Esc in the field: the reader goes back to the topic.
+    void leftWithEscape();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +32,7 @@ void SearchPane::ensureControls()
     query_ = new QLineEdit;
     query_->setObjectName(QStringLiteral("txtSuchbegriff"));
     query_->setPlaceholderText(QStringLiteral("Gesuchte Wörter"));
+    query_->installEventFilter(this);
     searchButton_ = new QPushButton(QStringLiteral("Suchen"));
     searchButton_->setObjectName(QStringLiteral("cmdSuchen"));
     result_ = new QLabel;
@@ -64,6 +66,16 @@ void SearchPane::ensureControls()
               static_cast<QWidget *>(result_), static_cast<QWidget *>(hits_)})
             control->show();
     }
+}
+
+bool SearchPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == query_ && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        emit leftWithEscape();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SearchPane::showEvent(QShowEvent *event)

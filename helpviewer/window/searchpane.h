@@ -35,9 +35,12 @@ public:
 signals:
     // A hit was chosen: its section, and the words to mark in it.
     void hitChosen(std::size_t section, const QStringList &words);
+    // Esc in the field: the reader goes back to the topic.
+    void leftWithEscape();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ensureControls();

@@ -107,6 +107,7 @@ private slots:
     void zoomsWithKeys();
     void copiesSelectedText();
     void keysScrollTheTopicWithoutATextCursor();
+    void readsWithTheKeyboard();
     void followsLinks_data();
     void followsLinks();
     void findsInTheTopic();
@@ -512,6 +513,59 @@ void clickText(QTextBrowser *text, const QString &label)
 }
 
 } // namespace
+
+void TestHelpWindow::readsWithTheKeyboard()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Lang"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    QScrollBar *scrollBar = text->verticalScrollBar();
+    QTest::keyClick(text, Qt::Key_PageDown);
+    QTest::keyClick(text, Qt::Key_PageDown);
+    const int whereTheReaderWas = scrollBar->value();
+    QVERIFY(whereTheReaderWas > 0);
+
+    // Back and Forward return to where the reader was on each page.
+    auto *contents = window.findChild<QListView *>(QStringLiteral("lstInhalt"));
+    clickRow(contents, contents->model()->index(0, 0)); // Zug
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    QVERIFY(pageText(window).startsWith(QStringLiteral("Absatz")));
+    QCOMPARE(scrollBar->value(), whereTheReaderWas);
+    QTest::keyClick(text, Qt::Key_End);
+    QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+
+    // Backspace goes back too, to the end of the page where the reader left it.
+    QTest::keyClick(text, Qt::Key_Backspace);
+    QVERIFY(pageText(window).startsWith(QStringLiteral("Absatz")));
+    QCOMPARE(scrollBar->value(), scrollBar->maximum());
+
+    // The tabs have access keys; in a field Backspace edits, and Esc returns to the topic.
+    QTest::keyClick(text, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    filter->setFocus();
+    QTest::keyClicks(filter, "ob");
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QCOMPARE(filter->text(), QStringLiteral("o"));
+    QVERIFY(pageText(window).startsWith(QStringLiteral("Absatz")));
+    QTest::keyClick(filter, Qt::Key_Escape);
+    QVERIFY(text->hasFocus());
+    QTest::keyClick(text, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+    auto *query = window.findChild<QLineEdit *>(QStringLiteral("txtSuchbegriff"));
+    query->setFocus();
+    QTest::keyClick(query, Qt::Key_Escape);
+    QVERIFY(text->hasFocus());
+    QTest::keyClick(text, Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    // Ctrl+W closes the window.
+    QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!window.isVisible());
+}
 
 void TestHelpWindow::followsLinks_data()
 {

@@ -52,7 +52,25 @@ private slots:
     void knowsTheSameTopic();
     void keepsTheNewMarksOfARevisitedTopic();
     void clearForgetsEverything();
+    void keepsWhereTheReaderWas();
 };
+
+void TestHistory::keepsWhereTheReaderWas()
+{
+    History history;
+    history.rememberScrollPosition(5); // nothing to keep it for
+    QVERIFY(history.isEmpty());
+    history.visit(section(1));
+    history.rememberScrollPosition(120);
+    history.visit(section(2));
+    QCOMPARE(history.current().scrollPosition, 0);
+    history.rememberScrollPosition(40);
+    QCOMPARE(history.goBack()->scrollPosition, 120);
+    QCOMPARE(history.goForward()->scrollPosition, 40);
+    // The shown topic chosen anew starts at its top.
+    history.visit(section(2));
+    QCOMPARE(history.current().scrollPosition, 0);
+}
 
 void TestHistory::startsEmpty()
 {
