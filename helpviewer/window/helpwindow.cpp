@@ -189,7 +189,8 @@ void HelpWindow::resetHelp()
     entryOfSection_.clear();
     history_.clear();
     contentsModel_->setStringList({});
-    setWindowTitle(QStringLiteral("Hilfe"));
+    helpName_ = QStringLiteral("Hilfe");
+    setWindowTitle(helpName_);
 }
 
 std::optional<QByteArray> HelpWindow::readHelpBytes(const QString &path)
@@ -238,7 +239,8 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
     }
 
     const QString name = ansiText(help_->name);
-    setWindowTitle(name.trimmed().isEmpty() ? QStringLiteral("Hilfe") : name);
+    helpName_ = name.trimmed().isEmpty() ? QStringLiteral("Hilfe") : name;
+    setWindowTitle(helpName_);
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(help_->contents.size()));
     entryOfSection_.assign(help_->sections.size(), -1);
@@ -362,6 +364,11 @@ void HelpWindow::returnTo(const Page &page)
 void HelpWindow::render(const Page &page)
 {
     writePage(page);
+    // The title names the shown topic first: a window list or task bar shows where one is.
+    const QString topic = page.kind == Page::Kind::Section
+        ? ansiText(help_->sections[page.section].name).trimmed()
+        : QString();
+    setWindowTitle(topic.isEmpty() ? helpName_ : topic + QStringLiteral(" \u2013 ") + helpName_);
     text_->scrollToTop();
     text_->highlight(page.highlighted);
     markShownTopic(page);
@@ -376,7 +383,7 @@ void HelpWindow::writePage(const Page &page)
         entries.reserve(help_->contents.size());
         for (int row = 0; row < static_cast<int>(help_->contents.size()); ++row)
             entries.emplace_back(row, entryName(row));
-        text_->showEntryList(windowTitle(), entries,
+        text_->showEntryList(helpName_, entries,
                              QStringLiteral("Diese Hilfe hat kein Inhaltsverzeichnis."));
         break;
     }

@@ -71,6 +71,7 @@ private:
     std::vector<std::optional<std::size_t>> sectionOfEntry_; // per contents row
     std::vector<int> entryOfSection_; // first contents row, or -1
     History history_;
+    QString helpName_;
     bool searchPreparationDue_ = false;
 
     QTabWidget *navigation_ = nullptr;

@@ -225,7 +225,7 @@ void TestHelpWindow::tellsWhatWentWrong()
 void TestHelpWindow::showsTopicFormattedAndMarksIt()
 {
     HelpWindow &window = *openShown(QStringLiteral("Öl"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("Kordex-Hilfe"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Öl – Kordex-Hilfe"));
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
     QCOMPARE(text->toPlainText(), QStringLiteral("Öl ist ein Rohstoff. Rohstoff, Rohstoff.\n"));
     const QTextCharFormat format = text->document()->begin().begin().fragment().charFormat();
@@ -239,11 +239,13 @@ void TestHelpWindow::showsTopicFormattedAndMarksIt()
     clickRow(contents, contents->model()->index(2, 0));
     QCOMPARE(pageText(window), QStringLiteral("Der Ober bringt den Rohstoff."));
     QCOMPARE(contents->currentIndex().row(), 2);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Ober – Kordex-Hilfe"));
 
     // A listed topic without a section tells so instead of showing the last one.
     clickRow(contents, contents->model()->index(5, 0));
     QVERIFY(pageText(window).startsWith(QStringLiteral("Thema nicht gefunden")));
     QVERIFY(pageText(window).contains(QStringLiteral("„Verwaist“")));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kordex-Hilfe"));
     QVERIFY(!contents->currentIndex().isValid());
 
     // A topic missing from the contents is shown, and nothing is marked.
@@ -284,7 +286,7 @@ void TestHelpWindow::showsTxtTopicAsPlainText()
         = crlf({"PAGELORN", "TXT", "Editor", "Neu", "", "", "[Neu]", "Ein {\\b neues} Projekt:", "",
                 "\tSpeichern [Strg+S]", "", "[Ende]", "x", ""});
     HelpWindow &window = *openShown(QStringLiteral("Neu"), txtHelp);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Editor"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Neu – Editor"));
     QCOMPARE(pageText(window), QStringLiteral("Ein {\\b neues} Projekt:\n\n\tSpeichern [Strg+S]"));
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
     QVERIFY(text->hasFocus());
