@@ -268,8 +268,16 @@ void TestHelpWindow::showsContents()
                            "Verwaist"}));
     QVERIFY(!contents->currentIndex().isValid());
 
-    // The page's entries are links.
+    // The page's entries are links, reached with Tab and followed with Enter.
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClick(text, Qt::Key_Tab);
+    QVERIFY(text->hasFocus());
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(pageText(window).startsWith(QStringLiteral("Öl ist")));
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+
     QTextCursor onAffe(text->document()->findBlockByNumber(4));
     onAffe.movePosition(QTextCursor::NextCharacter);
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(onAffe).center());
