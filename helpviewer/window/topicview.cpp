@@ -3,6 +3,7 @@
 #include "common/qt/links.h"
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/rtf/rtfdocument.h"
+#include "helpviewer/rtf/rtflinks.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -275,11 +276,14 @@ void TopicView::followLink(const QUrl &url)
             emit entryChosen(row);
         return;
     }
-    const QString address = url.toString();
-    if (address.startsWith(u'#')) {
-        emit topicJumped(url.fragment(QUrl::FullyDecoded));
+    // The document's anchors come back as URLs: decoded whole, a topic's name with blanks and
+    // umlauts is the one the author wrote.
+    const LinkTarget target = linkTarget(url.toString(QUrl::FullyDecoded));
+    if (target.kind == LinkTarget::Kind::Topic) {
+        emit topicJumped(target.address);
         return;
     }
+    const QString address = url.toString();
     // A topic's text comes from whoever wrote the help: only the desktop's browser and mail
     // program are started for it, never a file or a program it names.
     if (isOpenedOutside(url))

@@ -65,6 +65,11 @@ const QByteArray rtfHelp
             "",
             "[Lang]",
             "{\\rtf1 " + QStringLiteral("Absatz\\par ").repeated(80) + "Ende.}",
+            "",
+            "[Verweise]",
+            "{\\rtf1 Siehe {\\field{\\*\\fldinst HYPERLINK \"#\\'c4rger\"}{\\fldrslt "
+            "\\'c4rger-Verweis}} und {\\field{\\*\\fldinst {HYPERLINK \\\\l \"Versteckt\" }}"
+            "{\\fldrslt {Textmarken-Verweis}}}.\\par}",
             ""});
 
 QString pageText(HelpWindow &window)
@@ -110,6 +115,7 @@ private slots:
     void readsWithTheKeyboard();
     void followsLinks_data();
     void followsLinks();
+    void followsJumpsAsWordProcessorsWriteThem();
     void findsInTheTopic();
     void findsFromWhereTheReaderIs();
     void printsTheTopicToAPdfFile();
@@ -638,6 +644,17 @@ void TestHelpWindow::followsLinks()
     QCOMPARE(pageText(window), page);
     QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+}
+
+void TestHelpWindow::followsJumpsAsWordProcessorsWriteThem()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Verweise"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    clickText(text, QStringLiteral("Ärger-Verweis"));
+    QCOMPARE(pageText(window), QStringLiteral("Viel Ärger."));
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    clickText(text, QStringLiteral("Textmarken-Verweis"));
+    QCOMPARE(pageText(window), QStringLiteral("Nur über die Suche: Geheimgang."));
 }
 
 namespace {
