@@ -5,15 +5,49 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <sys/fsuid.h>
+#include <cstdint>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace faulttest {
 
 namespace {
 
-// The user whose permissions a root test takes on: "nobody".
-constexpr int ordinaryUser = 65534;
+// Root's rights to read, write and search past file permissions.
+constexpr std::uint32_t permissionOverrides
+    = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH);
+
+struct Capabilities
+{
+    __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
+};
+
+// The calling thread's capabilities (glibc has no wrapper for these calls).
+bool readCapabilities(Capabilities &capabilities)
+{
+    return syscall(SYS_capget, &capabilities.header, capabilities.data) == 0;
+}
+
+bool writeCapabilities(Capabilities &capabilities)
+{
+    return syscall(SYS_capset, &capabilities.header, capabilities.data) == 0;
+}
+
+// Sets root's file-permission overrides in or out of force for the calling thread. Only the
+// effective set changes, so they can always be taken up again, and a program it starts gets
+// them back when it execs.
+bool setPermissionOverrides(bool inForce)
+{
+    Capabilities capabilities;
+    if (!readCapabilities(capabilities))
+        return false;
+    std::uint32_t &effective = capabilities.data[0].effective;
+    effective = inForce ? effective | (capabilities.data[0].permitted & permissionOverrides)
+                        : effective & ~permissionOverrides;
+    return writeCapabilities(capabilities);
+}
 // Large enough for the test's project and the QSaveFile copy beside it, small enough to fill.
 const QString smallDisk = QStringLiteral("size=64k");
 
@@ -151,11 +185,6 @@ bool FaultSite::prepare()
             return false;
         }
     }
-    if (m_fault == Fault::SourceUnreadable && runsAsRoot()) {
-        // The ordinary user must reach and write everything but the unreadable file.
-        return setMode(m_base, readOnlyFolder) && setMode(projectFolder(), everyone)
-            && setMode(sourceFolder(), everyone) && setMode(helpFolder(), everyone);
-    }
     return true;
 }
 
@@ -228,19 +257,20 @@ bool FaultSite::remove()
     return false;
 }
 
-int FaultSite::enterFaultUser()
+bool FaultSite::bindRoot()
 {
     if (m_fault != Fault::SourceUnreadable || !runsAsRoot())
-        return -1;
-    // Changing the file-system user from 0 drops root's right to ignore permissions for this
-    // thread (the one that runs the editor's commands); changing it back restores it.
-    return setfsuid(ordinaryUser);
+        return false;
+    // This thread runs the editor's commands; without the overrides, root is held to the
+    // owner's permissions of the files it made, and the topic file's owner may not read it.
+    // Unlike taking on an ordinary user's identity, this still lets root reach a checkout in
+    // a folder only root may enter.
+    return setPermissionOverrides(false);
 }
 
-void FaultSite::leaveFaultUser(int previous)
+void FaultSite::unbindRoot()
 {
-    if (previous >= 0)
-        setfsuid(static_cast<uid_t>(previous));
+    setPermissionOverrides(true);
 }
 
 } // namespace faulttest

@@ -3,8 +3,8 @@
 // Real file-system faults for the editor's fault tests, made so that they bite even when the
 // tests run as root (as CI does), who ignores file permissions:
 // - as root: a tiny tmpfs that fills up, a tmpfs remounted read-only, a file bind-mounted
-//   read-only over itself, and the file permissions of an ordinary user taken on for the
-//   moment of one command (setfsuid);
+//   read-only over itself, and file permissions that bind root too for the moment of one
+//   command (its right to override them is set aside);
 // - as an ordinary user: the file permissions themselves; a full disk cannot be made then.
 // Whatever a fault needs and cannot get is reported by canMake(), and its test is skipped.
 
@@ -45,18 +45,20 @@ public:
     QString projectFile() const;
     QString helpFile() const;
 
-    // Runs command with the file access of an ordinary user when the fault needs that and the
-    // test runs as root; else just runs it.
-    template<typename Command> void asFaultUser(Command command)
+    // Runs command with root bound by file permissions when the fault needs that and the test
+    // runs as root; else just runs it. Root stays root: it still reaches what it owns, such as
+    // a checkout in its own home folder and the stand-in help viewer there.
+    template<typename Command> void withFaultInForce(Command command)
     {
-        const auto previous = enterFaultUser();
+        const bool bound = bindRoot();
         command();
-        leaveFaultUser(previous);
+        if (bound)
+            unbindRoot();
     }
 
 private:
-    int enterFaultUser();
-    void leaveFaultUser(int previous);
+    bool bindRoot();
+    void unbindRoot();
     bool fill(const QString &folder);
 
     QString m_base;

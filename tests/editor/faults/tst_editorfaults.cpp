@@ -246,7 +246,7 @@ void TestEditorFaults::faultLeavesTheProjectIntact()
             if (dialog->isVisible())
                 dialog->close();
         });
-        site.asFaultUser([&] { run(window.get(), command); });
+        site.withFaultInForce([&] { run(window.get(), command); });
 
         // The user was told: by the help topic the editor has for it, else by a message box
         // that names the file.
