@@ -219,6 +219,8 @@ void frmHaupt::projektSteuerelementeOeffnen()
     txtNameHilfedatei->setEnabled(true);
     cmdHilfedateierstellen->setEnabled(true);
     RichTextBox->setEnabled(true);
+    // What the user types next belongs to the project just shown.
+    RichTextBox->setFocus();
 }
 
 bool frmHaupt::ansichtFuellen(const std::string &bytes, const QString &datei, Laden wie)

@@ -31,6 +31,8 @@ private slots:
     void menuEntriesHaveTheirKeys_data();
     void menuEntriesHaveTheirKeys();
     void tabOrderAfterAProjectIsOpen();
+    void typingAfterNeuOrOeffnenLandsInTheView_data();
+    void typingAfterNeuOrOeffnenLandsInTheView();
 
     void neuWritesTheFiveLines_data();
     void neuWritesTheFiveLines();
@@ -150,6 +152,34 @@ void TestFrmHaupt::tabOrderAfterAProjectIsOpen()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdHilfedateierstellen"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNameHilfedatei"));
+}
+
+void TestFrmHaupt::typingAfterNeuOrOeffnenLandsInTheView_data()
+{
+    QTest::addColumn<bool>("neu");
+    QTest::newRow("Neu") << true;
+    QTest::newRow("Öffnen") << false;
+}
+
+void TestFrmHaupt::typingAfterNeuOrOeffnenLandsInTheView()
+{
+    QFETCH(bool, neu);
+    const QString file = path("p.qrp");
+    if (neu) {
+        QVERIFY(editortest::neu(window(), file, Kind::Rtf, QStringLiteral("Hilfe")));
+    } else {
+        writeFile(file, crlf({"PAGELORN", "TXT", "Hilfe", "", ""}));
+        QVERIFY(oeffnen(window(), file));
+    }
+    // The platform gives the window back the keyboard once its dialogs are gone; offscreen,
+    // the test does.
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QCOMPARE(QApplication::focusWidget(), view());
+    // Typed the way a user does: into whatever has the keyboard.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Wort"));
+    QVERIFY2(view()->toPlainText().contains(QStringLiteral("Wort")),
+             qPrintable(view()->toPlainText()));
 }
 
 void TestFrmHaupt::neuWritesTheFiveLines_data()
