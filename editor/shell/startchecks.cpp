@@ -1,6 +1,7 @@
 #include "startchecks.h"
 
 #include "common/helpcall.h"
+#include "common/qt/waitcursor.h"
 #include "editor/topics/helpkey.h"
 
 #include <QDir>
@@ -45,6 +46,8 @@ bool startupFilesPresent(const QString &programFolder)
     for (const RequiredFile &required : requiredFiles(programFolder)) {
         if (!canBeOpened(required.path)) {
             QMessageBox box(QMessageBox::Critical, required.title, required.text, QMessageBox::Ok);
+            // The start holds the hourglass; the message waits for the user all the same.
+            const common::NormalPointer zeiger;
             box.exec();
             return false;
         }

@@ -7,7 +7,8 @@
 using namespace editortest;
 
 // The start routine's checks for the help viewer and the editor's help file in the program's
-// folder, with the exact message boxes, and the main window only when both are there.
+// folder, with the exact message boxes under the normal pointer, and the main window only when
+// both are there.
 class TestStart : public QObject
 {
     Q_OBJECT
@@ -82,6 +83,7 @@ void TestStart::missingFileEndsTheStartWithItsMessage()
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.pointer, Qt::ArrowCursor);
     QVERIFY(!openMainWindowOrNull());
     QVERIFY(!QApplication::overrideCursor());
 }

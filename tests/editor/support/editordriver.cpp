@@ -188,6 +188,8 @@ void Answers::messageBox(MessageBoxSeen *seen)
             seen->title = box->windowTitle();
             seen->text = box->text();
             seen->icon = box->icon();
+            if (const QCursor *pointer = QApplication::overrideCursor())
+                seen->pointer = pointer->shape();
         }
         click(box->button(QMessageBox::Ok));
     });

@@ -48,6 +48,8 @@ struct MessageBoxSeen
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // The screen-wide pointer while the box was shown.
+    Qt::CursorShape pointer = Qt::ArrowCursor;
 };
 
 // Each answer waits for its kind of modal dialog and returns what the test wants to check.
