@@ -314,6 +314,7 @@ void TestFrmHaupt::dialogsOfNeuAndOeffnenAreSetUpAsTheyAsk()
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
         QString suffix = "unset";
         bool confirmsOverwrite = false;
+        bool platformDialogAllowed = false;
         QString file = "unset";
     };
     const auto noteFileDialog = [](Seen *seen) {
@@ -323,6 +324,8 @@ void TestFrmHaupt::dialogsOfNeuAndOeffnenAreSetUpAsTheyAsk()
             seen->mode = dialog->acceptMode();
             seen->suffix = dialog->defaultSuffix();
             seen->confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            // These tests answer Qt's own dialog; the programs show the platform's if it has one.
+            seen->platformDialogAllowed = !dialog->testOption(QFileDialog::DontUseNativeDialog);
             seen->file = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
             dialog->reject();
         };
@@ -344,9 +347,11 @@ void TestFrmHaupt::dialogsOfNeuAndOeffnenAreSetUpAsTheyAsk()
     QCOMPARE(neuDialog.mode, QFileDialog::AcceptSave);
     QVERIFY(neuDialog.suffix.isEmpty());
     QVERIFY(neuDialog.confirmsOverwrite);
+    QVERIFY(neuDialog.platformDialogAllowed);
     QVERIFY(neuDialog.file.isEmpty());
     QCOMPARE(oeffnenDialog.filters, QStringList {"*.qrp"});
     QCOMPARE(oeffnenDialog.mode, QFileDialog::AcceptOpen);
+    QVERIFY(oeffnenDialog.platformDialogAllowed);
     QVERIFY(oeffnenDialog.file.isEmpty());
 
     QString title, label, preset = "unset";

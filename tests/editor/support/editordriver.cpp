@@ -16,6 +16,19 @@
 
 using editor::frmHaupt;
 
+namespace {
+
+// The tests answer Qt's own file dialog, whatever dialog the platform has; the programs
+// themselves show the platform's. This holds for the test programs only.
+void useQtsOwnDialogs()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(useQtsOwnDialogs)
+
 namespace editortest {
 
 namespace {
