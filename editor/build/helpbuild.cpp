@@ -2,8 +2,10 @@
 
 #include "common/qt/ansicodepage.h"
 #include "common/qt/quoted.h"
+#include "helpformat/topicpath.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace editor {
@@ -50,6 +52,15 @@ QString pathFromLine(const std::string &line)
     return common::fromAnsi(QByteArrayView(line.data(), qsizetype(line.size())));
 }
 
+// The topic file a path line names, by the rule the help build tool follows too.
+QString topicFile(const QString &projektdatei, const std::string &line)
+{
+    const std::filesystem::path file
+        = project::topicFilePath(QFileInfo(projektdatei).filesystemFilePath(),
+                                 QFileInfo(pathFromLine(line)).filesystemFilePath());
+    return QDir::toNativeSeparators(QFileInfo(file).filePath());
+}
+
 FileFault notCommitted(QSaveFile &help, const QString &hilfedatei, qint64 size)
 {
     return helpFileNotWritten(hilfedatei, writeFailureReason(hilfedatei, size, help.errorString()));
@@ -71,7 +82,8 @@ HelpBuildResult copyProject(const QString &projektdatei, const QString &hilfedat
     return withOutcome(Outcome::Built);
 }
 
-HelpBuildResult spliceInto(const QString &hilfedatei, const project::Lines &zeilen)
+HelpBuildResult spliceInto(const QString &projektdatei, const QString &hilfedatei,
+                           const project::Lines &zeilen)
 {
     QSaveFile help(hilfedatei);
     if (hilfedatei.isEmpty() || !openForReplacing(help))
@@ -79,7 +91,7 @@ HelpBuildResult spliceInto(const QString &hilfedatei, const project::Lines &zeil
 
     std::optional<FileFault> sourceFault;
     const auto readSource = [&](const std::string &line) -> std::optional<std::string> {
-        const QString source = pathFromLine(line);
+        const QString source = topicFile(projektdatei, line);
         if (namesSameFile(source, hilfedatei)) {
             sourceFault = sourceIsHelpFile(source, hilfedatei);
             return std::nullopt;
@@ -115,7 +127,7 @@ HelpBuildResult spliceSources(const QString &projektdatei, const QString &hilfed
     if (!project.bytes)
         return withFault(projectNotRead(projektdatei, project.reason));
     project::Lines zeilen = project::splitLines(*project.bytes);
-    HelpBuildResult result = spliceInto(hilfedatei, zeilen);
+    HelpBuildResult result = spliceInto(projektdatei, hilfedatei, zeilen);
     result.zeilen = std::move(zeilen);
     return result;
 }

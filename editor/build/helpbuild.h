@@ -32,9 +32,10 @@ std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
                                                  const QString &hilfedatei);
 
 // Writes the help file from the saved project: a copy for a TXT help, the project with each
-// topic's RTF file spliced in for an RTF help. The help file is replaced only when written
-// completely, except that a source that cannot be read leaves what was written before it, as the
-// help topic for that error says.
+// topic's RTF file spliced in for an RTF help (a relative path to it taken relative to the
+// project's folder). The help file is replaced only when written completely, except that a
+// source that cannot be read leaves what was written before it, as the help topic for that
+// error says.
 HelpBuildResult buildHelpFile(const QString &projektdatei, project::Hilfeart hilfeart,
                               const QString &hilfedatei);
 

@@ -1,8 +1,9 @@
 // The help-project library checked without Qt, for the Windows cross-build under Wine: the two
-// example projects byte for byte, line reading, deletion and the RTF build. The full suite is
-// tst_helpproject.
+// example projects byte for byte, line reading, deletion, the RTF build and where a topic path
+// points, with the platform's own path rules. The full suite is tst_helpproject.
 
 #include "helpformat/helpproject.h"
+#include "helpformat/topicpath.h"
 #include "tests/support/plaincheck.h"
 
 #include <initializer_list>
@@ -120,6 +121,41 @@ void checkRtfBuild()
     CHECK(result.failedLine == 13, "missing file");
 }
 
+void checkTopicPaths()
+{
+    struct Row
+    {
+        const char *name;
+        const char *project;
+        const char *written;
+        const char *expected;
+    };
+#ifdef _WIN32
+    const Row rows[] = {
+        {"name alone", "C:\\Hilfe\\p.qrp", "a.rtf", "C:\\Hilfe\\a.rtf"},
+        {"subfolder", "C:\\Hilfe\\p.qrp", "themen\\a.rtf", "C:\\Hilfe\\themen\\a.rtf"},
+        {"absolute", "C:\\Hilfe\\p.qrp", "D:\\Texte\\a.rtf", "D:\\Texte\\a.rtf"},
+        {"from the drive's root", "C:\\Hilfe\\p.qrp", "\\Texte\\a.rtf", "C:\\Texte\\a.rtf"},
+        {"network share", "C:\\Hilfe\\p.qrp", "\\\\server\\share\\a.rtf",
+         "\\\\server\\share\\a.rtf"},
+        {"empty names no file", "C:\\Hilfe\\p.qrp", "", ""},
+        {"project without folder", "p.qrp", "a.rtf", "a.rtf"},
+    };
+#else
+    const Row rows[] = {
+        {"name alone", "/hilfe/p.qrp", "a.rtf", "/hilfe/a.rtf"},
+        {"subfolder", "/hilfe/p.qrp", "themen/a.rtf", "/hilfe/themen/a.rtf"},
+        {"parent folder", "/hilfe/kordex/p.qrp", "../a.rtf", "/hilfe/kordex/../a.rtf"},
+        {"absolute", "/hilfe/p.qrp", "/texte/a.rtf", "/texte/a.rtf"},
+        {"empty names no file", "/hilfe/p.qrp", "", ""},
+        {"project without folder", "p.qrp", "a.rtf", "a.rtf"},
+        {"relative project", "hilfe/p.qrp", "a.rtf", "hilfe/a.rtf"},
+    };
+#endif
+    for (const Row &row : rows)
+        CHECK_BYTES(topicFilePath(row.project, row.written).string(), row.expected, row.name);
+}
+
 } // namespace
 
 int main()
@@ -128,5 +164,6 @@ int main()
     checkLineReading();
     checkDeletion();
     checkRtfBuild();
+    checkTopicPaths();
     return plaincheck::finish("check_helpproject");
 }

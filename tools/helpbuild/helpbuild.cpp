@@ -1,6 +1,7 @@
 #include "tools/helpbuild/helpbuild.h"
 
 #include "helpformat/helpproject.h"
+#include "helpformat/topicpath.h"
 
 #include <fstream>
 #include <iterator>
@@ -26,12 +27,6 @@ std::optional<std::string> readBytes(const fs::path &file)
     if (in.bad())
         return std::nullopt;
     return bytes;
-}
-
-fs::path resolveAgainst(const fs::path &folder, const std::string &pathAsWritten)
-{
-    const fs::path path(pathAsWritten);
-    return path.is_absolute() ? path : folder / path;
 }
 
 // Written beside the help file and renamed over it only once complete.
@@ -92,9 +87,8 @@ Outcome buildHelpFile(const fs::path &projectFile, const fs::path &helpFile)
     if (project::isTxt(header.kind)) {
         out.write(project->data(), static_cast<std::streamsize>(project->size()));
     } else {
-        const fs::path folder = projectFile.parent_path();
         const auto readSource = [&](const std::string &pathAsWritten) {
-            const fs::path source = resolveAgainst(folder, pathAsWritten);
+            const fs::path source = project::topicFilePath(projectFile, pathAsWritten);
             inputs.push_back(source);
             return readBytes(source);
         };
@@ -106,7 +100,7 @@ Outcome buildHelpFile(const fs::path &projectFile, const fs::path &helpFile)
         if (result.status == project::StreamedBuildResult::Status::SourceUnreadable)
             message = projectFile.string() + ":" + std::to_string(result.failedLine)
                 + ": cannot read the topic file "
-                + quoted(resolveAgainst(folder, result.failedPath));
+                + quoted(project::topicFilePath(projectFile, result.failedPath));
     }
     out.close();
     if (message.empty() && !out)

@@ -21,10 +21,8 @@ struct Outcome
 // Writes the help file of a project. A TXT project is copied byte for byte; in an RTF project
 // every line after a line beginning with "[" names a topic file whose lines take its place.
 //
-// Unlike the editor, which opens a topic file at the path exactly as written (so a relative
-// path depends on its working folder), this tool resolves a relative path against the
-// project's own folder: the sources can then live anywhere in a checkout and still name their
-// topic files by name alone.
+// Like the editor, it takes a relative topic path relative to the project's own folder: the
+// sources can then live anywhere in a checkout and still name their topic files by name alone.
 //
 // The help file is replaced only when the whole build succeeded; a failed build leaves an
 // earlier help file as it was and no partial one behind, so the next build starts afresh.

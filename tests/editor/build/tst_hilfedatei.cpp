@@ -22,6 +22,8 @@ private slots:
     void txtHelpIsTheProjectByteForByte();
     void rtfHelpSplicesTheSources_data();
     void rtfHelpSplicesTheSources();
+    void relativeTopicPathsAreTakenFromTheProjectsFolder_data();
+    void relativeTopicPathsAreTakenFromTheProjectsFolder();
     void unwritableHelpFileIsFehler1_data();
     void unwritableHelpFileIsFehler1();
     void unreadableSourceIsFehler2AndKeepsWhatWasWritten();
@@ -87,6 +89,42 @@ void TestHilfedatei::rtfHelpSplicesTheSources()
              crlf({"PAGELORN", "RTF", "H", "", "A", "", "[A]"}) + spliced
                  + "\r\n[B]\r\nB\r\n\r\n[C]\r\n" + spliced + "\r\n");
     QVERIFY(calls(0).isEmpty());
+}
+
+void TestHilfedatei::relativeTopicPathsAreTakenFromTheProjectsFolder_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("file"); // below the temporary folder, which holds the project
+    QTest::newRow("name alone") << "a.rtf"
+                                << "a.rtf";
+    QTest::newRow("in a subfolder") << "themen/a.rtf"
+                                    << "themen/a.rtf";
+    QTest::newRow("dot folder") << "./a.rtf"
+                                << "a.rtf";
+}
+
+void TestHilfedatei::relativeTopicPathsAreTakenFromTheProjectsFolder()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, file);
+    QDir().mkpath(QFileInfo(path(file)).absolutePath());
+    writeFile(path(file), "{\\rtf1 Richtig}");
+    // The program was started elsewhere, where a file of that name holds something else.
+    QTemporaryDir elsewhere;
+    QDir(elsewhere.path()).mkpath(QStringLiteral("themen"));
+    writeFile(elsewhere.filePath(file), "{\\rtf1 Falsch}");
+    const QString started = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    const auto backHome = qScopeGuard([&] { QDir::setCurrent(started); });
+
+    writeFile(project(),
+              crlf({"PAGELORN", "RTF", "H", "", "", "[A]"})
+                  + QDir::toNativeSeparators(written).toLocal8Bit() + "\r\n\r\n");
+    QVERIFY(oeffnen(window(), project()));
+    build(help());
+    QVERIFY(calls(0).isEmpty());
+    QCOMPARE(fileBytes(help()),
+             crlf({"PAGELORN", "RTF", "H", "", "", "[A]", "{\\rtf1 Richtig}", ""}));
 }
 
 void TestHilfedatei::unwritableHelpFileIsFehler1_data()
