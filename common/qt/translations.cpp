@@ -7,16 +7,18 @@
 
 namespace common {
 
-bool installGermanQtTranslations(QCoreApplication &app)
+bool installGermanQtTranslations(QCoreApplication &app, const QString &folder)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString where
+        = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     auto *translator = new QTranslator(&app);
-    if (!translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
+    for (const QString &catalogue : {QStringLiteral("qt"), QStringLiteral("qtbase")}) {
+        if (translator->load(QLocale(QLocale::German), catalogue, QStringLiteral("_"), where))
+            return QCoreApplication::installTranslator(translator);
     }
-    return QCoreApplication::installTranslator(translator);
+    delete translator;
+    return false;
 }
 
 } // namespace common
