@@ -5,7 +5,7 @@ set(KORDEX_Kordex_MINOR 1)
 set(KORDEX_Kordex_DESCRIPTION "Kordex - Bilderkatalog der Einheiten von GDI und Nod")
 set(KORDEX_Quirnal_MAJOR 2)
 set(KORDEX_Quirnal_MINOR 5)
-set(KORDEX_Quirnal_DESCRIPTION "Quirnal - Editor fuer Hilfeprojekte")
+set(KORDEX_Quirnal_DESCRIPTION "Quirnal - Editor für Hilfeprojekte")
 
 # The version header of a program's About dialog, "<folder of the target>/version.h" below the
 # build's generated folder, made from cmake/programversion.h.in with the program's numbers.

@@ -44,13 +44,14 @@ std::string stringValue(std::vector<char> &info, const wchar_t *name)
     return narrow(value);
 }
 
-void checkProgram(const wchar_t *carrier, const char *name, const char *versionText, WORD major,
-                  WORD minor)
+void checkProgram(const wchar_t *carrier, const char *name, const char *description,
+                  const char *versionText, WORD major, WORD minor)
 {
     std::vector<char> info = versionInfo(ownFolder() + L"\\" + carrier);
     CHECK(!info.empty(), name);
     if (info.empty())
         return;
+    CHECK_BYTES(stringValue(info, L"FileDescription"), description, name);
     CHECK_BYTES(stringValue(info, L"FileVersion"), versionText, name);
     CHECK_BYTES(stringValue(info, L"ProductVersion"), versionText, name);
     CHECK_BYTES(stringValue(info, L"ProductName"), name, name);
@@ -72,7 +73,10 @@ void checkProgram(const wchar_t *carrier, const char *name, const char *versionT
 
 int main()
 {
-    checkProgram(L"versioninfo_kordex.exe", "Kordex", "1.01", 1, 1);
-    checkProgram(L"versioninfo_quirnal.exe", "Quirnal", "2.05", 2, 5);
+    // The descriptions in UTF-8, as stringValue() gives them.
+    checkProgram(L"versioninfo_kordex.exe", "Kordex",
+                 "Kordex - Bilderkatalog der Einheiten von GDI und Nod", "1.01", 1, 1);
+    checkProgram(L"versioninfo_quirnal.exe", "Quirnal", "Quirnal - Editor für Hilfeprojekte",
+                 "2.05", 2, 5);
     return plaincheck::finish("check_versioninfo");
 }
