@@ -1,6 +1,7 @@
 #include "frminfo.h"
 
 #include "common/qt/labelmouse.h"
+#include "common/qt/layoutfonts.h"
 #include "common/qt/pictures.h"
 #include "common/qt/placement.h"
 #include "common/qt/windowrules.h"
@@ -92,9 +93,11 @@ frmInfo::frmInfo()
 {
     setWindowTitle(QStringLiteral("Info"));
     setWindowIcon(editor::assets::windowIcon());
+    common::useLayoutFont(this);
     common::makeFixedTopLevel(this, common::sizeFromTwips(8070, 6030));
     steuerelementeAnlegen();
     laden();
+    common::fitLayoutTexts(this);
 }
 
 void frmInfo::steuerelementeAnlegen()

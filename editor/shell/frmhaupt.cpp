@@ -1,6 +1,7 @@
 #include "frmhaupt.h"
 
 #include "common/qt/help.h"
+#include "common/qt/layoutfonts.h"
 #include "common/qt/placement.h"
 #include "common/qt/quoted.h"
 #include "common/qt/waitcursor.h"
@@ -104,12 +105,14 @@ frmHaupt::frmHaupt()
     setObjectName(QStringLiteral("frmHaupt"));
     setWindowTitle(QStringLiteral("Quirnal"));
     setWindowIcon(editor::assets::windowIcon());
+    common::useLayoutFont(this);
     steuerelementeAnlegen();
     menuesAnlegen();
     m_ansichtstext = std::make_unique<editor::ViewText>(RichTextBox);
     // The client area below the menu bar has the window's size.
     common::makeFixedTopLevel(
         this, common::sizeFromTwips(7815, 9405) + QSize(0, menuBar()->sizeHint().height()), true);
+    common::fitLayoutTexts(this);
 }
 
 frmHaupt::~frmHaupt() = default;

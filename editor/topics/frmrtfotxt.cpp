@@ -1,5 +1,6 @@
 #include "frmrtfotxt.h"
 
+#include "common/qt/layoutfonts.h"
 #include "common/qt/placement.h"
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
@@ -17,6 +18,7 @@ frmRTFoTXT::frmRTFoTXT(project::Hilfeart bisher)
     setObjectName(QStringLiteral("frmRTFoTXT"));
     setWindowTitle(QStringLiteral("RTF- oder TXT-Hilfedatei"));
     setWindowIcon(editor::assets::windowIcon());
+    common::useLayoutFont(this);
     common::makeFixedTopLevel(this, common::sizeFromTwips(3270, 2055));
 
     auto *optRTF = common::place<QRadioButton>(this, "optRTF", {960, 360, 1335, 255},
@@ -38,6 +40,7 @@ frmRTFoTXT::frmRTFoTXT(project::Hilfeart bisher)
     // Esc reaches the cancel button through the dialog's own handling.
     connect(cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     openHelpTopicOnF1(this, QStringLiteral("Neu"));
+    common::fitLayoutTexts(this);
 }
 
 project::Hilfeart frmRTFoTXT::zeigen(project::Hilfeart bisher)

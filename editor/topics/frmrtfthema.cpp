@@ -1,5 +1,6 @@
 #include "frmrtfthema.h"
 
+#include "common/qt/layoutfonts.h"
 #include "common/qt/waitcursor.h"
 #include "editor/topics/commondialog.h"
 
@@ -29,6 +30,7 @@ frmRTFThema::frmRTFThema(Projektansicht &ansicht)
     setTabOrder(Check, cmdThemahinzufuegen);
     setTabOrder(cmdThemahinzufuegen, cmdAbbrechen);
     TextName->setFocus();
+    common::fitLayoutTexts(this);
     common::centreOnScreen(this);
 }
 

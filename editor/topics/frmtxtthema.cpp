@@ -1,5 +1,7 @@
 #include "frmtxtthema.h"
 
+#include "common/qt/layoutfonts.h"
+
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,6 +33,7 @@ frmTXTThema::frmTXTThema(Projektansicht &ansicht)
     setTabOrder(Check, TextName);
     setTabOrder(TextName, TextThema);
     cmdAbbrechen->setFocus();
+    common::fitLayoutTexts(this);
     // Placed where the system places a new window, not centred.
 }
 

@@ -1,5 +1,6 @@
 #include "themadialog.h"
 
+#include "common/qt/layoutfonts.h"
 #include "common/qt/waitcursor.h"
 #include "editor/assets/windowicon.h"
 #include "editor/build/projectfiles.h"
@@ -29,6 +30,7 @@ ThemaDialog::ThemaDialog(Projektansicht &ansicht, project::Hilfeart hilfeart)
     , m_hilfeart(hilfeart)
 {
     setWindowIcon(editor::assets::windowIcon());
+    common::useLayoutFont(this);
     openHelpTopicOnF1(this, QStringLiteral("Thema hinzufügen"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/qt/keypreview.h"
 #include "common/qt/labelmouse.h"
+#include "common/qt/layoutfonts.h"
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
 #include "viewer/about/herausgeber.h"
@@ -97,20 +98,21 @@ frmInfo::frmInfo()
 {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Info"));
+    common::useLayoutFont(this);
     common::makeFixedTopLevel(this, common::sizeFromTwips(5670, 7695));
     steuerelementeAnlegen();
     laden();
+    common::fitLayoutTexts(this);
 }
 
 void frmInfo::steuerelementeAnlegen()
 {
     lbl.resize(10);
     for (const Feld &feld : felder()) {
-        auto *label = new QLabel(feld.text, this);
+        auto *label = new common::BlankBreakLabel(feld.text, this);
         label->setObjectName(QString::fromUtf8(feld.name));
         label->setGeometry(common::rectFromTwips(360, feld.oben, 4935, feld.hoehe));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setWordWrap(true);
         label->setFont(schrift(feld.schrift));
         if (feld.farbe.isValid())
             common::setTextColour(label, feld.farbe);

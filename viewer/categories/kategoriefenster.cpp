@@ -1,5 +1,6 @@
 #include "kategoriefenster.h"
 
+#include "common/qt/layoutfonts.h"
 #include "common/qt/placement.h"
 #include "common/qt/windowrules.h"
 #include "viewer/catalogue/katalog.h"
@@ -8,7 +9,6 @@
 #include "viewer/categories/linie.h"
 #include "viewer/core/start.h"
 #include "viewer/info/frminformationen.h"
-#include "viewer/info/schrifteinpassung.h"
 
 #include <QLabel>
 
@@ -26,6 +26,7 @@ Kategoriefenster::Kategoriefenster(const Kategorietafel &tafel)
 {
     setObjectName(QString::fromUtf8(tafel.fenster));
     setWindowTitle(QString::fromUtf8(tafel.titel));
+    common::useLayoutFont(this);
     common::makeFixedTopLevel(this, common::sizeFromTwips(tafel.breite, tafel.hoehe));
     linienAnlegen();
     bilderAnlegen();
@@ -45,7 +46,6 @@ void Kategoriefenster::linienAnlegen()
 void Kategoriefenster::bilderAnlegen()
 {
     const QString fenster = objectName();
-    QList<QLabel *> beschriftungen;
     for (const Bildfeldangabe &angabe : m_tafel.bilder) {
         const QString bild = QString::fromUtf8(angabe.name);
         auto *feld = new Bildfeld(bildpfad(fenster, bild), this);
@@ -57,18 +57,16 @@ void Kategoriefenster::bilderAnlegen()
         connect(feld, &Bildfeld::doppelgeklickt, this, [this, bild] { bildDoppelgeklickt(bild); });
 
         for (const Beschriftung &beschriftung : angabe.beschriftungen) {
-            auto *label = common::place<QLabel>(
+            auto *label = common::place<common::BlankBreakLabel>(
                 this, beschriftung.name,
                 {beschriftung.links, beschriftung.oben, beschriftung.breite, beschriftung.hoehe},
                 QString::fromUtf8(beschriftung.text));
             if (beschriftung.index >= 0)
                 label->setProperty("index", beschriftung.index);
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            label->setWordWrap(true);
-            beschriftungen << label;
         }
     }
-    schriftEinpassen(beschriftungen, 7.0);
+    common::fitLayoutTexts(this);
 }
 
 void Kategoriefenster::bildDoppelgeklickt(const QString &bild)

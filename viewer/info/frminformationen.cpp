@@ -1,10 +1,10 @@
 #include "frminformationen.h"
 
+#include "common/qt/layoutfonts.h"
 #include "common/qt/placement.h"
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
 #include "viewer/core/start.h"
-#include "viewer/info/schrifteinpassung.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +73,7 @@ frmInformationen::frmInformationen(const Objektdaten &objekt)
 {
     setObjectName(QStringLiteral("frmInformationen"));
     setWindowTitle(QStringLiteral("Informationen"));
+    common::useLayoutFont(this);
     common::makeFixedTopLevel(this, common::sizeFromTwips(5895, 4935));
     zeilenAnlegen();
 
@@ -92,7 +93,6 @@ void frmInformationen::zeilenAnlegen()
         QLabel *beschriftung
             = feld(this, zeile.beschriftungsfeld, {360, oben, 1575, 255}, Qt::AlignRight);
         beschriftung->setText(QString::fromUtf8(zeile.beschriftung));
-        m_beschriftungen.append(beschriftung);
         m_wertfelder.append(feld(this, zeile.wertfeld, {2040, oben, 3525, 255}, Qt::AlignLeft));
         oben += 240;
     }
@@ -105,18 +105,7 @@ void frmInformationen::laden(const Objektdaten &objekt)
     const auto werte = werteInZeilenfolge(objekt);
     for (qsizetype zeile = 0; zeile < m_wertfelder.size(); ++zeile)
         m_wertfelder[zeile]->setText(werte[static_cast<size_t>(zeile)]);
-    wertschriftEinpassen();
-}
-
-// The captions take one size that fits them all, the same for every object; a value takes that
-// size too, or a smaller one of its own if it is too long for it.
-void frmInformationen::wertschriftEinpassen()
-{
-    schriftEinpassen(m_beschriftungen);
-    const QFont beschriftungsschrift = m_beschriftungen.front()->font();
-    for (QLabel *wertfeld : std::as_const(m_wertfelder))
-        wertfeld->setFont(beschriftungsschrift);
-    schriftEinpassen(m_wertfelder, beschriftungsschrift.pointSizeF());
+    common::fitLayoutTexts(this);
 }
 
 void frmInformationen::zeigen(const Objektdaten &objekt)

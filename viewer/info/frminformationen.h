@@ -25,9 +25,7 @@ public:
 private:
     void laden(const Objektdaten &objekt);
     void zeilenAnlegen();
-    void wertschriftEinpassen();
 
-    QList<QLabel *> m_beschriftungen;
     QList<QLabel *> m_wertfelder;
 };
 

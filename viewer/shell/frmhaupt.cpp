@@ -1,5 +1,6 @@
 #include "frmhaupt.h"
 
+#include "common/qt/layoutfonts.h"
 #include "common/qt/windowrules.h"
 #include "viewer/about/frminfo.h"
 #include "viewer/core/start.h"
@@ -71,6 +72,7 @@ frmHaupt::frmHaupt()
     setObjectName(QStringLiteral("frmHaupt"));
     setWindowTitle(QStringLiteral("Ironvale 1 - Gebäude und Einheiten Betrachter"));
     setWindowIcon(Start::hauptfenstersymbol());
+    common::useLayoutFont(this);
 
     auto *flaeche = new Hauptflaeche;
     flaeche->losgelassen = [this](Qt::MouseButton taste, const QPoint &punkt) {
@@ -83,6 +85,7 @@ frmHaupt::frmHaupt()
     // The client area is measured without the menu bar.
     const QSize client = common::sizeFromTwips(8010, 7335);
     common::makeFixedTopLevel(this, client + QSize(0, menuBar()->sizeHint().height()));
+    common::fitLayoutTexts(this);
 }
 
 void frmHaupt::schaltflaechenAnlegen(QWidget *flaeche)

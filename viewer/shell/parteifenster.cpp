@@ -1,5 +1,6 @@
 #include "parteifenster.h"
 
+#include "common/qt/layoutfonts.h"
 #include "common/qt/windowrules.h"
 #include "viewer/categories/kategoriefenster.h"
 #include "viewer/core/start.h"
@@ -82,6 +83,7 @@ Parteifenster::Parteifenster(const Parteifensterangabe &angabe)
     const QString fenster = QString::fromUtf8(angabe.fenster);
     setObjectName(fenster);
     setWindowTitle(QString::fromUtf8(angabe.titel));
+    common::useLayoutFont(this);
     common::makeFixedTopLevel(this, common::sizeFromTwips(10080, 10560));
 
     QWidget *vorige = nullptr;
@@ -100,6 +102,7 @@ Parteifenster::Parteifenster(const Parteifensterangabe &angabe)
             schaltflaeche->setFocus();
         vorige = schaltflaeche;
     }
+    common::fitLayoutTexts(this);
     Start::fensterkonventionAnwenden(this, QStringLiteral("GDI / Nod"));
 }
 

@@ -5,6 +5,7 @@
 #include "viewer/categories/bildfeld.h"
 #include "viewer/categories/kategoriefenster.h"
 #include "viewer/categories/kategorietafeln.h"
+#include "wholetexts.h"
 
 #include <QtTest>
 #include <set>
@@ -345,23 +346,14 @@ void TestKategoriefenster::linieReichtUeberDasFenster()
 
 void TestKategoriefenster::keineBeschriftungAbgeschnitten()
 {
-    // Whatever the desktop's default font, every caption shows whole, broken at its blanks, in
-    // a size that stays readable.
+    // Every caption shows whole, broken at its blanks, down to its lowest ink, at 8 pt or more.
     QStringList abgeschnitten;
     int beschriftungen = 0;
     for (const Kategorietafel &tafel : kategorietafeln()) {
         QWidget *fenster = Kategoriefenster::zeigen(QString::fromUtf8(tafel.fenster));
-        const auto labels = fenster->findChildren<QLabel *>(QRegularExpression("^Label\\d+$"));
-        for (const QLabel *label : labels) {
-            ++beschriftungen;
-            const QRect text
-                = QFontMetrics(label->font())
-                      .boundingRect(QRect(0, 0, label->width(), 10000),
-                                    Qt::TextWordWrap | Qt::AlignHCenter, label->text());
-            if (text.width() > label->width() || text.height() > label->height()
-                || label->font().pointSizeF() < 6)
-                abgeschnitten << fenster->objectName() + ": " + label->text();
-        }
+        const TextsSeen gesehen = checkTextsShownWhole(fenster);
+        beschriftungen += gesehen.controls;
+        abgeschnitten << gesehen.notWhole;
         fenster->close();
     }
     QCOMPARE(beschriftungen, 52);

@@ -1,0 +1,177 @@
+#include "common/qt/layoutfonts.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QWidget>
+#include <QtTest>
+
+// The layout's faces, the narrow face for a word too wide for its box, and captions broken at
+// blanks only.
+class TestLayoutFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void layoutFacesResolveToMetricCompatibleOnes_data();
+    void layoutFacesResolveToMetricCompatibleOnes();
+    void narrowFaceIsNarrower();
+    void linesBreakAtBlanksOnly_data();
+    void linesBreakAtBlanksOnly();
+    void blankBreakLabelDrawsItsLines_data();
+    void blankBreakLabelDrawsItsLines();
+    void fitting_data();
+    void fitting();
+};
+
+void TestLayoutFonts::initTestCase()
+{
+    common::installLayoutFontSubstitutions();
+}
+
+void TestLayoutFonts::layoutFacesResolveToMetricCompatibleOnes_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("system font of the layout") << "MS Sans Serif"
+                                               << "Liberation Sans";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+}
+
+void TestLayoutFonts::layoutFacesResolveToMetricCompatibleOnes()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, drawn);
+    QCOMPARE(QFontInfo(QFont(asked, 8)).family(), drawn);
+    QCOMPARE(common::layoutFont().pointSizeF(), 8.0);
+    QCOMPARE(QFontInfo(common::layoutFont()).family(), "Liberation Sans");
+    // The width the layout was drawn for: 93 px of the label's 97.
+    QCOMPARE(QFontMetrics(common::layoutFont()).horizontalAdvance("Pfad der Hilfedatei:"), 93);
+}
+
+void TestLayoutFonts::narrowFaceIsNarrower()
+{
+    QFont bold = common::layoutFont();
+    bold.setBold(true);
+    const QFont narrow = common::narrowFace(bold);
+    QCOMPARE(QFontInfo(narrow).family(), "Liberation Sans Narrow");
+    QCOMPARE(narrow.pointSizeF(), 8.0);
+    QVERIFY(QFontInfo(narrow).bold());
+    QCOMPARE(QFontMetrics(common::narrowFace(common::layoutFont())).horizontalAdvance("mando-"),
+             31);
+    // A face without a narrow sibling stays as it is.
+    const QFont mono(QStringLiteral("Liberation Mono"), 8);
+    QCOMPARE(QFontInfo(common::narrowFace(mono)).family(), "Liberation Mono");
+}
+
+void TestLayoutFonts::linesBreakAtBlanksOnly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widest"); // the box is as wide as this
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("not after a full stop before a digit")
+        << "Schüt- ze MK.4"
+        << "Schüt-" << QStringList {"Schüt-", "ze", "MK.4"};
+    QTest::newRow("words that fit share a line")
+        << "Com- mando- bot V.2.1"
+        << "Com- mando-" << QStringList {"Com- mando-", "bot V.2.1"};
+    QTest::newRow("a word too wide keeps its own line")
+        << "Tiberium Raffinerie"
+        << "Tib" << QStringList {"Tiberium", "Raffinerie"};
+    QTest::newRow("trailing blank") << "Heliport "
+                                    << "Heliport" << QStringList {"Heliport"};
+    QTest::newRow("not at a hyphen inside a word") << "Latten-Zaun"
+                                                   << "Latten" << QStringList {"Latten-Zaun"};
+}
+
+void TestLayoutFonts::linesBreakAtBlanksOnly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, widest);
+    QFETCH(QStringList, lines);
+    const QFontMetrics metrics(common::layoutFont());
+    QCOMPARE(common::linesBrokenAtBlanks(text, metrics, metrics.horizontalAdvance(widest)), lines);
+}
+
+namespace {
+
+// The bands of rows with ink, from top to bottom: a drawn line of text each.
+int inkBands(const QImage &image, const QColor &background)
+{
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = image.pixelColor(x, y) != background;
+        bands += ink && !inBand;
+        inBand = ink;
+    }
+    return bands;
+}
+
+} // namespace
+
+void TestLayoutFonts::blankBreakLabelDrawsItsLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("Schüt- ze MK.4") << "Schüt- ze MK.4" << 3;
+    QTest::newRow("Com- mando- bot V.2.1") << "Com- mando- bot V.2.1" << 4;
+}
+
+// Drawn as a user sees it in a 33-pixel caption of the infantry window.
+void TestLayoutFonts::blankBreakLabelDrawsItsLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QWidget window;
+    common::useLayoutFont(&window);
+    auto *label = new common::BlankBreakLabel(text, &window);
+    label->setGeometry(0, 0, 33, 57);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    common::fitLayoutTexts(&window);
+    const QImage image = label->grab().toImage();
+    QCOMPARE(inkBands(image, label->palette().color(QPalette::Window)), lines);
+}
+
+void TestLayoutFonts::fitting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("drawnAt");
+    QTest::newRow("fits: as it is")
+        << "Pfad der Hilfedatei:" << 8.0 << QSize(97, 17) << "Liberation Sans" << 8.0;
+    QTest::newRow("a word too wide: narrow face, same size")
+        << "Com- mando- bot" << 8.0 << QSize(33, 57) << "Liberation Sans Narrow" << 8.0;
+    QTest::newRow("too wide even narrow: smaller")
+        << "Überarbeitung" << 12.0 << QSize(70, 25) << "Liberation Sans Narrow" << 10.0;
+    QTest::newRow("never below 8 pt")
+        << "Herstellung von Fahrzeugen" << 12.0 << QSize(20, 17) << "Liberation Sans Narrow" << 8.0;
+}
+
+void TestLayoutFonts::fitting()
+{
+    QFETCH(QString, text);
+    QFETCH(qreal, points);
+    QFETCH(QSize, box);
+    QFETCH(QString, family);
+    QFETCH(qreal, drawnAt);
+    QWidget window;
+    common::useLayoutFont(&window);
+    auto *label = new common::BlankBreakLabel(text, &window);
+    label->setGeometry(QRect(QPoint(), box));
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    label->setFont(font);
+    common::fitLayoutTexts(&window);
+    const QFontInfo drawn(label->font());
+    QCOMPARE(drawn.family(), family);
+    QCOMPARE(label->font().pointSizeF(), drawnAt);
+}
+
+QTEST_MAIN(TestLayoutFonts)
+#include "tst_layoutfonts.moc"

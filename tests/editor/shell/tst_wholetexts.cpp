@@ -1,0 +1,142 @@
+#include "editor/about/frminfo.h"
+#include "editor/shell/frmhaupt.h"
+#include "editor/topics/frmrtfotxt.h"
+#include "editor/topics/frmrtfthema.h"
+#include "editor/topics/frmtxtthema.h"
+#include "editordriver.h"
+#include "wholetexts.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QtTest>
+
+using namespace editor;
+
+namespace {
+
+// The topic dialogs only read the project when a topic is added; these tests add none.
+class NoProject : public Projektansicht
+{
+public:
+    editor::OpenProject &offenesProjekt() override { return m_projekt; }
+    bool speichern() override { return false; }
+    void ansichtLaden() override { }
+
+private:
+    editor::OpenProject m_projekt;
+};
+
+} // namespace
+
+// Every fixed-layout window of the editor shows each text of its labels, buttons, option
+// buttons and check boxes whole inside its box at the layout's size, none drawn below 8 pt.
+class TestWholeTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void mainWindow();
+    void kindChooser();
+    void topicDialogs_data();
+    void topicDialogs();
+    void aboutDialog();
+    void layoutFaces_data();
+    void layoutFaces();
+
+private:
+    static void check(const QWidget *window, int atLeast);
+};
+
+void TestWholeTexts::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestWholeTexts::check(const QWidget *window, int atLeast)
+{
+    QVERIFY(window);
+    const TextsSeen seen = checkTextsShownWhole(window);
+    QVERIFY2(seen.controls >= atLeast, qPrintable(QString::number(seen.controls)));
+    QCOMPARE(seen.notWhole, QStringList());
+}
+
+void TestWholeTexts::mainWindow()
+{
+    const auto window = editortest::openMainWindow();
+    check(window.get(), 2);
+}
+
+void TestWholeTexts::kindChooser()
+{
+    frmRTFoTXT dialog(project::rtfHelp);
+    dialog.show();
+    check(&dialog, 4);
+}
+
+void TestWholeTexts::topicDialogs_data()
+{
+    QTest::addColumn<bool>("rtf");
+    QTest::newRow("frmRTFThema") << true;
+    QTest::newRow("frmTXTThema") << false;
+}
+
+void TestWholeTexts::topicDialogs()
+{
+    QFETCH(bool, rtf);
+    NoProject project;
+    std::unique_ptr<QWidget> dialog;
+    if (rtf)
+        dialog = std::make_unique<frmRTFThema>(project);
+    else
+        dialog = std::make_unique<frmTXTThema>(project);
+    dialog->show();
+    check(dialog.get(), 5);
+}
+
+void TestWholeTexts::aboutDialog()
+{
+    frmInfo::zeigen();
+    QWidget *about = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<frmInfo *>(window))
+            about = window;
+    }
+    check(about, 10);
+}
+
+// Drawn in the faces the layout names, mapped to the metric-compatible faces, at their own size.
+void TestWholeTexts::layoutFaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("Arial 20.25 pt bold") << "Label1" << 20.25;
+    QTest::newRow("MS Sans Serif 12 pt bold") << "Label2" << 12.0;
+    QTest::newRow("MS Sans Serif 8 pt") << "lbl" << 8.0;
+}
+
+void TestWholeTexts::layoutFaces()
+{
+    QFETCH(QString, control);
+    QFETCH(qreal, points);
+    frmInfo::zeigen();
+    QLabel *label = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<frmInfo *>(window)) {
+            for (QLabel *candidate : window->findChildren<QLabel *>(control)) {
+                if (control != QLatin1String("lbl") || candidate->property("index").toInt() == 7)
+                    label = candidate;
+            }
+        }
+    }
+    QVERIFY(label);
+    const QFontInfo face(label->font());
+    QVERIFY2(face.family().startsWith("Liberation Sans"), qPrintable(face.family()));
+    QCOMPARE(label->font().pointSizeF(), points);
+}
+
+QTEST_MAIN(TestWholeTexts)
+#include "tst_wholetexts.moc"
