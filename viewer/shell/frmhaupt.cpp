@@ -16,6 +16,12 @@ namespace viewer {
 
 namespace {
 
+// Light grey under every style: native styles draw a button in their own colours whatever its
+// palette says, but draw a style sheet's background with its border.
+const QString hellgrauerKnopf = QStringLiteral("QPushButton { background-color: rgb(192, 192, 192);"
+                                               " border: 2px outset rgb(192, 192, 192); }"
+                                               "QPushButton:pressed { border-style: inset; }");
+
 // The client area beneath the menu bar. It reports a mouse button released over itself, not
 // over one of its buttons, when the button was pressed there too.
 class Hauptflaeche : public QWidget
@@ -97,9 +103,7 @@ void frmHaupt::schaltflaechenAnlegen(QWidget *flaeche)
             name, QString::fromUtf8(angabe.beschriftung),
             QStringLiteral(":/viewer/buttons/%1.png").arg(name), QString::fromUtf8(angabe.tooltip),
             angabe.rechteck, flaeche);
-        QPalette palette = schaltflaeche->palette();
-        palette.setColor(QPalette::Button, QColor(192, 192, 192));
-        schaltflaeche->setPalette(palette);
+        schaltflaeche->setStyleSheet(hellgrauerKnopf);
         const QString fenster = QString::fromUtf8(angabe.fenster);
         connect(schaltflaeche, &QPushButton::clicked, this,
                 [fenster] { Parteifenster::zeigen(fenster); });

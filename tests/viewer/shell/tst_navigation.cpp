@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QtTest>
 
 using viewer::frmHaupt;
@@ -29,6 +31,8 @@ private slots:
     void nachEscEntstehtNeuesFenster();
     void nodHatDreiKategorien();
     void hauptfensterBeimStart();
+    void hellgrauUnterJedemStil_data();
+    void hellgrauUnterJedemStil();
     void tooltips_data();
     void tooltips();
     void popupMenue_data();
@@ -196,6 +200,36 @@ void TestNavigation::hauptfensterBeimStart()
     const QColor grau(192, 192, 192);
     for (const char *name : {"cmdGDI", "cmdNod", "cmdGDIuNod"})
         QCOMPARE(schaltflaeche("frmHaupt", name)->palette().color(QPalette::Button), grau);
+}
+
+void TestNavigation::hellgrauUnterJedemStil_data()
+{
+    QTest::addColumn<QString>("stil");
+    QTest::newRow("Fusion") << "Fusion";
+    QTest::newRow("Windows, which draws no palette's button colour natively") << "Windows";
+}
+
+// What the user sees: the face of each main button, beside its picture and caption, is light
+// grey, whatever the style.
+void TestNavigation::hellgrauUnterJedemStil()
+{
+    QFETCH(QString, stil);
+    const QString vorher = QApplication::style()->name();
+    const auto zurueck = qScopeGuard([&vorher] { QApplication::setStyle(vorher); });
+    alleSchliessen();
+    QVERIFY(QApplication::setStyle(stil));
+    QCOMPARE(QApplication::style()->name().toLower(), stil.toLower());
+    m_haupt = frmHaupt::zeigen();
+    QVERIFY(QTest::qWaitForWindowExposed(m_haupt));
+    const QColor grau(192, 192, 192);
+    for (const char *name : {"cmdGDI", "cmdNod", "cmdGDIuNod"}) {
+        QAbstractButton *knopf = schaltflaeche("frmHaupt", name);
+        QVERIFY(knopf);
+        const QImage bild = knopf->grab().toImage();
+        for (const QPoint punkt : {QPoint(6, bild.height() / 2), QPoint(bild.width() - 7, 6),
+                                   QPoint(bild.width() / 2, 6)})
+            QCOMPARE(bild.pixelColor(punkt), grau);
+    }
 }
 
 void TestNavigation::tooltips_data()
