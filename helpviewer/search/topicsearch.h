@@ -3,11 +3,12 @@
 // The full-text search over every topic of a help file, names and texts alike.
 
 #include "helpviewer/helpfile/helpfile.h"
+#include "helpviewer/search/searchindex.h"
+#include "helpviewer/search/searchquery.h"
 
 #include <QDeadlineTimer>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 namespace helpviewer {
@@ -16,37 +17,76 @@ namespace helpviewer {
 // stands. Text that is not RTF in an RTF help is taken as plain text too.
 QString topicText(const HelpFile &help, const Section &section);
 
+// A stretch of a text: a marked hit.
+struct TextRange
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+    friend bool operator==(const TextRange &, const TextRange &) = default;
+};
+
+// The line of a topic's text where its best hit stands, shortened around it, with the hits
+// marked.
+struct HitContext
+{
+    QString line;
+    std::vector<TextRange> marks;
+};
+
 class TopicSearch
 {
 public:
     struct Hit
     {
         std::size_t section = 0;
-        int count = 0; // occurrences of all the query's words together
+        int partsFound = 0; // words and phrases of the query that the topic holds
+        double score = 0;
+    };
+
+    // A query prepared for a search, for the marks of its hits and their context.
+    struct Query
+    {
+        std::vector<search::QueryPart> parts;
+        // Per part, per word: the stems it matches.
+        std::vector<std::vector<std::vector<search::Candidate>>> candidates;
     };
 
     // Keeps a reference: the help file must outlive the search.
     explicit TopicSearch(const HelpFile &help);
 
-    // The topics that hold every word of the query (case and umlauts' case ignored, a word may
-    // be part of a longer one), most hits first, equal counts in the order of the file.
-    // A topic's text is read on its first search only, so opening a large help costs nothing.
-    std::vector<Hit> find(const QString &query);
+    // Prepares a query: its words, their forms, compound parts and typos in this help.
+    Query prepareQuery(const QString &query);
 
-    // Reads topics' texts ahead of the first search, until the deadline has passed; returns
-    // whether every text has been read. Lets the window use idle moments for it.
+    // The topics that hold some of the query's words or phrases: those holding all first, then
+    // by relevance (BM25, a topic's name counting more than its text, whole words and their
+    // forms above compound parts above typos), equal ones in the order of the file.
+    std::vector<Hit> find(const Query &query);
+    std::vector<Hit> find(const QString &query) { return find(prepareQuery(query)); }
+
+    // The words of a text that the query's hits are (the same rule as the search's).
+    std::vector<TextRange> marks(QStringView text, const Query &query);
+
+    // Where the topic's best hit stands: its line, cut to about maxContextLength characters.
+    HitContext context(std::size_t section, const Query &query);
+    static constexpr qsizetype maxContextLength = 90;
+
+    // Reads topics into the index ahead of the first search, until the deadline has passed;
+    // returns whether every topic has been read. A search reads the rest itself.
     bool prepare(const QDeadlineTimer &deadline);
 
-    // The words of a query, as the search and the highlighting use them: runs of letters and
-    // digits, each once.
+    // Whether a query holds anything to search for.
+    static bool hasWords(const QString &query);
+
+    // The words of a query in lower case, each once.
     static QStringList words(const QString &query);
 
+    const search::SearchIndex &index() const { return index_; }
+
 private:
-    const QString &foldedText(std::size_t section);
+    void readAll();
 
     const HelpFile &help_;
-    std::vector<std::optional<QString>> foldedTexts_;
-    std::size_t firstUnread_ = 0;
+    search::SearchIndex index_;
 };
 
 } // namespace helpviewer

@@ -139,7 +139,7 @@ void SearchPane::run()
     items.reserve(static_cast<qsizetype>(hits.size()));
     for (const TopicSearch::Hit &hit : hits) {
         auto *item = new QTreeWidgetItem(
-            {ansiText(help_->sections[hit.section].name), QString::number(hit.count)});
+            {ansiText(help_->sections[hit.section].name), QString::number(hit.partsFound)});
         item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(hit.section));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);

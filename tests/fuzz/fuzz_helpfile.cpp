@@ -44,13 +44,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     helpviewer::TopicSearch search(help);
-    const auto query_ = QString::fromLatin1(query.data(), static_cast<qsizetype>(query.size()));
-    int previousCount = -1;
-    for (const auto &hit : search.find(query_)) {
+    const auto text = QString::fromUtf8(query.data(), static_cast<qsizetype>(query.size()));
+    const auto prepared = search.prepareQuery(text);
+    const auto parts = static_cast<int>(prepared.parts.size());
+    FUZZ_CHECK(parts <= static_cast<int>(helpviewer::search::maxQueryParts));
+    int previousParts = parts;
+    std::size_t shown = 0;
+    for (const auto &hit : search.find(prepared)) {
         FUZZ_CHECK(hit.section < help.sections.size());
-        FUZZ_CHECK(hit.count > 0);
-        FUZZ_CHECK(previousCount < 0 || hit.count <= previousCount);
-        previousCount = hit.count;
+        FUZZ_CHECK(hit.partsFound > 0 && hit.partsFound <= previousParts);
+        previousParts = hit.partsFound;
+        if (shown++ < 3) {
+            const auto context = search.context(hit.section, prepared);
+            for (const auto &mark : context.marks)
+                FUZZ_CHECK(mark.start >= 0 && mark.length > 0
+                           && mark.start + mark.length <= context.line.size());
+        }
     }
+    for (const auto &mark : search.marks(text, prepared))
+        FUZZ_CHECK(mark.start >= 0 && mark.length > 0 && mark.start + mark.length <= text.size());
     return 0;
 }

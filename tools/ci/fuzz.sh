@@ -12,7 +12,7 @@ seconds=${1:-25}
 build=${2:-build-fuzz}
 
 source tools/ci/packages.sh
-require_packages clang-14 libclang-rt-14-dev
+require_packages clang-14 libclang-rt-14-dev libstemmer-dev
 
 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DKORDEX_FUZZ=ON -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"

@@ -21,6 +21,19 @@ HelpFile read(const QByteArray &bytes)
     return helpviewer::readHelpFile(bytes.toStdString());
 }
 
+// The help file written for these tests: topics whose words come in several forms, with
+// umlauts, compounds, key names and a soft hyphen.
+QByteArray sampleHelp()
+{
+    QFile file(QStringLiteral(SEARCH_SAMPLE_HELP));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", SEARCH_SAMPLE_HELP);
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return crlf(lines);
+}
+
 const QByteArray rtfHelp = crlf({"PAGELORN",
                                  "RTF",
                                  "Katalog",
@@ -49,6 +62,22 @@ const QByteArray txtHelp = crlf({"PAGELORN", "TXT", "Editor", "Neu", "", "", //
                                  "[Neu]", "Ein neues Projekt anlegen.", "", "Dann speichern.", "",
                                  "[Öffnen]", "Ein Projekt öffnen und speichern.", ""});
 
+QStringList topicsFound(const HelpFile &help, TopicSearch &search, const QString &query)
+{
+    QStringList names;
+    for (const auto &hit : search.find(query))
+        names.append(common::fromAnsi(help.sections[hit.section].name));
+    return names;
+}
+
+QStringList markedTexts(const QString &text, const std::vector<helpviewer::TextRange> &marks)
+{
+    QStringList texts;
+    for (const auto &mark : marks)
+        texts.append(text.mid(mark.start, mark.length));
+    return texts;
+}
+
 } // namespace
 
 class TestTopicSearch : public QObject
@@ -58,41 +87,47 @@ class TestTopicSearch : public QObject
 private slots:
     void findsTopics_data();
     void findsTopics();
-    void splitsQueryIntoWords_data();
-    void splitsQueryIntoWords();
+    void ranksWhatUsersType_data();
+    void ranksWhatUsersType();
+    void findsNothing_data();
+    void findsNothing();
+    void searchesOnlyWhenThereAreWords_data();
+    void searchesOnlyWhenThereAreWords();
+    void marksHitsByTheSameRule_data();
+    void marksHitsByTheSameRule();
+    void showsTheLineOfTheBestHit_data();
+    void showsTheLineOfTheBestHit();
 };
 
 void TestTopicSearch::findsTopics_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("query");
-    QTest::addColumn<QStringList>("hits"); // "topic:count", best first
+    QTest::addColumn<QStringList>("hits"); // best first
 
     QTest::newRow("word found only in a body")
-        << rtfHelp << "Tiberium" << QStringList {"Fahrzeuge:1"};
-    QTest::newRow("ranked by hits")
-        << rtfHelp << "kaserne" << QStringList {"Gebäude:3", "Fahrzeuge:1"};
-    QTest::newRow("name is searched too") << rtfHelp << "umlaute" << QStringList {"Umlaute:1"};
-    QTest::newRow("case ignored, formatted word")
-        << rtfHelp << "KATALOG" << QStringList {"Start:1"};
+        << rtfHelp << "Tiberium" << QStringList {"Fahrzeuge"};
+    QTest::newRow("ranked by hits") << rtfHelp << "kaserne" << QStringList {"Gebäude", "Fahrzeuge"};
+    QTest::newRow("name is searched too") << rtfHelp << "umlaute" << QStringList {"Umlaute"};
+    QTest::newRow("case ignored, formatted word") << rtfHelp << "KATALOG" << QStringList {"Start"};
     QTest::newRow("umlaut from a code-page escape")
-        << rtfHelp << QStringLiteral("grösse") << QStringList {"Umlaute:1"};
+        << rtfHelp << QStringLiteral("grösse") << QStringList {"Umlaute"};
     QTest::newRow("umlaut from a unicode escape, other case")
-        << rtfHelp << QStringLiteral("öl") << QStringList {"Umlaute:1"};
-    QTest::newRow("sharp s") << rtfHelp << QStringLiteral("Straße") << QStringList {"Umlaute:1"};
+        << rtfHelp << QStringLiteral("öl") << QStringList {"Umlaute"};
+    QTest::newRow("sharp s") << rtfHelp << QStringLiteral("Straße") << QStringList {"Umlaute"};
     QTest::newRow("umlaut in a topic name")
-        << rtfHelp << QStringLiteral("GEBÄUDE") << QStringList {"Gebäude:1"};
-    QTest::newRow("part of a longer word, plain text in an rtf help")
-        << rtfHelp << "infanterie" << QStringList {"Gebäude:1", "Klartext:1"};
-    QTest::newRow("every word must occur")
-        << rtfHelp << "Kaserne Tiberium" << QStringList {"Fahrzeuge:2"};
+        << rtfHelp << QStringLiteral("GEBÄUDE") << QStringList {"Gebäude"};
+    QTest::newRow("word of a hyphenated compound, plain text in an rtf help, shorter text first")
+        << rtfHelp << "infanterie" << QStringList {"Klartext", "Gebäude"};
+    QTest::newRow("topics with every word before those with some")
+        << rtfHelp << "Kaserne Tiberium" << QStringList {"Fahrzeuge", "Gebäude"};
     QTest::newRow("no hits") << rtfHelp << "Mammutpanzer" << QStringList {};
     QTest::newRow("rtf control words are no text") << rtfHelp << "fonttbl arial" << QStringList {};
     QTest::newRow("only punctuation") << rtfHelp << " ,;- " << QStringList {};
-    QTest::newRow("txt body with empty lines")
-        << txtHelp << "speichern" << QStringList {"Neu:1", QStringLiteral("Öffnen:1")};
-    QTest::newRow("txt umlaut") << txtHelp << QStringLiteral("ÖFFNEN")
-                                << QStringList {QStringLiteral("Öffnen:2")};
+    QTest::newRow("txt body with empty lines, shorter text first")
+        << txtHelp << "speichern" << QStringList {QStringLiteral("Öffnen"), "Neu"};
+    QTest::newRow("txt umlaut, the name counting more")
+        << txtHelp << QStringLiteral("ÖFFNEN") << QStringList {QStringLiteral("Öffnen")};
 }
 
 void TestTopicSearch::findsTopics()
@@ -100,36 +135,190 @@ void TestTopicSearch::findsTopics()
     QFETCH(QByteArray, file);
     QFETCH(QString, query);
     const HelpFile help = read(file);
-    const auto hitsOf = [&](TopicSearch &search) {
-        QStringList hits;
-        for (const auto &hit : search.find(query))
-            hits.append(common::fromAnsi(help.sections[hit.section].name) + u':'
-                        + QString::number(hit.count));
-        return hits;
-    };
     TopicSearch onDemand(help);
-    QTEST(hitsOf(onDemand), "hits");
+    QTEST(topicsFound(help, onDemand, query), "hits");
     TopicSearch prepared(help);
     QVERIFY(prepared.prepare(QDeadlineTimer(QDeadlineTimer::Forever)));
-    QTEST(hitsOf(prepared), "hits");
+    QTEST(topicsFound(help, prepared, query), "hits");
 }
 
-void TestTopicSearch::splitsQueryIntoWords_data()
+void TestTopicSearch::ranksWhatUsersType_data()
 {
     QTest::addColumn<QString>("query");
-    QTest::addColumn<QStringList>("words");
-    QTest::newRow("punctuation and blanks")
-        << QStringLiteral("  Gebäude, Größe!")
-        << QStringList {QStringLiteral("gebäude"), QStringLiteral("größe")};
-    QTest::newRow("each word once") << "Kaserne kaserne KASERNE" << QStringList {"kaserne"};
-    QTest::newRow("digits are part of words") << "Fehler 1" << QStringList {"fehler", "1"};
-    QTest::newRow("nothing") << "" << QStringList {};
+    QTest::addColumn<QStringList>("first"); // the first hits, best first
+    QTest::addColumn<bool>("firstInAnyOrder");
+    QTest::addColumn<QStringList>("absent"); // topics that must not be hits
+
+    const auto row = [](const char *name, const QString &query, const QStringList &first,
+                        const QStringList &absent = {}) {
+        QTest::newRow(name) << query << first << false << absent;
+    };
+    row("without umlaut", "Wahrung", {QStringLiteral("Währung und Kosten")});
+    row("umlaut written out, sharp s as ss", "Groesse", {QStringLiteral("Größe der Fahrzeuge")});
+    row("capitals, umlaut kept", QStringLiteral("GRÖSSE"), {QStringLiteral("Größe der Fahrzeuge")});
+    row("sharp s written out", "STRASSE", {QStringLiteral("Übersicht")});
+    row("capital sharp s", QStringLiteral("STRAẞE"), {QStringLiteral("Übersicht")});
+    row("capital umlaut written out", "Uebersicht", {QStringLiteral("Übersicht")});
+    row("dative plural", QStringLiteral("Gebäuden"), {QStringLiteral("Gebäude")});
+    row("genitive of a compound", "Energiebedarfs", {QStringLiteral("Gebäude")});
+    row("plural of a name", "Reichweiten", {"Reichweite"});
+    row("without umlaut, only in a name and a text", "Kapazitat", {QStringLiteral("Kapazität")});
+    row("verb form with -t", "speichert", {"Projekt speichern", "Hilfedatei erstellen"});
+    row("one typo: letters swapped", "Hilfedatie", {"Hilfedatei erstellen"});
+    row("one typo: letters swapped, umlaut left out", "Kraftwrek", {"Kraftwerk"});
+    row("two typos in a long word", "Reichwiete", {"Reichweite"});
+    row("word across a soft hyphen", "Leistung", {"Kraftwerk"});
+    row("beginning of a word", "Bau", {"Bauhof"}, {"Anbau"});
+    row("short piece inside a word is no hit", "ung", {}, {"Kraftwerk", "Tarnung"});
+    row("compound part of four letters, ranked below the whole word", "Werk",
+        {"Werkstatt", "Kraftwerk"});
+    row("compound part", "bedarf", {QStringLiteral("Gebäude")});
+    row("name counts more than the text", "Kaserne", {"Kaserne", "Soldaten"});
+    row("every word before some", "Soldaten Kaserne", {"Soldaten", "Kaserne"});
+    row("multi-word, forms of both", "Kosten Fahrzeugen", {QStringLiteral("Währung und Kosten")});
+    row("words apart still found without quotes", "Projekt speichern",
+        {"Projekt speichern", "Hilfedatei erstellen"});
+    row("quoted phrase", "\"Projekt speichern\"", {"Projekt speichern"},
+        {"Hilfedatei erstellen", QStringLiteral("Öffnen")});
+    row("key name: the key's letter is no word", "Strg+E", {},
+        {"Kraftwerk", QStringLiteral("Übersicht"), "Soldaten"});
+    row("little words count only alone", "die Reichweite", {"Reichweite"});
+    QTest::newRow("OR joins words, it is no word of its own")
+        << "Kosten OR Tarnbar" << QStringList {QStringLiteral("Währung und Kosten"), "Tarnung"}
+        << true << QStringList {};
+    QTest::newRow("key name: only topics with the key")
+        << "Strg+E"
+        << QStringList {"Projekt speichern", "Hilfedatei erstellen", QStringLiteral("Öffnen"),
+                        QStringLiteral("Tastenkürzel")}
+        << true << QStringList {};
 }
 
-void TestTopicSearch::splitsQueryIntoWords()
+void TestTopicSearch::ranksWhatUsersType()
 {
     QFETCH(QString, query);
-    QTEST(TopicSearch::words(query), "words");
+    QFETCH(QStringList, first);
+    QFETCH(bool, firstInAnyOrder);
+    QFETCH(QStringList, absent);
+    const HelpFile help = read(sampleHelp());
+    TopicSearch search(help);
+    const QStringList found = topicsFound(help, search, query);
+    QStringList leading = found.first(std::min(found.size(), first.size()));
+    if (firstInAnyOrder) {
+        leading.sort();
+        first.sort();
+    }
+    if (leading != first)
+        qWarning() << "found:" << found;
+    QCOMPARE(leading, first);
+    for (const QString &topic : absent)
+        QVERIFY2(!found.contains(topic),
+                 qPrintable(topic + QStringLiteral(" found: ") + found.join(QStringLiteral(", "))));
+}
+
+void TestTopicSearch::findsNothing_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::newRow("one letter") << "e";
+    QTest::newRow("a word the help lacks") << "Mammutpanzer";
+    QTest::newRow("short word, no typo matched") << "Werft";
+    QTest::newRow("far from every word") << "Hilfsdateiname";
+    QTest::newRow("rtf control word") << "ansi";
+    QTest::newRow("only OR") << "OR";
+}
+
+void TestTopicSearch::findsNothing()
+{
+    QFETCH(QString, query);
+    const HelpFile help = read(sampleHelp());
+    TopicSearch search(help);
+    QCOMPARE(topicsFound(help, search, query), QStringList {});
+}
+
+void TestTopicSearch::searchesOnlyWhenThereAreWords_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("hasWords");
+    QTest::newRow("word") << "Kosten" << true;
+    QTest::newRow("little word alone") << "die" << true;
+    QTest::newRow("single letters") << "a b c" << false;
+    QTest::newRow("punctuation and quotes") << "\" - \"" << false;
+    QTest::newRow("blank") << "   " << false;
+}
+
+void TestTopicSearch::searchesOnlyWhenThereAreWords()
+{
+    QFETCH(QString, query);
+    QTEST(TopicSearch::hasWords(query), "hasWords");
+}
+
+void TestTopicSearch::marksHitsByTheSameRule_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("key name: not every e")
+        << "Strg+E"
+        << "Mit Strg+E erstellen Sie die Hilfedatei." << QStringList {"Strg"};
+    QTest::newRow("beginnings, not insides of short words")
+        << "Bau"
+        << "Der Bauhof und der Anbau" << QStringList {"Bauhof"};
+    QTest::newRow("forms and umlauts")
+        << "Gebaeude" << QStringLiteral("Ein Gebäude, zwei GEBÄUDEN.")
+        << QStringList {QStringLiteral("Gebäude"), QStringLiteral("GEBÄUDEN")};
+    QTest::newRow("word with a soft hyphen, whole")
+        << "Leistung" << QStringLiteral("die Leis\u00ADtung")
+        << QStringList {QStringLiteral("Leis\u00ADtung")};
+    QTest::newRow("compound part") << "bedarf"
+                                   << "Der Energiebedarf" << QStringList {"Energiebedarf"};
+    QTest::newRow("phrase only where it stands")
+        << "\"Projekt speichern\""
+        << "Projekt speichern, das Projekt jetzt speichern" << QStringList {"Projekt", "speichern"};
+}
+
+void TestTopicSearch::marksHitsByTheSameRule()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, text);
+    const HelpFile help = read(sampleHelp());
+    TopicSearch search(help);
+    const TopicSearch::Query prepared = search.prepareQuery(query);
+    QTEST(markedTexts(text, search.marks(text, prepared)), "marked");
+}
+
+void TestTopicSearch::showsTheLineOfTheBestHit_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("second line")
+        << "Energiebedarf"
+        << QStringLiteral("Der Energiebedarf eines Gebäudes steht im Fenster Informationen.")
+        << QStringList {"Energiebedarf"};
+    QTest::newRow("line with more of the words")
+        << QStringLiteral("Gebäude Energiebedarf")
+        << QStringLiteral("Der Energiebedarf eines Gebäudes steht im Fenster Informationen.")
+        << QStringList {"Energiebedarf", QStringLiteral("Gebäudes")};
+    QTest::newRow("hit only in the name: the first line")
+        << "Reichweiten"
+        << "Die Reichweite einer Waffe wird in Zellen gemessen." << QStringList {"Reichweite"};
+    QTest::newRow("long line shortened around the hit")
+        << "Strasse"
+        << QStringLiteral("… eines neben dem anderen, an der Straße, die zum Tor führt; so lang, "
+                          "dass die Zeile für …")
+        << QStringList {QStringLiteral("Straße")};
+}
+
+void TestTopicSearch::showsTheLineOfTheBestHit()
+{
+    QFETCH(QString, query);
+    const HelpFile help = read(sampleHelp());
+    TopicSearch search(help);
+    const TopicSearch::Query prepared = search.prepareQuery(query);
+    const auto hits = search.find(prepared);
+    QVERIFY(!hits.empty());
+    const helpviewer::HitContext context = search.context(hits.front().section, prepared);
+    QTEST(context.line, "line");
+    QTEST(markedTexts(context.line, context.marks), "marked");
 }
 
 QTEST_GUILESS_MAIN(TestTopicSearch)

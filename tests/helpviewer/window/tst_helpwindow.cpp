@@ -353,7 +353,7 @@ void TestHelpWindow::searchFindsAndHighlights()
     auto *hits = window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"));
     QCOMPARE(hits->topLevelItemCount(), 2);
     QCOMPARE(hits->topLevelItem(0)->text(0), QStringLiteral("Öl"));
-    QCOMPARE(hits->topLevelItem(0)->text(1), QStringLiteral("3"));
+    QCOMPARE(hits->topLevelItem(0)->text(1), QStringLiteral("1"));
     QCOMPARE(hits->topLevelItem(1)->text(0), QStringLiteral("Ober"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblSuchergebnis"))->text(),
              QStringLiteral("2 Themen gefunden."));
