@@ -72,5 +72,9 @@ pagelorn 10k|frmHilfe|$out/pagelorn|$bigHelp, $bigTopic
 PROGRAMS
 
 echo
+echo "== The help viewer's search on the help file of 10,000 topics"
+"$bench/searchbench" "$bigHelp"
+
+echo
 echo "== The editor's file operations"
 "$bench/fileops" "$@"

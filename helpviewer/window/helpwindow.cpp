@@ -154,6 +154,8 @@ QWidget *HelpWindow::createNavigation()
     searchPane_ = new SearchPane;
     connect(searchPane_, &SearchPane::hitChosen, this, &HelpWindow::showSection);
     connect(searchPane_, &SearchPane::leftWithEscape, text_, [this] { text_->setFocus(); });
+    text_->setMarker(
+        [this](QStringView text, const QString &query) { return searchPane_->marks(text, query); });
 
     navigation_ = new QTabWidget;
     navigation_->setObjectName(QStringLiteral("tabNavigation"));

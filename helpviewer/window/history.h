@@ -16,7 +16,7 @@ struct Page
     std::size_t section = 0;
     QString heading; // of a message
     QString message;
-    QStringList highlighted; // words of the search that led here
+    QStringList highlighted; // the query of the search that led here
     int scrollPosition = 0; // where the reader was when he left the page
 
     // The same place to a reader, whatever marks it carries.

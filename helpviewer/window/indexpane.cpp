@@ -1,5 +1,7 @@
 #include "indexpane.h"
 
+#include "helpviewer/search/wordfold.h"
+
 #include <QCollator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -122,15 +124,17 @@ void IndexPane::ensureOrder()
 void IndexPane::filter(const QString &text)
 {
     ensureOrder();
-    const QString wanted = text.trimmed();
+    // "oeff", "off" and "Öff" all find "Öffnen", as the full-text search would.
+    const QString wanted = search::foldForSearch(text.trimmed());
     shown_.clear();
     QStringList names;
     int firstStarting = -1;
     for (const int row : order_) {
         const QString name = entries_.at(row).trimmed();
-        if (!name.contains(wanted, Qt::CaseInsensitive))
+        const QString folded = search::foldForSearch(name);
+        if (!folded.contains(wanted))
             continue;
-        if (firstStarting < 0 && name.startsWith(wanted, Qt::CaseInsensitive))
+        if (firstStarting < 0 && folded.startsWith(wanted))
             firstStarting = static_cast<int>(names.size());
         shown_.push_back(row);
         names.append(name);

@@ -2,12 +2,13 @@
 
 #include "common/qt/waitcursor.h"
 #include "helpviewer/rtf/ansitext.h"
+#include "hitdelegate.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -15,12 +16,26 @@
 
 namespace helpviewer {
 
+namespace {
+
+constexpr int typingPauseMs = 300;
+// Rows that get their context line at once; more are seldom looked at.
+constexpr std::size_t rowsWithContext = 200;
+
+} // namespace
+
 SearchPane::SearchPane(QWidget *parent)
     : QWidget(parent)
 {
     preparation_ = new QTimer(this);
     preparation_->setInterval(0);
     connect(preparation_, &QTimer::timeout, this, &SearchPane::prepareSlice);
+
+    // Searches as the reader types, once a short pause shows the word is complete.
+    typingPause_ = new QTimer(this);
+    typingPause_->setSingleShot(true);
+    typingPause_->setInterval(typingPauseMs);
+    connect(typingPause_, &QTimer::timeout, this, &SearchPane::run);
 }
 
 // The pane's controls are made when it is first shown: most readers never search, and the
@@ -40,14 +55,13 @@ void SearchPane::ensureControls()
     result_->setWordWrap(true);
     hits_ = new QTreeWidget;
     hits_->setObjectName(QStringLiteral("lstTreffer"));
-    hits_->setColumnCount(2);
-    hits_->setHeaderLabels({QStringLiteral("Thema"), QStringLiteral("Treffer")});
+    hits_->setColumnCount(1);
+    hits_->setHeaderHidden(true);
     hits_->setRootIsDecorated(false);
     hits_->setUniformRowHeights(true);
-    hits_->header()->setStretchLastSection(false);
-    hits_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    hits_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    hits_->setItemDelegate(new HitDelegate(contextRole, marksRole, hits_));
 
+    connect(query_, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
     connect(query_, &QLineEdit::returnPressed, this, &SearchPane::run);
     connect(searchButton_, &QPushButton::clicked, this, &SearchPane::run);
     connect(hits_, &QTreeWidget::itemClicked, this, &SearchPane::choose);
@@ -89,10 +103,12 @@ SearchPane::~SearchPane() = default;
 void SearchPane::setHelp(const HelpFile *help)
 {
     preparation_->stop();
+    typingPause_->stop();
     if (hits_) {
         hits_->clear();
         result_->clear();
     }
+    lastQuery_.reset();
     help_ = help;
     search_ = help ? std::make_unique<TopicSearch>(*help) : nullptr;
 }
@@ -110,15 +126,36 @@ void SearchPane::prepareSlice()
         preparation_->stop();
 }
 
+const TopicSearch::Query &SearchPane::prepared(const QString &query)
+{
+    if (!lastQuery_ || lastQuery_->first != query)
+        lastQuery_.emplace(query, search_->prepareQuery(query));
+    return lastQuery_->second;
+}
+
+std::vector<std::pair<qsizetype, qsizetype>> SearchPane::marks(QStringView text,
+                                                               const QString &query)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> ranges;
+    if (!search_ || !TopicSearch::hasWords(query))
+        return ranges;
+    for (const TextRange &range : search_->marks(text, prepared(query)))
+        ranges.emplace_back(range.start, range.length);
+    return ranges;
+}
+
 void SearchPane::run()
 {
+    typingPause_->stop();
+    // Old rows go at once, and are not left drawn until the next repaint.
     hits_->clear();
+    hits_->viewport()->update();
     if (!search_) {
         result_->setText(QStringLiteral("Es ist keine Hilfe geöffnet."));
         return;
     }
-    const QStringList words = TopicSearch::words(query_->text());
-    if (words.isEmpty()) {
+    const QString text = query_->text();
+    if (!TopicSearch::hasWords(text)) {
         result_->setText(QStringLiteral("Geben Sie ein Wort ein, nach dem gesucht werden "
                                         "soll."));
         return;
@@ -126,11 +163,11 @@ void SearchPane::run()
     std::vector<TopicSearch::Hit> hits;
     {
         common::WaitCursor wait;
-        hits = search_->find(query_->text());
+        hits = search_->find(prepared(text));
     }
     if (hits.empty()) {
         result_->setText(
-            QStringLiteral("Kein Thema enthält \u201E%1\u201C.").arg(query_->text().simplified()));
+            QStringLiteral("Kein Thema enthält \u201E%1\u201C.").arg(text.simplified()));
         return;
     }
     result_->setText(hits.size() == 1 ? QStringLiteral("1 Thema gefunden.")
@@ -138,10 +175,17 @@ void SearchPane::run()
     QList<QTreeWidgetItem *> items;
     items.reserve(static_cast<qsizetype>(hits.size()));
     for (const TopicSearch::Hit &hit : hits) {
-        auto *item = new QTreeWidgetItem(
-            {ansiText(help_->sections[hit.section].name), QString::number(hit.partsFound)});
-        item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(hit.section));
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        auto *item = new QTreeWidgetItem({ansiText(help_->sections[hit.section].name)});
+        item->setData(0, sectionRole, QVariant::fromValue<qulonglong>(hit.section));
+        if (static_cast<std::size_t>(items.size()) < rowsWithContext) {
+            const HitContext context = search_->context(hit.section, prepared(text));
+            QVariantList marks;
+            for (const TextRange &mark : context.marks)
+                marks.append(QPoint(static_cast<int>(mark.start), static_cast<int>(mark.length)));
+            item->setData(0, contextRole, context.line);
+            item->setData(0, marksRole, marks);
+            item->setToolTip(0, context.line);
+        }
         items.append(item);
     }
     hits_->addTopLevelItems(items);
@@ -152,9 +196,9 @@ void SearchPane::choose(QTreeWidgetItem *item)
 {
     if (!item || !help_)
         return;
-    const auto section = static_cast<std::size_t>(item->data(0, Qt::UserRole).toULongLong());
+    const auto section = static_cast<std::size_t>(item->data(0, sectionRole).toULongLong());
     if (section < help_->sections.size())
-        emit hitChosen(section, TopicSearch::words(query_->text()));
+        emit hitChosen(section, {query_->text()});
 }
 
 } // namespace helpviewer

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +17,8 @@ class QTreeWidgetItem;
 
 namespace helpviewer {
 
-// The "Suchen" tab: a full-text search over every topic, its hits listed with their counts.
+// The "Suchen" tab: a full-text search over every topic as the reader types (after a short
+// pause) and on Enter, its hits listed by relevance, each with the line of its best hit.
 class SearchPane : public QWidget
 {
     Q_OBJECT
@@ -32,9 +34,17 @@ public:
     // at a time, so that the first search does not wait for all of them.
     void prepareWhenIdle();
 
+    // The stretches of a text that the query's hits are, by the search's own rule.
+    std::vector<std::pair<qsizetype, qsizetype>> marks(QStringView text, const QString &query);
+
+    // Roles of a hit's row: its section, the line of its best hit and that hit's places in it.
+    static constexpr int sectionRole = Qt::UserRole;
+    static constexpr int contextRole = Qt::UserRole + 1;
+    static constexpr int marksRole = Qt::UserRole + 2;
+
 signals:
-    // A hit was chosen: its section, and the words to mark in it.
-    void hitChosen(std::size_t section, const QStringList &words);
+    // A hit was chosen: its section, and the query whose hits to mark in it.
+    void hitChosen(std::size_t section, const QStringList &query);
     // Esc in the field: the reader goes back to the topic.
     void leftWithEscape();
 
@@ -47,15 +57,18 @@ private:
     void prepareSlice();
     void run();
     void choose(QTreeWidgetItem *item);
+    const TopicSearch::Query &prepared(const QString &query);
 
     const HelpFile *help_ = nullptr;
     std::unique_ptr<TopicSearch> search_;
+    std::optional<std::pair<QString, TopicSearch::Query>> lastQuery_;
 
     QLineEdit *query_ = nullptr;
     QPushButton *searchButton_ = nullptr;
     QLabel *result_ = nullptr;
     QTreeWidget *hits_ = nullptr;
     QTimer *preparation_ = nullptr;
+    QTimer *typingPause_ = nullptr;
 };
 
 } // namespace helpviewer

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -144,15 +145,25 @@ void TopicView::finishPage()
     emit pageWritten();
 }
 
-void TopicView::highlight(const QStringList &words)
+void TopicView::setMarker(Marker marker)
+{
+    marker_ = std::move(marker);
+}
+
+void TopicView::highlight(const QStringList &query)
 {
     searchMarks_.clear();
     QTextCharFormat marked;
     marked.setBackground(QColor(255, 235, 90));
-    for (const QString &word : words) {
-        for (QTextCursor found = document()->find(word); !found.isNull();
-             found = document()->find(word, found)) {
-            searchMarks_.append({found, marked});
+    const QString joined = query.join(u' ');
+    for (QTextBlock block = document()->begin(); marker_ && !joined.isEmpty() && block.isValid();
+         block = block.next()) {
+        for (const auto &[start, length] : marker_(block.text(), joined)) {
+            QTextCursor cursor(document());
+            cursor.setPosition(block.position() + static_cast<int>(start));
+            cursor.setPosition(block.position() + static_cast<int>(start + length),
+                               QTextCursor::KeepAnchor);
+            searchMarks_.append({cursor, marked});
         }
     }
     showMarks();

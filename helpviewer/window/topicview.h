@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTextBrowser>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,9 +29,13 @@ public:
     void showBody(QByteArrayView body, bool rtf);
     void showMessage(const QString &heading, const QString &message);
 
-    // Marks every occurrence of the words and scrolls to the first one.
-    void highlight(const QStringList &words);
-
+    // The stretches of a text that a search's query marks (start, length).
+    using Marker = std::function<std::vector<std::pair<qsizetype, qsizetype>>(
+        QStringView text, const QString &query)>;
+    void setMarker(Marker marker);
+    // Marks the hits of the search's query (by the marker, as the search matches words) and
+    // scrolls to the first one.
+    void highlight(const QStringList &query);
     // Marks every occurrence of the text (case ignored) and makes the first one at or below the
     // top of the view the current hit; returns how many there are. An empty text unmarks.
     int findAll(const QString &text);
@@ -74,6 +79,7 @@ private:
     QList<QTextEdit::ExtraSelection> searchMarks_;
     QList<QTextCursor> findHits_;
     int currentFind_ = -1;
+    Marker marker_;
 };
 
 } // namespace helpviewer

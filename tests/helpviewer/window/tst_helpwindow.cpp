@@ -1,6 +1,7 @@
 #include "common/qt/ansicodepage.h"
 #include "common/qt/links.h"
 #include "helpviewer/window/helpwindow.h"
+#include "helpviewer/window/searchpane.h"
 #include "modaldriver.h"
 
 #include <QAction>
@@ -108,6 +109,7 @@ private slots:
     void showsIndexInGermanOrderWithFilter();
     void searchFindsAndHighlights();
     void searchTellsNoHits();
+    void searchesAsTheReaderTypes();
     void goesBackAndForwardWithKeys();
     void zoomsWithKeys();
     void copiesSelectedText();
@@ -328,6 +330,14 @@ void TestHelpWindow::showsIndexInGermanOrderWithFilter()
     QTest::keyClick(filter, Qt::Key_Return);
     QCOMPARE(pageText(window), QStringLiteral("Der Ober bringt den Rohstoff."));
 
+    // Umlauts fold: written out or left out, they find the entry.
+    filter->clear();
+    QTest::keyClicks(filter, "aerg");
+    QCOMPARE(listTexts(index), (QStringList {QStringLiteral("Ärger")}));
+    filter->clear();
+    QTest::keyClicks(filter, "ARG");
+    QCOMPARE(listTexts(index), (QStringList {QStringLiteral("Ärger")}));
+
     // Type-ahead selects the first entry that starts with the text; the arrows move on.
     filter->clear();
     QTest::keyClicks(filter, "v");
@@ -353,7 +363,11 @@ void TestHelpWindow::searchFindsAndHighlights()
     auto *hits = window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"));
     QCOMPARE(hits->topLevelItemCount(), 2);
     QCOMPARE(hits->topLevelItem(0)->text(0), QStringLiteral("Öl"));
-    QCOMPARE(hits->topLevelItem(0)->text(1), QStringLiteral("1"));
+    // Under the name, the line of the best hit with the hits marked.
+    QCOMPARE(hits->topLevelItem(0)->data(0, helpviewer::SearchPane::contextRole).toString(),
+             QStringLiteral("Öl ist ein Rohstoff. Rohstoff, Rohstoff."));
+    QCOMPARE(hits->topLevelItem(0)->data(0, helpviewer::SearchPane::marksRole).toList(),
+             (QVariantList {QPoint(11, 8), QPoint(21, 8), QPoint(31, 8)}));
     QCOMPARE(hits->topLevelItem(1)->text(0), QStringLiteral("Ober"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblSuchergebnis"))->text(),
              QStringLiteral("2 Themen gefunden."));
@@ -395,6 +409,26 @@ void TestHelpWindow::searchTellsNoHits()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("lblSuchergebnis"))->text(),
              QStringLiteral("Kein Thema enthält „Mammut Panzer“."));
     QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+}
+
+void TestHelpWindow::searchesAsTheReaderTypes()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"))->setCurrentIndex(2);
+    auto *query = window.findChild<QLineEdit *>(QStringLiteral("txtSuchbegriff"));
+    auto *hits = window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"));
+    auto *result = window.findChild<QLabel *>(QStringLiteral("lblSuchergebnis"));
+    // Another word form, without Enter: found once the typing pauses.
+    QTest::keyClicks(query, "Rohstoffe");
+    QTRY_COMPARE(hits->topLevelItemCount(), 2);
+    QCOMPARE(result->text(), QStringLiteral("2 Themen gefunden."));
+
+    // A query without hits empties the list at once.
+    query->clear();
+    QTest::keyClicks(query, "Mammut");
+    QTest::keyClick(query, Qt::Key_Return);
+    QCOMPARE(hits->topLevelItemCount(), 0);
+    QCOMPARE(result->text(), QStringLiteral("Kein Thema enthält „Mammut“."));
 }
 
 void TestHelpWindow::goesBackAndForwardWithKeys()
