@@ -71,17 +71,6 @@ bool TopicSearch::hasWords(const QString &query)
     return !search::parseQuery(query).empty();
 }
 
-QStringList TopicSearch::words(const QString &query)
-{
-    QStringList result;
-    for (const search::WordSpan &word : search::wordsOf(query)) {
-        const QString lower = word.text.toCaseFolded();
-        if (!result.contains(lower))
-            result.append(lower);
-    }
-    return result;
-}
-
 TopicSearch::Query TopicSearch::prepareQuery(const QString &text)
 {
     readAll();

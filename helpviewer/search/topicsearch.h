@@ -77,9 +77,6 @@ public:
     // Whether a query holds anything to search for.
     static bool hasWords(const QString &query);
 
-    // The words of a query in lower case, each once.
-    static QStringList words(const QString &query);
-
     const search::SearchIndex &index() const { return index_; }
 
 private:
