@@ -1,6 +1,7 @@
 #include "common/qt/translations.h"
 #include "common/qt/windowrules.h"
 #include "helpviewer/commandline/commandline.h"
+#include "helpviewer/instance/viewerinstance.h"
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/viewerstyle.h"
 
@@ -11,14 +12,20 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new helpviewer::ViewerStyle);
-    common::installGermanQtTranslations(app);
 
     const helpviewer::HelpRequest request
         = helpviewer::readHelpRequest(helpviewer::viewerArguments(),
                                       [](const QString &path) { return QFileInfo(path).isFile(); });
 
+    helpviewer::ViewerInstance instance(request.helpFile);
+    if (instance.start(request.topic) == helpviewer::ViewerInstance::Start::HandedOver)
+        return 0;
+
+    common::installGermanQtTranslations(app);
     helpviewer::HelpWindow window;
     window.openHelp(request.helpFile, request.topic);
+    QObject::connect(&instance, &helpviewer::ViewerInstance::topicHandedOver, &window,
+                     &helpviewer::HelpWindow::showHandedOverTopic);
     common::centreOnScreen(&window);
     window.show();
     window.activateWindow();

@@ -262,6 +262,15 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
     showTopic(topic);
 }
 
+void HelpWindow::showHandedOverTopic(const QString &topic)
+{
+    showTopic(topic);
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 qreal HelpWindow::zoomFactor() const
 {
     return text_->zoomFactor();

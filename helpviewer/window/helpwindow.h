@@ -39,6 +39,10 @@ public:
     // Shows a topic of the open help, named as for openHelp, as a step in the history.
     void showTopic(const QString &topic);
 
+    // Shows a topic that a later start of the viewer handed over, as a step in the history,
+    // and brings the window to the front.
+    void showHandedOverTopic(const QString &topic);
+
     // The zoom factor of the text, 1.0 when unzoomed.
     qreal zoomFactor() const;
 

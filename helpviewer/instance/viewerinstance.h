@@ -1,0 +1,63 @@
+#pragma once
+
+// One viewer window per help file and user. A viewer started on a help file that another
+// viewer of the same user already shows hands its topic over to that one and ends; otherwise
+// it opens its own window and from then on takes the topics of later starts.
+
+#include "helpviewer/instance/instanceaddress.h"
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace helpviewer {
+
+class ViewerInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long a starting viewer waits for the open one to take its topic over, and for
+    // another starting viewer to make up its mind.
+    static constexpr int answerWaitMs = 1000;
+    static constexpr int lockWaitMs = 3000;
+
+    explicit ViewerInstance(const QString &helpFilePath, QObject *parent = nullptr);
+    ~ViewerInstance() override;
+
+    enum class Start {
+        HandedOver, // an open viewer shows the topic now: this one ends
+        OwnWindow,
+    };
+
+    // Hands the topic over to the open viewer of this help file, if there is one that answers.
+    // Otherwise this viewer takes the help file's address (also from a viewer that died or
+    // does not answer), unless the help file does not exist.
+    Start start(const QString &topic);
+
+    // Whether later starts on the same help file reach this viewer.
+    bool isListening() const;
+
+    const InstanceAddress &address() const { return address_; }
+
+signals:
+    // A later start handed its topic over ("" for the contents).
+    void topicHandedOver(const QString &topic);
+
+private:
+    bool handOver(const QString &topic, QDeadlineTimer deadline);
+    void listen();
+    void acceptConnections();
+    void receive(QLocalSocket *socket);
+    void readFrom(QLocalSocket *socket, QByteArray &received);
+    void drop(QLocalSocket *socket);
+
+    InstanceAddress address_;
+    QLocalServer *server_ = nullptr;
+    int openConnections_ = 0;
+};
+
+} // namespace helpviewer

@@ -1,0 +1,339 @@
+// One viewer window per help file, with the built viewer as real processes beside the test.
+// Every viewer here finds its address in a runtime folder of the test's own, so that the
+// user's own viewers and other tests never meet these.
+
+#include "common/qt/ansicodepage.h"
+#include "helpviewer/instance/handover.h"
+#include "helpviewer/instance/viewerinstance.h"
+#include "helpviewer/window/helpwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+using helpviewer::HelpWindow;
+using helpviewer::ViewerInstance;
+
+namespace {
+
+// How long a viewer may take to start, hand over or give up: far more than it needs.
+constexpr int patienceMs = 20000;
+
+QByteArray crlf(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += *common::toAnsi(line).bytes + "\r\n";
+    return bytes;
+}
+
+QByteArray helpFile(const QString &name)
+{
+    return crlf({"PAGELORN", "RTF", name, "", "Zug", "Öl", "", "[Zug]",
+                 "{\\rtf1 Der Zug f\\'e4hrt.\\par}", "", "[Öl]",
+                 "{\\rtf1 \\'d6l ist ein Rohstoff.\\par}", ""});
+}
+
+// What a test-side client gets when it sends the given bytes: the open viewer's answer, or
+// nothing when it closed the connection without one.
+QByteArray answerTo(const QString &serverName, const QByteArray &bytes, int waitMs = patienceMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(waitMs))
+        return "(no viewer)";
+    socket.write(bytes);
+    socket.waitForBytesWritten(waitMs);
+    QByteArray answer;
+    while (socket.state() == QLocalSocket::ConnectedState && socket.waitForReadyRead(waitMs))
+        answer += socket.readAll();
+    answer += socket.readAll();
+    return answer;
+}
+
+QByteArray handOverFromTest(const helpviewer::InstanceAddress &address, const QString &topic,
+                            int waitMs = patienceMs)
+{
+    return answerTo(address.serverName, helpviewer::handoverMessage({address.helpFile, topic}),
+                    waitMs);
+}
+
+bool finishedWithin(QProcess &process, int ms)
+{
+    QSignalSpy finished(&process, &QProcess::finished);
+    return process.state() == QProcess::NotRunning || finished.wait(ms);
+}
+
+} // namespace
+
+class TestViewerInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void handedOverTopicIsShownAsHistoryStepInFront();
+    void secondViewerOnSameFileHandsOverAndEnds();
+    void viewerOnAnotherFileOpensItsOwnWindow();
+    void viewersStartedAtOnceLeaveOneWindow();
+    void socketLeftByDeadViewerIsTakenOver();
+    void viewerThatDoesNotAnswerIsTakenOver();
+    void malformedInputIsIgnored_data();
+    void malformedInputIsIgnored();
+    void missingHelpFileHasNoAddress();
+
+private:
+    QString writeHelp(const QString &fileName, const QString &name);
+    QProcess *startViewer(const QString &argument);
+    bool takesTopics(const QString &helpFile);
+
+    QTemporaryDir runtime_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::vector<std::unique_ptr<QProcess>> viewers_;
+};
+
+void TestViewerInstance::initTestCase()
+{
+    QVERIFY(runtime_.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+}
+
+void TestViewerInstance::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+void TestViewerInstance::cleanup()
+{
+    for (const auto &viewer : viewers_) {
+        viewer->kill();
+        viewer->waitForFinished(patienceMs);
+    }
+    viewers_.clear();
+    folder_.reset();
+}
+
+QString TestViewerInstance::writeHelp(const QString &fileName, const QString &name)
+{
+    const QString path = folder_->filePath(fileName);
+    QFile file(path);
+    const QByteArray content = helpFile(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QProcess *TestViewerInstance::startViewer(const QString &argument)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(QStringLiteral(PAGELORN_PROGRAM));
+    process->setArguments({argument});
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start();
+    if (!process->waitForStarted(patienceMs))
+        qWarning("the viewer did not start");
+    viewers_.push_back(std::move(process));
+    return viewers_.back().get();
+}
+
+// Whether a viewer takes the topics of the help file (in time): the test hands it the contents.
+bool TestViewerInstance::takesTopics(const QString &helpFile)
+{
+    const auto address = helpviewer::instanceAddress(helpFile);
+    // A short wait for each answer: the address may still belong to one that never answers.
+    return QTest::qWaitFor([&] { return handOverFromTest(address, QString(), 2000) == "OK\n"; },
+                           patienceMs);
+}
+
+void TestViewerInstance::handedOverTopicIsShownAsHistoryStepInFront()
+{
+    // This test is the open viewer, wired as the program wires it; the built viewer is the
+    // second start.
+    const QString path
+        = writeHelp(QStringLiteral("Kordex Hilfe, neu.pgl"), QStringLiteral("Kordex-Hilfe"));
+    ViewerInstance instance(path);
+    QCOMPARE(instance.start(QStringLiteral("Zug")), ViewerInstance::Start::OwnWindow);
+    QVERIFY(instance.isListening());
+    HelpWindow window;
+    window.openHelp(path, QStringLiteral("Zug"));
+    connect(&instance, &ViewerInstance::topicHandedOver, &window, &HelpWindow::showHandedOverTopic);
+    window.show();
+    window.showMinimized();
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    auto *back = window.findChild<QAction *>(QStringLiteral("cmdZurück"));
+    QCOMPARE(text->toPlainText().trimmed(), QStringLiteral("Der Zug fährt."));
+    QVERIFY(!back->isEnabled());
+
+    QProcess *second = startViewer(path + QStringLiteral(", Öl"));
+    QVERIFY(finishedWithin(*second, patienceMs));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+
+    QCOMPARE(text->toPlainText().trimmed(), QStringLiteral("Öl ist ein Rohstoff."));
+    QVERIFY(!window.isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(back->isEnabled());
+    back->trigger();
+    QCOMPARE(text->toPlainText().trimmed(), QStringLiteral("Der Zug fährt."));
+}
+
+void TestViewerInstance::secondViewerOnSameFileHandsOverAndEnds()
+{
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    QProcess *first = startViewer(path + QStringLiteral(", Zug"));
+    QVERIFY(takesTopics(path));
+
+    // Started as the programs start it: one argument with the topic after ", ".
+    QProcess *second = startViewer(path + QStringLiteral(", Öl"));
+    QVERIFY(finishedWithin(*second, patienceMs));
+    QCOMPARE(second->exitCode(), 0);
+    // Also without a topic, and through another path to the same file.
+    QProcess *third
+        = startViewer(folder_->path() + QStringLiteral("/./../")
+                      + QFileInfo(folder_->path()).fileName() + QStringLiteral("/Kordex.pgl"));
+    QVERIFY(finishedWithin(*third, patienceMs));
+    QCOMPARE(third->exitCode(), 0);
+
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestViewerInstance::viewerOnAnotherFileOpensItsOwnWindow()
+{
+    const QString kordex = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex"));
+    const QString quirnal = writeHelp(QStringLiteral("quirnal.pgl"), QStringLiteral("Quirnal"));
+    QProcess *first = startViewer(kordex + QStringLiteral(", Zug"));
+    QVERIFY(takesTopics(kordex));
+    QProcess *second = startViewer(quirnal + QStringLiteral(", Zug"));
+    QVERIFY(takesTopics(quirnal));
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(second->state(), QProcess::Running);
+    QVERIFY(helpviewer::instanceAddress(kordex).serverName
+            != helpviewer::instanceAddress(quirnal).serverName);
+}
+
+void TestViewerInstance::viewersStartedAtOnceLeaveOneWindow()
+{
+    // F1 held down starts viewers faster than any of them opens its window.
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    std::vector<QProcess *> started;
+    for (int i = 0; i < 6; ++i)
+        started.push_back(startViewer(path + QStringLiteral(", Zug")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        std::count_if(started.begin(), started.end(),
+                      [](QProcess *viewer) { return viewer->state() == QProcess::NotRunning; }),
+        qsizetype(5), patienceMs);
+    for (QProcess *viewer : started) {
+        if (viewer->state() == QProcess::NotRunning)
+            QCOMPARE(viewer->exitCode(), 0);
+    }
+    QCOMPARE(handOverFromTest(helpviewer::instanceAddress(path), QStringLiteral("Öl")), "OK\n");
+}
+
+void TestViewerInstance::socketLeftByDeadViewerIsTakenOver()
+{
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    const auto address = helpviewer::instanceAddress(path);
+#ifdef Q_OS_UNIX
+    // What a viewer that was killed leaves behind: a socket file nobody listens on.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un name {};
+    name.sun_family = AF_UNIX;
+    const QByteArray file = QFile::encodeName(address.serverName);
+    QVERIFY(file.size() < qsizetype(sizeof name.sun_path));
+    std::copy(file.begin(), file.end(), name.sun_path);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&name), sizeof name), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(address.serverName));
+    QCOMPARE(handOverFromTest(address, QString()), "(no viewer)");
+#else
+    QSKIP("a dead viewer leaves no socket behind here");
+#endif
+    QProcess *viewer = startViewer(path + QStringLiteral(", Zug"));
+    QVERIFY(takesTopics(path));
+    QCOMPARE(viewer->state(), QProcess::Running);
+}
+
+void TestViewerInstance::viewerThatDoesNotAnswerIsTakenOver()
+{
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    const auto address = helpviewer::instanceAddress(path);
+    // Holds the address and takes connections, but never reads or answers.
+    QLocalServer silent;
+    QVERIFY(silent.listen(address.serverName));
+
+    QProcess *viewer = startViewer(path + QStringLiteral(", Öl"));
+    QVERIFY(takesTopics(path));
+    QCOMPARE(viewer->state(), QProcess::Running);
+    QVERIFY(silent.hasPendingConnections()); // the viewer did ask it first
+}
+
+void TestViewerInstance::malformedInputIsIgnored_data()
+{
+    // "@" stands for the canonical path of the viewer's help file.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("closedAtOnce"); // else the viewer waits for the rest a while
+    const QByteArray header = "PAGELORN-THEMA 1\n";
+    QTest::newRow("nothing at all") << QByteArray() << false;
+    QTest::newRow("message without its end") << header + "@\nZug" << false;
+    QTest::newRow("other protocol") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << true;
+    QTest::newRow("another help file") << header + "/tmp/Quirnal.pgl\nZug\n" << true;
+    QTest::newRow("topic not UTF-8") << header + "@\n\xd6l\n" << true;
+    QTest::newRow("two messages") << header + "@\nZug\n" + header + "@\nZug\n" << true;
+    QTest::newRow("a megabyte without a line end") << header + QByteArray(1 << 20, 'x') << true;
+    QTest::newRow("binary") << QByteArray("\0\xff\xfe\x01\n\n\n\n", 8) << true;
+}
+
+void TestViewerInstance::malformedInputIsIgnored()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, closedAtOnce);
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    const auto address = helpviewer::instanceAddress(path);
+    QProcess *viewer = startViewer(path + QStringLiteral(", Zug"));
+    QVERIFY(takesTopics(path));
+
+    QLocalSocket socket;
+    socket.connectToServer(address.serverName);
+    QVERIFY(socket.waitForConnected(patienceMs));
+    socket.write(bytes.replace('@', address.helpFile.toUtf8()));
+    socket.waitForBytesWritten(patienceMs);
+    if (closedAtOnce) {
+        QVERIFY(socket.state() == QLocalSocket::UnconnectedState
+                || socket.waitForDisconnected(patienceMs));
+        QCOMPARE(socket.readAll(), QByteArray());
+    }
+    // The viewer lives on and takes the next proper topic, also while that one waits.
+    QCOMPARE(handOverFromTest(address, QStringLiteral("Öl")), "OK\n");
+    QCOMPARE(viewer->state(), QProcess::Running);
+}
+
+void TestViewerInstance::missingHelpFileHasNoAddress()
+{
+    const QString path = folder_->filePath(QStringLiteral("fehlt.pgl"));
+    ViewerInstance instance(path);
+    QVERIFY(!instance.address().isValid());
+    QCOMPARE(instance.start(QStringLiteral("Zug")), ViewerInstance::Start::OwnWindow);
+    QVERIFY(!instance.isListening());
+    QVERIFY(!helpviewer::instanceAddress(folder_->path()).isValid()); // a folder
+    QVERIFY(!helpviewer::instanceAddress(QString()).isValid());
+}
+
+QTEST_MAIN(TestViewerInstance)
+#include "tst_viewerinstance.moc"
