@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(reading.state == HandoverReading::State::Complete);
     if (reading.state != HandoverReading::State::Complete)
         return 0;
-    FUZZ_CHECK(received == bytes && whole.state == HandoverReading::State::Complete);
+    // The open viewer answers as soon as a message is complete and reads no further.
+    FUZZ_CHECK(bytes.startsWith(received));
+    FUZZ_CHECK((whole.state == HandoverReading::State::Complete) == (received == bytes));
     FUZZ_CHECK(!reading.handover.helpFile.isEmpty());
     FUZZ_CHECK(helpviewer::handoverMessage(reading.handover) == received);
     return 0;
