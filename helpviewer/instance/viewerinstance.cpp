@@ -38,12 +38,16 @@ ViewerInstance::Start ViewerInstance::start(const QString &topic)
         return Start::OwnWindow;
     // Two viewers started at once (F1 held down) must not both find no viewer and both take
     // the address; the lock lets them decide one after the other.
-    QLockFile lock(address_.lockFile);
-    if (!lock.tryLock(lockWaitMs))
+    auto lock = std::make_unique<QLockFile>(address_.lockFile);
+    if (!lock->tryLock(lockWaitMs))
         return Start::OwnWindow;
     if (handOver(topic, QDeadlineTimer(answerWaitMs)))
         return Start::HandedOver;
     listen();
+    // Until its window is up, this viewer could not answer within the second a later start
+    // waits; that start waits for the lock instead.
+    startLock_ = std::move(lock);
+    QTimer::singleShot(0, this, [this] { startLock_.reset(); });
     return Start::OwnWindow;
 }
 

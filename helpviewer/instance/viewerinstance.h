@@ -9,9 +9,11 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QLocalServer;
 class QLocalSocket;
+class QLockFile;
 
 namespace helpviewer {
 
@@ -21,9 +23,10 @@ class ViewerInstance : public QObject
 
 public:
     // How long a starting viewer waits for the open one to take its topic over, and for
-    // another starting viewer to make up its mind.
+    // another starting viewer to make up its mind and, if it opens a window, to get as far as
+    // taking topics.
     static constexpr int answerWaitMs = 1000;
-    static constexpr int lockWaitMs = 3000;
+    static constexpr int lockWaitMs = 10000;
 
     explicit ViewerInstance(const QString &helpFilePath, QObject *parent = nullptr);
     ~ViewerInstance() override;
@@ -35,7 +38,8 @@ public:
 
     // Hands the topic over to the open viewer of this help file, if there is one that answers.
     // Otherwise this viewer takes the help file's address (also from a viewer that died or
-    // does not answer), unless the help file does not exist.
+    // does not answer), unless the help file does not exist; later starts then wait until its
+    // event loop runs and it can answer them.
     Start start(const QString &topic);
 
     // Whether later starts on the same help file reach this viewer.
@@ -56,6 +60,7 @@ private:
     void drop(QLocalSocket *socket);
 
     InstanceAddress address_;
+    std::unique_ptr<QLockFile> startLock_;
     QLocalServer *server_ = nullptr;
     int openConnections_ = 0;
 };
