@@ -27,18 +27,18 @@ int remainingMs(const QDeadlineTimer &deadline)
 
 ViewerInstance::ViewerInstance(const QString &helpFilePath, QObject *parent)
     : QObject(parent)
-    , address_(instanceAddress(helpFilePath))
+    , m_address(instanceAddress(helpFilePath))
 { }
 
 ViewerInstance::~ViewerInstance() = default;
 
 ViewerInstance::Start ViewerInstance::start(const QString &topic)
 {
-    if (!address_.isValid())
+    if (!m_address.isValid())
         return Start::OwnWindow;
     // Two viewers started at once (F1 held down) must not both find no viewer and both take
     // the address; the lock lets them decide one after the other.
-    auto lock = std::make_unique<QLockFile>(address_.lockFile);
+    auto lock = std::make_unique<QLockFile>(m_address.lockFile);
     if (!lock->tryLock(lockWaitMs))
         return Start::OwnWindow;
     if (handOver(topic, QDeadlineTimer(answerWaitMs)))
@@ -46,23 +46,23 @@ ViewerInstance::Start ViewerInstance::start(const QString &topic)
     listen();
     // Until its window is up, this viewer could not answer within the second a later start
     // waits; that start waits for the lock instead.
-    startLock_ = std::move(lock);
-    QTimer::singleShot(0, this, [this] { startLock_.reset(); });
+    m_startLock = std::move(lock);
+    QTimer::singleShot(0, this, [this] { m_startLock.reset(); });
     return Start::OwnWindow;
 }
 
 bool ViewerInstance::isListening() const
 {
-    return server_ && server_->isListening();
+    return m_server && m_server->isListening();
 }
 
 bool ViewerInstance::handOver(const QString &topic, QDeadlineTimer deadline)
 {
-    const QByteArray message = handoverMessage({address_.helpFile, topic});
+    const QByteArray message = handoverMessage({m_address.helpFile, topic});
     if (message.isEmpty())
         return false;
     QLocalSocket socket;
-    socket.connectToServer(address_.serverName);
+    socket.connectToServer(m_address.serverName);
     if (!socket.waitForConnected(remainingMs(deadline)))
         return false;
     socket.write(message);
@@ -81,22 +81,22 @@ bool ViewerInstance::handOver(const QString &topic, QDeadlineTimer deadline)
 
 void ViewerInstance::listen()
 {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    server_->setMaxPendingConnections(maxOpenConnections);
-    connect(server_, &QLocalServer::newConnection, this, &ViewerInstance::acceptConnections);
-    if (server_->listen(address_.serverName))
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    m_server->setMaxPendingConnections(maxOpenConnections);
+    connect(m_server, &QLocalServer::newConnection, this, &ViewerInstance::acceptConnections);
+    if (m_server->listen(m_address.serverName))
         return;
     // Left behind by a viewer that died, or held by one that does not answer: the name is
     // taken over, and that viewer keeps its window but gets no more topics.
-    QLocalServer::removeServer(address_.serverName);
-    server_->listen(address_.serverName);
+    QLocalServer::removeServer(m_address.serverName);
+    m_server->listen(m_address.serverName);
 }
 
 void ViewerInstance::acceptConnections()
 {
-    while (QLocalSocket *socket = server_->nextPendingConnection()) {
-        if (openConnections_ >= maxOpenConnections)
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        if (m_openConnections >= maxOpenConnections)
             drop(socket);
         else
             receive(socket);
@@ -105,8 +105,8 @@ void ViewerInstance::acceptConnections()
 
 void ViewerInstance::receive(QLocalSocket *socket)
 {
-    ++openConnections_;
-    connect(socket, &QObject::destroyed, this, [this] { --openConnections_; });
+    ++m_openConnections;
+    connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     socket->setReadBufferSize(maxHandoverSize + 1);
 
@@ -137,7 +137,7 @@ void ViewerInstance::readFrom(QLocalSocket *socket, QByteArray &received)
     case HandoverReading::State::Complete:
         break;
     }
-    if (reading.handover.helpFile != address_.helpFile) {
+    if (reading.handover.helpFile != m_address.helpFile) {
         drop(socket);
         return;
     }

@@ -45,7 +45,7 @@ public:
     // Whether later starts on the same help file reach this viewer.
     bool isListening() const;
 
-    const InstanceAddress &address() const { return address_; }
+    const InstanceAddress &address() const { return m_address; }
 
 signals:
     // A later start handed its topic over ("" for the contents).
@@ -59,10 +59,10 @@ private:
     void readFrom(QLocalSocket *socket, QByteArray &received);
     void drop(QLocalSocket *socket);
 
-    InstanceAddress address_;
-    std::unique_ptr<QLockFile> startLock_;
-    QLocalServer *server_ = nullptr;
-    int openConnections_ = 0;
+    InstanceAddress m_address;
+    std::unique_ptr<QLockFile> m_startLock;
+    QLocalServer *m_server = nullptr;
+    int m_openConnections = 0;
 };
 
 } // namespace helpviewer

@@ -102,36 +102,36 @@ private:
     QProcess *startViewer(const QString &argument);
     bool takesTopics(const QString &helpFile);
 
-    QTemporaryDir runtime_;
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::vector<std::unique_ptr<QProcess>> viewers_;
+    QTemporaryDir m_runtime;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::vector<std::unique_ptr<QProcess>> m_viewers;
 };
 
 void TestViewerInstance::initTestCase()
 {
-    QVERIFY(runtime_.isValid());
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    QVERIFY(m_runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
 void TestViewerInstance::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
 }
 
 void TestViewerInstance::cleanup()
 {
-    for (const auto &viewer : viewers_) {
+    for (const auto &viewer : m_viewers) {
         viewer->kill();
         viewer->waitForFinished(patienceMs);
     }
-    viewers_.clear();
-    folder_.reset();
+    m_viewers.clear();
+    m_folder.reset();
 }
 
 QString TestViewerInstance::writeHelp(const QString &fileName, const QString &name)
 {
-    const QString path = folder_->filePath(fileName);
+    const QString path = m_folder->filePath(fileName);
     QFile file(path);
     const QByteArray content = helpFile(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
@@ -148,8 +148,8 @@ QProcess *TestViewerInstance::startViewer(const QString &argument)
     process->start();
     if (!process->waitForStarted(patienceMs))
         qWarning("the viewer did not start");
-    viewers_.push_back(std::move(process));
-    return viewers_.back().get();
+    m_viewers.push_back(std::move(process));
+    return m_viewers.back().get();
 }
 
 // Whether a viewer takes the topics of the help file (in time): the test hands it the contents.
@@ -205,8 +205,8 @@ void TestViewerInstance::secondViewerOnSameFileHandsOverAndEnds()
     QCOMPARE(second->exitCode(), 0);
     // Also without a topic, and through another path to the same file.
     QProcess *third
-        = startViewer(folder_->path() + QStringLiteral("/./../")
-                      + QFileInfo(folder_->path()).fileName() + QStringLiteral("/Kordex.pgl"));
+        = startViewer(m_folder->path() + QStringLiteral("/./../")
+                      + QFileInfo(m_folder->path()).fileName() + QStringLiteral("/Kordex.pgl"));
     QVERIFY(finishedWithin(*third, patienceMs));
     QCOMPARE(third->exitCode(), 0);
 
@@ -326,12 +326,12 @@ void TestViewerInstance::malformedInputIsIgnored()
 
 void TestViewerInstance::missingHelpFileHasNoAddress()
 {
-    const QString path = folder_->filePath(QStringLiteral("fehlt.pgl"));
+    const QString path = m_folder->filePath(QStringLiteral("fehlt.pgl"));
     ViewerInstance instance(path);
     QVERIFY(!instance.address().isValid());
     QCOMPARE(instance.start(QStringLiteral("Zug")), ViewerInstance::Start::OwnWindow);
     QVERIFY(!instance.isListening());
-    QVERIFY(!helpviewer::instanceAddress(folder_->path()).isValid()); // a folder
+    QVERIFY(!helpviewer::instanceAddress(m_folder->path()).isValid()); // a folder
     QVERIFY(!helpviewer::instanceAddress(QString()).isValid());
 }
 
