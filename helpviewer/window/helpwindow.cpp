@@ -225,6 +225,10 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
 {
     common::WaitCursor wait;
     resetHelp();
+    const QFileInfo read(helpFilePath);
+    helpFilePath_ = helpFilePath;
+    helpFileStamp_ = read.lastModified();
+    helpFileSize_ = read.size();
     const std::optional<QByteArray> content = readHelpBytes(helpFilePath);
     if (!content)
         return;
@@ -264,7 +268,12 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
 
 void HelpWindow::showHandedOverTopic(const QString &topic)
 {
-    showTopic(topic);
+    const QFileInfo onDisk(helpFilePath_);
+    if (!helpFilePath_.isEmpty()
+        && (onDisk.lastModified() != helpFileStamp_ || onDisk.size() != helpFileSize_))
+        openHelp(helpFilePath_, topic);
+    else
+        showTopic(topic);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();

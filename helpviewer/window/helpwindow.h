@@ -3,6 +3,7 @@
 #include "helpviewer/helpfile/helpfile.h"
 #include "helpviewer/window/history.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
@@ -40,7 +41,8 @@ public:
     void showTopic(const QString &topic);
 
     // Shows a topic that a later start of the viewer handed over, as a step in the history,
-    // and brings the window to the front.
+    // and brings the window to the front. A help file changed on disk since it was read (an
+    // author rebuilt it) is read anew first, as that start would have read it.
     void showHandedOverTopic(const QString &topic);
 
     // The zoom factor of the text, 1.0 when unzoomed.
@@ -76,6 +78,9 @@ private:
     std::vector<int> entryOfSection_; // first contents row, or -1
     History history_;
     QString helpName_;
+    QString helpFilePath_;
+    QDateTime helpFileStamp_; // when the shown help file was last written
+    qint64 helpFileSize_ = -1;
     bool searchPreparationDue_ = false;
 
     QTabWidget *navigation_ = nullptr;

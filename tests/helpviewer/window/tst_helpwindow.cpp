@@ -118,6 +118,7 @@ private slots:
     void followsLinks_data();
     void followsLinks();
     void followsJumpsAsWordProcessorsWriteThem();
+    void handedOverTopicComesFromTheRebuiltFile();
     void findsInTheTopic();
     void findsFromWhereTheReaderIs();
     void printsTheTopicToAPdfFile();
@@ -678,6 +679,19 @@ void TestHelpWindow::followsLinks()
     QCOMPARE(pageText(window), page);
     QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
     QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+}
+
+void TestHelpWindow::handedOverTopicComesFromTheRebuiltFile()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Affe"));
+    window.showHandedOverTopic(QStringLiteral("Zug"));
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+    QByteArray rebuilt = rtfHelp;
+    rebuilt.replace("{\\rtf1 Der \\b Zug\\b0  f\\'e4hrt.\\par}", "{\\rtf1 Der Zug h\\'e4lt.\\par}");
+    QVERIFY(rebuilt != rtfHelp);
+    writeFile(QStringLiteral("Kordex Hilfe, neu.pgl"), rebuilt);
+    window.showHandedOverTopic(QStringLiteral("Zug"));
+    QCOMPARE(pageText(window), QStringLiteral("Der Zug hält.\n"));
 }
 
 void TestHelpWindow::followsJumpsAsWordProcessorsWriteThem()
