@@ -1,0 +1,82 @@
+// quirnal-snapshots <folder>: renders the windows of Quirnal offscreen, the main window with a
+// small example project open, and writes one PNG file per window, named after it, into the
+// folder.
+
+#include "editor/about/frminfo.h"
+#include "editor/shell/frmhaupt.h"
+#include "editor/topics/frmrtfotxt.h"
+#include "editor/topics/frmrtfthema.h"
+#include "editor/topics/frmtxtthema.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+bool speichern(QWidget *fenster, const QDir &ordner)
+{
+    fenster->show();
+    QCoreApplication::processEvents();
+    const QString datei = ordner.filePath(fenster->objectName() + QStringLiteral(".png"));
+    const bool gespeichert = fenster->grab().save(datei);
+    QTextStream(gespeichert ? stdout : stderr)
+        << (gespeichert ? "" : "cannot write ") << datei << Qt::endl;
+    fenster->close();
+    return gespeichert;
+}
+
+// The example of the help's topic on the project file, as Quirnal writes it.
+bool beispielprojektSchreiben(const QString &datei)
+{
+    QFile projekt(datei);
+    if (!projekt.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray zeilen = "PAGELORN\r\nRTF\r\nBeispiel\r\n\r\nStart\r\n\r\n[Start]\r\n"
+                              "C:\\Hilfe\\start.rtf\r\n\r\n[Anhang]\r\nC:\\Hilfe\\anhang.rtf\r\n\r\n";
+    return projekt.write(zeilen) == zeilen.size();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: quirnal-snapshots <folder>" << Qt::endl;
+        return 2;
+    }
+    const QDir ordner(QString::fromLocal8Bit(argv[1]));
+    const QTemporaryDir arbeitsordner;
+    if (!QDir().mkpath(ordner.path()) || !arbeitsordner.isValid()) {
+        QTextStream(stderr) << "cannot create " << ordner.path() << Qt::endl;
+        return 1;
+    }
+
+    const QString projekt = arbeitsordner.filePath(QStringLiteral("beispiel.qrp"));
+    if (!beispielprojektSchreiben(projekt)) {
+        QTextStream(stderr) << "cannot write " << projekt << Qt::endl;
+        return 1;
+    }
+    frmHaupt haupt;
+    haupt.dateiOeffnen(projekt);
+    // The path a reader on the programs' own platform would see beside the example.
+    haupt.findChild<QLineEdit *>(QStringLiteral("txtNameHilfedatei"))
+        ->setText(QStringLiteral("C:\\Hilfe\\beispiel.pgl"));
+    bool alleGespeichert = speichern(&haupt, ordner);
+
+    frmRTFoTXT art(project::rtfHelp);
+    alleGespeichert &= speichern(&art, ordner);
+    frmRTFThema rtf(haupt);
+    alleGespeichert &= speichern(&rtf, ordner);
+    frmTXTThema txt(haupt);
+    alleGespeichert &= speichern(&txt, ordner);
+    frmInfo info;
+    alleGespeichert &= speichern(&info, ordner);
+    return alleGespeichert ? 0 : 1;
+}
