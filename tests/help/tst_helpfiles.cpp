@@ -1,6 +1,7 @@
 #include "common/qt/ansicodepage.h"
 #include "helpformat/helpproject.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 // The help files as they lie beside the programs: every topic that either program starts
@@ -130,6 +131,8 @@ private slots:
     void contentsReachEverySection();
     void topicBodiesAreWellFormedRtf_data();
     void topicBodiesAreWellFormedRtf();
+    void everyJumpLeadsToATopic_data();
+    void everyJumpLeadsToATopic();
 };
 
 namespace {
@@ -273,6 +276,66 @@ void TestHelpFiles::topicBodiesAreWellFormedRtf()
             QVERIFY2(!line.startsWith('['),
                      qPrintable(common::fromAnsi(section.name) + ": a line looks like a header"));
     }
+}
+
+namespace {
+
+// The topic names that the HYPERLINK fields of a body jump to (not a field's name quoted in the
+// text) ("#Name" or \l "Name"), with the
+// \'xx escapes of the field's text decoded as the reader decodes them.
+QByteArrayList jumpTargets(const QByteArray &body)
+{
+    static const QRegularExpression field(
+        QStringLiteral("\\\\fldinst[^\"]*?HYPERLINK\\s+(\\\\l\\s+)?\"([^\"]*)\""));
+    static const QRegularExpression escape(QStringLiteral("\\\\'([0-9a-fA-F]{2})"));
+    QByteArrayList targets;
+    const QString text = QString::fromLatin1(body);
+    for (auto match = field.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        QString address = found.captured(2);
+        if (found.captured(1).isEmpty()) {
+            if (!address.startsWith(u'#'))
+                continue; // a web or mail address
+            address.remove(0, 1);
+        }
+        QByteArray name;
+        qsizetype at = 0;
+        for (auto escapes = escape.globalMatch(address); escapes.hasNext();) {
+            const QRegularExpressionMatch byte = escapes.next();
+            name += address.sliced(at, byte.capturedStart() - at).toLatin1();
+            name += char(byte.captured(1).toInt(nullptr, 16));
+            at = byte.capturedEnd();
+        }
+        targets << name + address.sliced(at).toLatin1();
+    }
+    return targets;
+}
+
+} // namespace
+
+void TestHelpFiles::everyJumpLeadsToATopic_data()
+{
+    addBothHelpFiles();
+}
+
+void TestHelpFiles::everyJumpLeadsToATopic()
+{
+    QFETCH(QString, fileName);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    qsizetype jumps = 0;
+    for (const Section &section : file.sections) {
+        for (const QByteArray &target : jumpTargets(section.body.join('\n'))) {
+            ++jumps;
+            QVERIFY2(findSection(file, target),
+                     qPrintable(common::fromAnsi(section.name) + ": a jump to a topic that is not "
+                                + "there: " + common::fromAnsi(target)));
+            QVERIFY2(target != section.name,
+                     qPrintable(common::fromAnsi(section.name) + ": a jump to itself"));
+        }
+    }
+    // Each topic leads on to related ones.
+    QVERIFY2(jumps >= file.sections.size(), qPrintable(QString::number(jumps) + " jumps"));
 }
 
 QTEST_GUILESS_MAIN(TestHelpFiles)

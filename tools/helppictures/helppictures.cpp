@@ -96,15 +96,18 @@ Renewal renewPictures(std::string_view rtf, const PictureSource &source)
             renewal.missing.emplace_back(name);
             continue;
         }
-        // The old picture, if there is one, is what follows the marker up to its group's end.
+        // The old picture, if there is one, follows the marker, maybe on a line of its own.
+        std::size_t pictureBegin = markerEnd;
         std::size_t pictureEnd = markerEnd;
         const std::size_t next = skipLineEnds(rtf, markerEnd);
         if (rtf.substr(next, pictureStart.size()) == pictureStart) {
             const std::size_t end = groupEnd(rtf, next);
-            if (end != std::string_view::npos)
+            if (end != std::string_view::npos) {
+                pictureBegin = next;
                 pictureEnd = end;
+            }
         }
-        renewal.rtf.append(rtf.substr(copied, markerEnd - copied));
+        renewal.rtf.append(rtf.substr(copied, pictureBegin - copied));
         renewal.rtf += pictureGroup(*png, *size);
         copied = pictureEnd;
         at = pictureEnd - 1;

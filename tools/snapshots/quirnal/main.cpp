@@ -35,8 +35,9 @@ bool beispielprojektSchreiben(const QString &datei)
     QFile projekt(datei);
     if (!projekt.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray zeilen = "PAGELORN\r\nRTF\r\nBeispiel\r\n\r\nStart\r\n\r\n[Start]\r\n"
-                              "C:\\Hilfe\\start.rtf\r\n\r\n[Anhang]\r\nC:\\Hilfe\\anhang.rtf\r\n\r\n";
+    const QByteArray zeilen
+        = "PAGELORN\r\nRTF\r\nBeispiel\r\n\r\nStart\r\n\r\n[Start]\r\n"
+          "C:\\Hilfe\\start.rtf\r\n\r\n[Anhang]\r\nC:\\Hilfe\\anhang.rtf\r\n\r\n";
     return projekt.write(zeilen) == zeilen.size();
 }
 
