@@ -280,9 +280,8 @@ void TestHelpFiles::topicBodiesAreWellFormedRtf()
 
 namespace {
 
-// The topic names that the HYPERLINK fields of a body jump to (not a field's name quoted in the
-// text) ("#Name" or \l "Name"), with the
-// \'xx escapes of the field's text decoded as the reader decodes them.
+// The topic names that the HYPERLINK fields of a body jump to ("#Name" or \l "Name"), with the
+// \'xx escapes decoded as the reader decodes them; a field's text quoted in a topic is no jump.
 QByteArrayList jumpTargets(const QByteArray &body)
 {
     static const QRegularExpression field(
