@@ -78,6 +78,8 @@ int main(int argc, char *argv[])
     frmTXTThema txt(haupt);
     alleGespeichert &= speichern(&txt, ordner);
     frmInfo info;
+    // The name it carries once shown the way the menu shows it.
+    info.setObjectName(QStringLiteral("frmInfo"));
     alleGespeichert &= speichern(&info, ordner);
     return alleGespeichert ? 0 : 1;
 }
