@@ -43,6 +43,8 @@ bool beispielprojektSchreiben(const QString &datei)
 
 } // namespace
 
+using namespace editor;
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
