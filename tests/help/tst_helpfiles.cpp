@@ -1,7 +1,10 @@
 #include "common/qt/ansicodepage.h"
 #include "helpformat/helpproject.h"
+#include "helpviewer/rtf/rtfdocument.h"
+#include "helpviewer/rtf/rtflinks.h"
 
-#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 // The help files as they lie beside the programs: every topic that either program starts
@@ -280,32 +283,22 @@ void TestHelpFiles::topicBodiesAreWellFormedRtf()
 
 namespace {
 
-// The topic names that the HYPERLINK fields of a body jump to ("#Name" or \l "Name"), with the
-// \'xx escapes decoded as the reader decodes them; a field's text quoted in a topic is no jump.
-QByteArrayList jumpTargets(const QByteArray &body)
+// The topics a reader reaches by clicking the links that the viewer shows in a body.
+QStringList jumpTargets(const QByteArray &body)
 {
-    static const QRegularExpression field(
-        QStringLiteral("\\\\fldinst[^\"]*?HYPERLINK\\s+(\\\\l\\s+)?\"([^\"]*)\""));
-    static const QRegularExpression escape(QStringLiteral("\\\\'([0-9a-fA-F]{2})"));
-    QByteArrayList targets;
-    const QString text = QString::fromLatin1(body);
-    for (auto match = field.globalMatch(text); match.hasNext();) {
-        const QRegularExpressionMatch found = match.next();
-        QString address = found.captured(2);
-        if (found.captured(1).isEmpty()) {
-            if (!address.startsWith(u'#'))
-                continue; // a web or mail address
-            address.remove(0, 1);
+    QTextDocument document;
+    helpviewer::renderRtf(body, document);
+    QStringList targets;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.isAnchor())
+                continue;
+            const helpviewer::LinkTarget target = helpviewer::linkTarget(format.anchorHref());
+            if (target.kind == helpviewer::LinkTarget::Kind::Topic
+                && (targets.isEmpty() || targets.back() != target.address))
+                targets << target.address;
         }
-        QByteArray name;
-        qsizetype at = 0;
-        for (auto escapes = escape.globalMatch(address); escapes.hasNext();) {
-            const QRegularExpressionMatch byte = escapes.next();
-            name += address.sliced(at, byte.capturedStart() - at).toLatin1();
-            name += char(byte.captured(1).toInt(nullptr, 16));
-            at = byte.capturedEnd();
-        }
-        targets << name + address.sliced(at).toLatin1();
     }
     return targets;
 }
@@ -324,12 +317,12 @@ void TestHelpFiles::everyJumpLeadsToATopic()
     QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
     qsizetype jumps = 0;
     for (const Section &section : file.sections) {
-        for (const QByteArray &target : jumpTargets(section.body.join('\n'))) {
+        for (const QString &target : jumpTargets(section.body.join('\n'))) {
             ++jumps;
-            QVERIFY2(findSection(file, target),
+            QVERIFY2(findSection(file, ansi(target)),
                      qPrintable(common::fromAnsi(section.name) + ": a jump to a topic that is not "
-                                + "there: " + common::fromAnsi(target)));
-            QVERIFY2(target != section.name,
+                                + "there: " + target));
+            QVERIFY2(ansi(target) != section.name,
                      qPrintable(common::fromAnsi(section.name) + ": a jump to itself"));
         }
     }
@@ -337,5 +330,5 @@ void TestHelpFiles::everyJumpLeadsToATopic()
     QVERIFY2(jumps >= file.sections.size(), qPrintable(QString::number(jumps) + " jumps"));
 }
 
-QTEST_GUILESS_MAIN(TestHelpFiles)
+QTEST_MAIN(TestHelpFiles)
 #include "tst_helpfiles.moc"
