@@ -2,6 +2,7 @@
 
 #include "common/qt/ansicodepage.h"
 #include "common/qt/quoted.h"
+#include "editor/build/messagetitles.h"
 #include "helpformat/topicpath.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ HelpBuildResult withFault(FileFault fault)
 
 FileFault helpFileNotWritten(const QString &hilfedatei, const QString &reason)
 {
-    return {QStringLiteral("Hilfedatei nicht erstellt"),
+    return {QString::fromUtf8(editor::titles::hilfedateiNichtErstellt),
             QStringLiteral("Die Hilfedatei %1 konnte nicht geschrieben werden.\n\n%2\n\n"
                            "Eine schon vorhandene Hilfedatei ist unverändert.")
                 .arg(common::quoted(hilfedatei), reason)};
@@ -39,7 +40,7 @@ FileFault helpFileNotWritten(const QString &hilfedatei, const QString &reason)
 
 FileFault sourceIsHelpFile(const QString &source, const QString &hilfedatei)
 {
-    return {QStringLiteral("Hilfedatei nicht erstellt"),
+    return {QString::fromUtf8(editor::titles::hilfedateiNichtErstellt),
             QStringLiteral("Die Hilfedatei %1 ist zugleich die RTF-Datei %2 eines Themas; sie "
                            "würde beim Erstellen überschrieben.\n\nGeben Sie einen anderen Pfad "
                            "für die Hilfedatei an. Es wurde nichts geschrieben.")
@@ -139,7 +140,7 @@ std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
 {
     if (!namesSameFile(projektdatei, hilfedatei))
         return std::nullopt;
-    return FileFault {QStringLiteral("Hilfedatei nicht erstellt"),
+    return FileFault {QString::fromUtf8(editor::titles::hilfedateiNichtErstellt),
                       QStringLiteral("Der Pfad der Hilfedatei %1 nennt die Projektdatei selbst; "
                                      "die Hilfedatei würde das Projekt überschreiben.\n\nGeben "
                                      "Sie einen anderen Pfad für die Hilfedatei an. Es wurde "

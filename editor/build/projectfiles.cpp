@@ -1,6 +1,7 @@
 #include "projectfiles.h"
 
 #include "common/qt/quoted.h"
+#include "editor/build/messagetitles.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +152,7 @@ bool namesSameFile(const QString &first, const QString &second)
 
 FileFault projectNotSaved(const QString &path, const QString &reason)
 {
-    return {QStringLiteral("Projektdatei nicht gespeichert"),
+    return {QString::fromUtf8(editor::titles::projektdateiNichtGespeichert),
             QStringLiteral("Die Projektdatei %1 konnte nicht gespeichert werden.\n\n%2\n\n"
                            "Es wurde nichts geschrieben; die Datei ist so, wie sie vorher war.")
                 .arg(common::quoted(path), reason)};
@@ -159,7 +160,7 @@ FileFault projectNotSaved(const QString &path, const QString &reason)
 
 FileFault projectNotRead(const QString &path, const QString &reason)
 {
-    return {QStringLiteral("Projektdatei nicht gelesen"),
+    return {QString::fromUtf8(editor::titles::projektdateiNichtGelesen),
             QStringLiteral("Die Projektdatei %1 konnte nicht gelesen werden.\n\n%2\n\n"
                            "Es wurde nichts geändert.")
                 .arg(common::quoted(path), reason)};

@@ -1,5 +1,6 @@
 #include "rewrite.h"
 
+#include "editor/build/messagetitles.h"
 #include "editor/build/projecttext.h"
 
 namespace editor {
@@ -20,7 +21,7 @@ std::optional<FileFault> deleteTopicInFile(const QString &projektdatei, const QS
     // A selection across lines holds a line break, which no line holds: it matches nothing.
     const TextBytes selected = lineBytesFromText(selection);
     if (!selected.bytes) {
-        return FileFault {QStringLiteral("Thema nicht gelöscht"),
+        return FileFault {QString::fromUtf8(editor::titles::themaNichtGeloescht),
                           unencodableMessage(selected, QStringLiteral("Die Markierung"))};
     }
     return rewriteProjectFile(projektdatei, [&](const project::Lines &lines) {

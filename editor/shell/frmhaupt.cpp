@@ -9,6 +9,7 @@
 #include "editor/about/frminfo.h"
 #include "editor/assets/windowicon.h"
 #include "editor/build/helpbuild.h"
+#include "editor/build/messagetitles.h"
 #include "editor/build/projectfiles.h"
 #include "editor/build/projecttext.h"
 #include "editor/build/rewrite.h"
@@ -80,7 +81,7 @@ std::optional<QString> warumNichtAnzeigbar(const std::string &bytes)
 
 editor::FileFault nichtAnzeigbar(const QString &datei, const QString &grund)
 {
-    return {QStringLiteral("Projektdatei nicht angezeigt"),
+    return {QString::fromUtf8(editor::titles::projektdateiNichtAngezeigt),
             QStringLiteral("Die Projektdatei %1 kann nicht angezeigt werden.\n\n%2")
                 .arg(common::quoted(datei), grund)};
 }
@@ -266,7 +267,7 @@ bool frmHaupt::speichern()
     const editor::TextBytes text = editor::fileBytesFromText(m_ansichtstext->text());
     if (!text.bytes) {
         editor::showFileFault(
-            {QStringLiteral("Projektdatei nicht gespeichert"),
+            {QString::fromUtf8(editor::titles::projektdateiNichtGespeichert),
              editor::unencodableMessage(text, QStringLiteral("Der Text der Projektdatei"))});
         return false;
     }
@@ -306,7 +307,7 @@ void frmHaupt::mnuNeu_Click()
     }
     const editor::TextBytes name = editor::lineBytesFromText(hilfenameErfragen());
     if (!name.bytes) {
-        abbrechen({QStringLiteral("Projekt nicht angelegt"),
+        abbrechen({QString::fromUtf8(editor::titles::projektNichtAngelegt),
                    editor::unencodableMessage(name, QStringLiteral("Der Name der Hilfe"))});
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "common/helpcall.h"
 #include "common/qt/waitcursor.h"
+#include "editor/build/messagetitles.h"
 #include "editor/topics/helpkey.h"
 
 #include <QDir>
@@ -25,11 +26,11 @@ QList<RequiredFile> requiredFiles(const QString &programFolder)
         common::nativeHelpViewerCall(folder.toStdString(), {}, {}).viewerPath);
     return {
         {viewer, QStringLiteral("Das Programm Pagelorn muss sich im selben Verzeichnis befinden!"),
-         QStringLiteral("Programm Pagelorn nicht gefunden!")},
+         QString::fromUtf8(editor::titles::programmPagelornNichtGefunden)},
         {QDir(programFolder).filePath(QString::fromLatin1(editorHelpFile)),
          QStringLiteral(
              "Die Hilfe zum Quirnal \"Quirnal.pgl\" muss sich im selben Verzeichnis befinden!"),
-         QStringLiteral("Quirnal.pgl nicht gefunden!")},
+         QString::fromUtf8(editor::titles::hilfeNichtGefunden)},
     };
 }
 

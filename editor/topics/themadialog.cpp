@@ -3,6 +3,7 @@
 #include "common/qt/layoutfonts.h"
 #include "common/qt/waitcursor.h"
 #include "editor/assets/windowicon.h"
+#include "editor/build/messagetitles.h"
 #include "editor/build/projectfiles.h"
 #include "editor/build/rewrite.h"
 #include "editor/topics/filefaultbox.h"
@@ -65,8 +66,8 @@ bool ThemaDialog::bytesFehlen(const editor::TextBytes &text, const QString &was,
 {
     if (text.bytes)
         return false;
-    editor::showFileFault(
-        {QStringLiteral("Thema nicht hinzugefügt"), editor::unencodableMessage(text, was)});
+    editor::showFileFault({QString::fromUtf8(editor::titles::themaNichtHinzugefuegt),
+                           editor::unencodableMessage(text, was)});
     feld->setFocus();
     return true;
 }

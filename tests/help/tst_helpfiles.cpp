@@ -1,8 +1,10 @@
 #include "common/qt/ansicodepage.h"
+#include "editor/build/messagetitles.h"
 #include "helpformat/helpproject.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
@@ -136,6 +138,8 @@ private slots:
     void topicBodiesAreWellFormedRtf();
     void everyJumpLeadsToATopic_data();
     void everyJumpLeadsToATopic();
+    void messageTopicsNameTheEditorsMessages_data();
+    void messageTopicsNameTheEditorsMessages();
 };
 
 namespace {
@@ -328,6 +332,63 @@ void TestHelpFiles::everyJumpLeadsToATopic()
     }
     // Each topic leads on to related ones.
     QVERIFY2(jumps >= file.sections.size(), qPrintable(QString::number(jumps) + " jumps"));
+}
+
+namespace {
+
+// The titles a topic lists as its messages: a bullet's bold, quoted beginning.
+QStringList listedTitles(const QByteArray &body)
+{
+    static const QRegularExpression title(QStringLiteral("\\{\\\\b \\\\'84(.*?)\\\\'93\\}"));
+    static const QRegularExpression escape(QStringLiteral("\\\\'([0-9a-f]{2})"));
+    QStringList titles;
+    for (auto match = title.globalMatch(QString::fromLatin1(body)); match.hasNext();) {
+        QString text = match.next().captured(1);
+        QByteArray bytes;
+        qsizetype at = 0;
+        for (auto escapes = escape.globalMatch(text); escapes.hasNext();) {
+            const QRegularExpressionMatch byte = escapes.next();
+            bytes += text.sliced(at, byte.capturedStart() - at).toLatin1();
+            bytes += char(byte.captured(1).toInt(nullptr, 16));
+            at = byte.capturedEnd();
+        }
+        titles << common::fromAnsi(bytes + text.sliced(at).toLatin1());
+    }
+    return titles;
+}
+
+template<std::size_t count> QStringList titlesOf(const std::array<const char *, count> &titles)
+{
+    QStringList list;
+    for (const char *text : titles)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+} // namespace
+
+void TestHelpFiles::messageTopicsNameTheEditorsMessages_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("start-up checks")
+        << QStringLiteral("Meldungen beim Start") << titlesOf(editor::titles::startMessages);
+    QTest::newRow("files and their text") << QStringLiteral("Meldungen beim Lesen und Schreiben")
+                                          << titlesOf(editor::titles::fileMessages);
+}
+
+void TestHelpFiles::messageTopicsNameTheEditorsMessages()
+{
+    QFETCH(QString, topic);
+    QFETCH(QStringList, titles);
+    const HelpFile file = readHelpFile(QStringLiteral("quirnal.pgl"));
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    const Section *section = findSection(file, ansi(topic));
+    QVERIFY(section);
+    QStringList listed = listedTitles(section->body.join('\n'));
+    listed.sort();
+    titles.sort();
+    QCOMPARE(listed, titles);
 }
 
 QTEST_MAIN(TestHelpFiles)
