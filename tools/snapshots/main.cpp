@@ -1,6 +1,7 @@
 // kordex-snapshots <folder>: renders every window of Kordex offscreen and writes one PNG file per
 // window, named after the window, into the folder.
 
+#include "tools/snapshots/snapshotfile.h"
 #include "viewer/about/frminfo.h"
 #include "viewer/catalogue/katalog.h"
 #include "viewer/categories/kategoriefenster.h"
@@ -19,22 +20,6 @@ using viewer::frmInformationen;
 using viewer::Kategoriefenster;
 using viewer::Parteifenster;
 
-namespace {
-
-bool speichern(QWidget *fenster, const QDir &ordner)
-{
-    fenster->show();
-    QCoreApplication::processEvents();
-    const QString datei = ordner.filePath(fenster->objectName() + QStringLiteral(".png"));
-    const bool gespeichert = fenster->grab().save(datei);
-    QTextStream(gespeichert ? stdout : stderr)
-        << (gespeichert ? "" : "cannot write ") << datei << Qt::endl;
-    fenster->close();
-    return gespeichert;
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -50,20 +35,20 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    bool alleGespeichert = speichern(frmHaupt::zeigen(), ordner);
+    bool alleGespeichert = saveSnapshot(frmHaupt::zeigen(), ordner);
     for (const char *partei : {"frmGDI", "frmNod", "frmGDIuNod"})
-        alleGespeichert &= speichern(Parteifenster::zeigen(QString::fromUtf8(partei)), ordner);
+        alleGespeichert &= saveSnapshot(Parteifenster::zeigen(QString::fromUtf8(partei)), ordner);
     for (const Kategorietafel &tafel : kategorietafeln())
         alleGespeichert
-            &= speichern(Kategoriefenster::zeigen(QString::fromUtf8(tafel.fenster)), ordner);
+            &= saveSnapshot(Kategoriefenster::zeigen(QString::fromUtf8(tafel.fenster)), ordner);
 
     // The information dialog with the entry whose cost is the longest text.
     auto *informationen
         = new frmInformationen(Katalog::eintrag(u"frmGDIuNodGebäude", u"Picture9")->werte);
     informationen->setAttribute(Qt::WA_DeleteOnClose);
-    alleGespeichert &= speichern(informationen, ordner);
+    alleGespeichert &= saveSnapshot(informationen, ordner);
     auto *info = new frmInfo;
     info->setAttribute(Qt::WA_DeleteOnClose);
-    alleGespeichert &= speichern(info, ordner);
+    alleGespeichert &= saveSnapshot(info, ordner);
     return alleGespeichert ? 0 : 1;
 }

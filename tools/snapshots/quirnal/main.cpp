@@ -7,6 +7,7 @@
 #include "editor/topics/frmrtfotxt.h"
 #include "editor/topics/frmrtfthema.h"
 #include "editor/topics/frmtxtthema.h"
+#include "tools/snapshots/snapshotfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,18 +17,6 @@
 #include <QTextStream>
 
 namespace {
-
-bool speichern(QWidget *fenster, const QDir &ordner)
-{
-    fenster->show();
-    QCoreApplication::processEvents();
-    const QString datei = ordner.filePath(fenster->objectName() + QStringLiteral(".png"));
-    const bool gespeichert = fenster->grab().save(datei);
-    QTextStream(gespeichert ? stdout : stderr)
-        << (gespeichert ? "" : "cannot write ") << datei << Qt::endl;
-    fenster->close();
-    return gespeichert;
-}
 
 // The example of the help's topic on the project file, as Quirnal writes it.
 bool beispielprojektSchreiben(const QString &datei)
@@ -71,17 +60,17 @@ int main(int argc, char *argv[])
     // The path a reader on the programs' own platform would see beside the example.
     haupt.findChild<QLineEdit *>(QStringLiteral("txtNameHilfedatei"))
         ->setText(QStringLiteral("C:\\Hilfe\\beispiel.pgl"));
-    bool alleGespeichert = speichern(&haupt, ordner);
+    bool alleGespeichert = saveSnapshot(&haupt, ordner);
 
     frmRTFoTXT art(project::rtfHelp);
-    alleGespeichert &= speichern(&art, ordner);
+    alleGespeichert &= saveSnapshot(&art, ordner);
     frmRTFThema rtf(haupt);
-    alleGespeichert &= speichern(&rtf, ordner);
+    alleGespeichert &= saveSnapshot(&rtf, ordner);
     frmTXTThema txt(haupt);
-    alleGespeichert &= speichern(&txt, ordner);
+    alleGespeichert &= saveSnapshot(&txt, ordner);
     frmInfo info;
     // The name it carries once shown the way the menu shows it.
     info.setObjectName(QStringLiteral("frmInfo"));
-    alleGespeichert &= speichern(&info, ordner);
+    alleGespeichert &= saveSnapshot(&info, ordner);
     return alleGespeichert ? 0 : 1;
 }
