@@ -29,7 +29,7 @@ QString cancelText()
 
 void TestTranslations::cleanup()
 {
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
@@ -59,7 +59,8 @@ void TestTranslations::germanTextsFromWhatIsInstalled()
     for (const QString &file : files)
         QVERIFY(QFile::copy(installed, folder.filePath(file)));
 
-    QCOMPARE(common::installGermanQtTranslations(*qApp, folder.path()), german);
+    QCOMPARE(common::installGermanQtTranslations(*QCoreApplication::instance(), folder.path()),
+             german);
     QCOMPARE(cancelText(), german ? QStringLiteral("Abbrechen") : QStringLiteral("Cancel"));
 }
 
