@@ -1,4 +1,5 @@
 #include "common/qt/pictures.h"
+#include "loadedplugins.h"
 
 #include <QFile>
 #include <QtTest>
@@ -23,20 +24,6 @@ namespace {
 
 const QString plain = QStringLiteral(":/fixtures/icon.png");
 const QString dense = QStringLiteral(":/fixtures/icon@2x.png");
-
-QStringList loadedImagePlugins()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {};
-    QStringList plugins;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        if (line.contains("/imageformats/"))
-            plugins += QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
-    }
-    plugins.removeDuplicates();
-    return plugins;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/viewerstyle.h"
+#include "loadedplugins.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,24 +21,6 @@ private slots:
     void standardIconsAreDrawn_data();
     void standardIconsAreDrawn();
 };
-
-namespace {
-
-QStringList loadedImagePlugins()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return {QStringLiteral("/proc/self/maps unreadable")};
-    QStringList plugins;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        if (line.contains("/imageformats/"))
-            plugins += QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
-    }
-    plugins.removeDuplicates();
-    return plugins;
-}
-
-} // namespace
 
 void TestViewerStyle::initTestCase()
 {
