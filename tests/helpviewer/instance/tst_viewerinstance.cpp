@@ -1,7 +1,7 @@
 // One viewer window per help file, with the built viewer as real processes beside the test.
 // Every viewer here finds its address in a runtime folder of the test's own, so that the
 // user's own viewers and other tests never meet these.
-
+#include "ansilines.h"
 #include "common/qt/ansicodepage.h"
 #include "helpviewer/instance/handover.h"
 #include "helpviewer/instance/viewerinstance.h"
@@ -31,14 +31,6 @@ namespace {
 
 // How long a viewer may take to start, hand over or give up: far more than it needs.
 constexpr int patienceMs = 20000;
-
-QByteArray crlf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += *common::toAnsi(line).bytes + "\r\n";
-    return bytes;
-}
 
 QByteArray helpFile(const QString &name)
 {

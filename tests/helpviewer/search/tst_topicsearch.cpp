@@ -1,3 +1,4 @@
+#include "ansilines.h"
 #include "common/qt/ansicodepage.h"
 #include "helpviewer/search/topicsearch.h"
 
@@ -7,14 +8,6 @@ using helpviewer::HelpFile;
 using helpviewer::TopicSearch;
 
 namespace {
-
-QByteArray crlf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += *common::toAnsi(line).bytes + "\r\n";
-    return bytes;
-}
 
 HelpFile read(const QByteArray &bytes)
 {

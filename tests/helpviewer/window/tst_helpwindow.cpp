@@ -1,3 +1,4 @@
+#include "ansilines.h"
 #include "common/qt/ansicodepage.h"
 #include "common/qt/links.h"
 #include "helpviewer/window/helpwindow.h"
@@ -25,14 +26,6 @@
 using helpviewer::HelpWindow;
 
 namespace {
-
-QByteArray crlf(const QStringList &lines)
-{
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += *common::toAnsi(line).bytes + "\r\n";
-    return bytes;
-}
 
 const QByteArray rtfHelp
     = crlf({"PAGELORN",
