@@ -1,5 +1,4 @@
 #include "common/qt/translations.h"
-#include "common/qt/windowrules.h"
 #include "helpviewer/commandline/commandline.h"
 #include "helpviewer/instance/viewerinstance.h"
 #include "helpviewer/window/helpwindow.h"
@@ -26,7 +25,6 @@ int main(int argc, char *argv[])
     window.openHelp(request.helpFile, request.topic);
     QObject::connect(&instance, &helpviewer::ViewerInstance::topicHandedOver, &window,
                      &helpviewer::HelpWindow::showHandedOverTopic);
-    common::centreOnScreen(&window);
     window.show();
     window.activateWindow();
     return app.exec();

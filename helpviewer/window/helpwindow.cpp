@@ -8,6 +8,7 @@
 #include "helpviewer/window/searchpane.h"
 #include "helpviewer/window/symbols.h"
 #include "helpviewer/window/topicview.h"
+#include "helpviewer/window/windowplacement.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,8 +68,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     setCentralWidget(splitter);
 
     createActions();
-    resize(900, 650);
     updateActions();
+    fitToScreen(this, QSize(900, 650));
 }
 
 HelpWindow::~HelpWindow() = default;
