@@ -20,15 +20,20 @@ FindBar::FindBar(TopicView *view, QWidget *parent)
     text_->setObjectName(QStringLiteral("txtTextSuche"));
     text_->setClearButtonEnabled(true);
     text_->installEventFilter(this);
+    text_->setAccessibleName(QStringLiteral("Im Thema suchen"));
+    text_->setAccessibleDescription(
+        QStringLiteral("Markiert jedes Vorkommen des Textes im gezeigten Thema."));
     label->setBuddy(text_);
     previous_ = new QToolButton;
     previous_->setObjectName(QStringLiteral("cmdVorherigerTreffer"));
     previous_->setText(QStringLiteral("Vorheriger"));
     previous_->setToolTip(QStringLiteral("Vorheriger Treffer (Umschalt+F3)"));
+    previous_->setAccessibleName(QStringLiteral("Vorheriger Treffer"));
     next_ = new QToolButton;
     next_->setObjectName(QStringLiteral("cmdNächsterTreffer"));
     next_->setText(QStringLiteral("Nächster"));
     next_->setToolTip(QStringLiteral("Nächster Treffer (F3)"));
+    next_->setAccessibleName(QStringLiteral("Nächster Treffer"));
     count_ = new QLabel;
     count_->setObjectName(QStringLiteral("lblTextTreffer"));
     count_->setMinimumWidth(
@@ -37,6 +42,7 @@ FindBar::FindBar(TopicView *view, QWidget *parent)
     closeButton->setObjectName(QStringLiteral("cmdSucheSchließen"));
     closeButton->setText(QStringLiteral("Schließen"));
     closeButton->setToolTip(QStringLiteral("Suche schließen (Esc)"));
+    closeButton->setAccessibleName(QStringLiteral("Suche schließen"));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);

@@ -4,8 +4,10 @@
 #include "common/qt/waitcursor.h"
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/window/findbar.h"
+#include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/indexpane.h"
 #include "helpviewer/window/searchpane.h"
+#include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
 #include "helpviewer/window/topicview.h"
 #include "helpviewer/window/windowplacement.h"
@@ -19,10 +21,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QStringListModel>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace helpviewer {
@@ -37,6 +38,39 @@ QString quoted(const QString &text)
     return u'\u201E' + text + u'\u201C';
 }
 
+// The widget and its descendants that Tab stops at, in the order they were made.
+QList<QWidget *> tabStops(QWidget *root)
+{
+    QList<QWidget *> stops;
+    const auto isStop = [](const QWidget *widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) != 0 && !widget->focusProxy();
+    };
+    if (isStop(root))
+        stops.append(root);
+    const auto descendants = root->findChildren<QWidget *>();
+    for (QWidget *widget : descendants) {
+        if (isStop(widget))
+            stops.append(widget);
+    }
+    return stops;
+}
+
+// What a screen reader tells of the shown page beside the pane's name.
+QString pageTitle(const Page &page, const QString &topic)
+{
+    switch (page.kind) {
+    case Page::Kind::Contents:
+        return contentsTopic;
+    case Page::Kind::Index:
+        return indexTopic;
+    case Page::Kind::Section:
+        return topic;
+    case Page::Kind::Message:
+        return page.heading;
+    }
+    return {};
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget *parent)
@@ -45,6 +79,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     setObjectName(QStringLiteral("frmHilfe"));
     setWindowTitle(QStringLiteral("Hilfe"));
     setWindowIcon(symbolIcon(Symbol::Help));
+    // The tool bar first: Tab walks the controls in the order they join the window.
+    commands_ = new HelpCommands(this);
 
     text_ = new TopicView;
     connect(text_, &TopicView::entryChosen, this, [this](int row) { showContentsEntry(row); });
@@ -54,97 +90,47 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(text_, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
     connect(text_, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
 
+    text_->setAccessibleName(QStringLiteral("Thema"));
+
     auto *topic = new QWidget;
     topicLayout_ = new QVBoxLayout(topic);
     topicLayout_->setContentsMargins({});
     topicLayout_->setSpacing(0);
     topicLayout_->addWidget(text_, 1);
 
-    auto *splitter = new QSplitter;
-    splitter->addWidget(createNavigation());
-    splitter->addWidget(topic);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
-    setCentralWidget(splitter);
+    splitter_ = new SidePaneSplitter(createNavigation(), topic, text_, commands_->sidePane);
+    setCentralWidget(splitter_);
 
-    createActions();
+    connectCommands();
     updateActions();
+    arrangeTabOrder();
     fitToScreen(this, QSize(900, 650));
 }
 
 HelpWindow::~HelpWindow() = default;
 
-void HelpWindow::createActions()
+void HelpWindow::connectCommands()
 {
-    auto *toolBar = addToolBar(QStringLiteral("Navigation"));
-    toolBar->setObjectName(QStringLiteral("tlbNavigation"));
-    toolBar->setMovable(false);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-
-    const auto add = [&](const QString &name, const QString &text, Symbol symbol,
-                         const QList<QKeySequence> &keys) {
-        auto *action = toolBar->addAction(symbolIcon(symbol), text);
-        action->setObjectName(name);
-        action->setShortcuts(keys);
-        if (!keys.isEmpty())
-            action->setToolTip(text + QStringLiteral(" (")
-                               + keys.first().toString(QKeySequence::NativeText) + u')');
-        return action;
-    };
-    backAction_ = add(QStringLiteral("cmdZurück"), QStringLiteral("Zurück"), Symbol::Back,
-                      {QKeySequence(Qt::ALT | Qt::Key_Left)});
-    forwardAction_ = add(QStringLiteral("cmdVorwärts"), QStringLiteral("Vorwärts"), Symbol::Forward,
-                         {QKeySequence(Qt::ALT | Qt::Key_Right)});
-    toolBar->addSeparator();
-    auto *contents
-        = add(QStringLiteral("cmdInhalt"), QStringLiteral("Inhalt"), Symbol::Contents, {});
-    auto *index = add(QStringLiteral("cmdIndex"), QStringLiteral("Index"), Symbol::Index, {});
-    toolBar->addSeparator();
-    auto *copy = add(QStringLiteral("cmdKopieren"), QStringLiteral("Kopieren"), Symbol::Copy, {});
-    zoomInAction_
-        = add(QStringLiteral("cmdGrößer"), QStringLiteral("Größer"), Symbol::ZoomIn,
-              {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOutAction_ = add(QStringLiteral("cmdKleiner"), QStringLiteral("Kleiner"), Symbol::ZoomOut,
-                         {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    auto *unzoom = add(QStringLiteral("cmdNormalgröße"), QStringLiteral("Normalgröße"),
-                       Symbol::ZoomReset, {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    toolBar->addSeparator();
-    printAction_ = add(QStringLiteral("cmdDrucken"), QStringLiteral("Drucken…"), Symbol::Print,
-                       {QKeySequence(Qt::CTRL | Qt::Key_P)});
-
-    // Finding in the topic has its bar below it, and keys only.
-    const auto addKeys = [this](const QString &name, const QList<QKeySequence> &keys) {
-        auto *action = new QAction(this);
-        action->setObjectName(name);
-        action->setShortcuts(keys);
-        addAction(action);
-        return action;
-    };
-    findAction_ = addKeys(QStringLiteral("cmdImThemaSuchen"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
-    auto *findNext = addKeys(QStringLiteral("cmdWeitersuchen"), {QKeySequence(Qt::Key_F3)});
-    auto *findPrevious
-        = addKeys(QStringLiteral("cmdRückwärtsSuchen"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)});
-    auto *close
-        = addKeys(QStringLiteral("cmdFensterSchließen"), {QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    // Backspace goes back where it edits nothing: fields take it for themselves.
-    auto *backKey = addKeys(QStringLiteral("cmdZurückTaste"), {QKeySequence(Qt::Key_Backspace)});
-    connect(backKey, &QAction::triggered, this, &HelpWindow::goBack);
-    connect(findAction_, &QAction::triggered, this, [this] { findBar().open(); });
-    connect(findNext, &QAction::triggered, this, [this] { findBar().findNext(false); });
-    connect(findPrevious, &QAction::triggered, this, [this] { findBar().findNext(true); });
-    connect(printAction_, &QAction::triggered, this, &HelpWindow::print);
-
-    connect(backAction_, &QAction::triggered, this, &HelpWindow::goBack);
-    connect(forwardAction_, &QAction::triggered, this, &HelpWindow::goForward);
-    connect(contents, &QAction::triggered, this, [this] { showTopic(contentsTopic); });
-    connect(index, &QAction::triggered, this, [this] { showTopic(indexTopic); });
-    copy->setEnabled(false);
-    connect(text_, &QTextBrowser::copyAvailable, copy, &QAction::setEnabled);
-    connect(copy, &QAction::triggered, text_, &QTextBrowser::copy);
-    connect(zoomInAction_, &QAction::triggered, this, [this] { text_->zoomBy(1); });
-    connect(zoomOutAction_, &QAction::triggered, this, [this] { text_->zoomBy(-1); });
-    connect(unzoom, &QAction::triggered, text_, &TopicView::resetZoom);
+    const HelpCommands &c = *commands_;
+    connect(c.back, &QAction::triggered, this, &HelpWindow::goBack);
+    connect(c.forward, &QAction::triggered, this, &HelpWindow::goForward);
+    connect(c.backKey, &QAction::triggered, this, &HelpWindow::goBack);
+    connect(c.contents, &QAction::triggered, this, [this] { showTopic(contentsTopic); });
+    connect(c.index, &QAction::triggered, this, [this] { showTopic(indexTopic); });
+    connect(c.contentsTab, &QAction::triggered, this, [this] { goToTab(0); });
+    connect(c.indexTab, &QAction::triggered, this, [this] { goToTab(1); });
+    connect(c.searchTab, &QAction::triggered, this, [this] { goToTab(2); });
+    connect(text_, &QTextBrowser::copyAvailable, this, &HelpWindow::updateActions);
+    connect(c.copy, &QAction::triggered, text_, &QTextBrowser::copy);
+    connect(c.zoomIn, &QAction::triggered, this, [this] { text_->zoomBy(1); });
+    connect(c.zoomOut, &QAction::triggered, this, [this] { text_->zoomBy(-1); });
+    connect(c.unzoom, &QAction::triggered, text_, &TopicView::resetZoom);
+    connect(c.print, &QAction::triggered, this, &HelpWindow::print);
+    connect(c.sidePane, &QAction::toggled, this, &HelpWindow::updateActions);
+    connect(c.find, &QAction::triggered, this, [this] { findBar().open(); });
+    connect(c.findNext, &QAction::triggered, this, [this] { findBar().findNext(false); });
+    connect(c.findPrevious, &QAction::triggered, this, [this] { findBar().findNext(true); });
+    connect(c.closeWindow, &QAction::triggered, this, &QWidget::close);
 }
 
 QWidget *HelpWindow::createNavigation()
@@ -160,9 +146,12 @@ QWidget *HelpWindow::createNavigation()
 
     navigation_ = new QTabWidget;
     navigation_->setObjectName(QStringLiteral("tabNavigation"));
+    navigation_->setAccessibleName(QStringLiteral("Seitenleiste"));
     navigation_->addTab(createContentsTab(), QStringLiteral("&Inhalt"));
     navigation_->addTab(indexPane_, QStringLiteral("In&dex"));
     navigation_->addTab(searchPane_, QStringLiteral("&Suchen"));
+    // The tabs' access keys lead into the tab, not only to it.
+    navigation_->tabBar()->installEventFilter(this);
     return navigation_;
 }
 
@@ -171,6 +160,9 @@ QWidget *HelpWindow::createContentsTab()
     contentsModel_ = new QStringListModel(this);
     contentsList_ = new QListView;
     contentsList_->setObjectName(QStringLiteral("lstInhalt"));
+    contentsList_->setAccessibleName(QStringLiteral("Inhalt"));
+    contentsList_->setAccessibleDescription(
+        QStringLiteral("Die Themen dieser Hilfe. Die Eingabetaste zeigt das gewählte Thema."));
     contentsList_->setModel(contentsModel_);
     contentsList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     contentsList_->setUniformItemSizes(true);
@@ -264,6 +256,7 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
     // The texts are read once the topic is on the screen: read first, they would only hold
     // up the window. A search before that reads what it needs itself.
     searchPreparationDue_ = true;
+    updateActions(); // the side pane takes the focus only once it is enabled
     showTopic(topic);
 }
 
@@ -302,12 +295,10 @@ void HelpWindow::showTopic(const QString &topic)
     Page page;
     if (topic.isEmpty() || topic == contentsTopic) {
         page.kind = Page::Kind::Contents;
-        navigation_->setCurrentIndex(0);
-        contentsList_->setFocus();
+        goToTab(0);
     } else if (topic == indexTopic) {
         page.kind = Page::Kind::Index;
-        navigation_->setCurrentIndex(1);
-        indexPane_->focusFilter();
+        goToTab(1);
     } else {
         text_->setFocus(); // the arrow keys scroll the topic at once
         const auto ansi = common::toAnsi(topic);
@@ -390,6 +381,7 @@ void HelpWindow::render(const Page &page)
         ? ansiText(help_->sections[page.section].name).trimmed()
         : QString();
     setWindowTitle(topic.isEmpty() ? helpName_ : topic + QStringLiteral(" \u2013 ") + helpName_);
+    text_->setAccessibleDescription(pageTitle(page, topic));
     text_->scrollToTop();
     text_->highlight(page.highlighted);
     markShownTopic(page);
@@ -456,10 +448,66 @@ void HelpWindow::markShownTopic(const Page &page)
 
 void HelpWindow::updateActions()
 {
-    backAction_->setEnabled(history_.canGoBack());
-    forwardAction_->setEnabled(history_.canGoForward());
-    zoomInAction_->setEnabled(text_->canZoomIn());
-    zoomOutAction_->setEnabled(text_->canZoomOut());
+    HelpCommands &c = *commands_;
+    c.back->setEnabled(history_.canGoBack());
+    c.forward->setEnabled(history_.canGoForward());
+    // Without a help file there is nothing to show, zoom, copy, find or print.
+    const bool open = help_ != nullptr;
+    for (QAction *action :
+         {c.contents, c.index, c.unzoom, c.print, c.find, c.findNext, c.findPrevious})
+        action->setEnabled(open);
+    navigation_->setEnabled(open);
+    c.zoomIn->setEnabled(open && text_->canZoomIn());
+    c.zoomOut->setEnabled(open && text_->canZoomOut());
+    c.copy->setEnabled(open && text_->textCursor().hasSelection());
+    c.showZoom(text_->zoomFactor());
+    // Shown, the pane hears its own access keys.
+    const bool paneHidden = !splitter_->isSidePaneShown();
+    for (QAction *action : {c.contentsTab, c.indexTab, c.searchTab})
+        action->setEnabled(open && paneHidden);
+}
+
+void HelpWindow::goToTab(int tab)
+{
+    splitter_->revealSidePane();
+    navigation_->setCurrentIndex(tab);
+    if (tab == 0)
+        contentsList_->setFocus();
+    else if (tab == 1)
+        indexPane_->focusFilter();
+    else
+        searchPane_->focusQuery();
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == navigation_->tabBar() && event->type() == QEvent::Shortcut) {
+        watched->event(event); // the tab bar chooses the tab of the key
+        goToTab(navigation_->currentIndex());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Tab walks the tool bar, the side pane, the topic and the find bar, in this order: the order
+// in which they joined the window. The panes and the find bar make their controls when they
+// are first shown, and these join at the end; they are put in their place before each step.
+bool HelpWindow::focusNextPrevChild(bool next)
+{
+    arrangeTabOrder();
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+void HelpWindow::arrangeTabOrder()
+{
+    QList<QWidget *> order;
+    for (int tab = 0; tab < navigation_->count(); ++tab)
+        order.append(tabStops(navigation_->widget(tab)));
+    order.append(text_);
+    if (findBar_)
+        order.append(tabStops(findBar_));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 // Made on first use: the window comes up sooner without it.

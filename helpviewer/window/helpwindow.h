@@ -19,8 +19,10 @@ class QVBoxLayout;
 namespace helpviewer {
 
 class FindBar;
+class HelpCommands;
 class IndexPane;
 class SearchPane;
+class SidePaneSplitter;
 class TopicView;
 
 // The viewer's one window: a help file's contents, index and search beside the shown topic.
@@ -48,10 +50,16 @@ public:
     // The zoom factor of the text, 1.0 when unzoomed.
     qreal zoomFactor() const;
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void createActions();
+    void connectCommands();
     QWidget *createNavigation();
     QWidget *createContentsTab();
+    void goToTab(int tab);
+    void arrangeTabOrder();
 
     void resetHelp();
     std::optional<QByteArray> readHelpBytes(const QString &path);
@@ -91,13 +99,8 @@ private:
     TopicView *text_ = nullptr;
     FindBar *findBar_ = nullptr;
     QVBoxLayout *topicLayout_ = nullptr;
-
-    QAction *backAction_ = nullptr;
-    QAction *forwardAction_ = nullptr;
-    QAction *zoomInAction_ = nullptr;
-    QAction *zoomOutAction_ = nullptr;
-    QAction *printAction_ = nullptr;
-    QAction *findAction_ = nullptr;
+    SidePaneSplitter *splitter_ = nullptr;
+    HelpCommands *commands_ = nullptr;
 };
 
 } // namespace helpviewer

@@ -29,6 +29,9 @@ void IndexPane::ensureControls()
     filter_->setObjectName(QStringLiteral("txtStichwort"));
     filter_->setPlaceholderText(QStringLiteral("Stichwort eingeben"));
     filter_->setClearButtonEnabled(true);
+    filter_->setAccessibleName(QStringLiteral("Stichwort"));
+    filter_->setAccessibleDescription(
+        QStringLiteral("Zeigt im Index nur die Einträge, die das Stichwort enthalten."));
     filter_->installEventFilter(this);
     connect(filter_, &QLineEdit::textChanged, this, &IndexPane::filter);
     connect(filter_, &QLineEdit::returnPressed, this,
@@ -36,6 +39,9 @@ void IndexPane::ensureControls()
 
     list_ = new QListView;
     list_->setObjectName(QStringLiteral("lstIndex"));
+    list_->setAccessibleName(QStringLiteral("Index"));
+    list_->setAccessibleDescription(QStringLiteral(
+        "Die Themen dieser Hilfe nach dem Alphabet. Die Eingabetaste zeigt das gewählte Thema."));
     list_->setModel(model_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);

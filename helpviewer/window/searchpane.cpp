@@ -48,6 +48,9 @@ void SearchPane::ensureControls()
     query_->setObjectName(QStringLiteral("txtSuchbegriff"));
     query_->setPlaceholderText(QStringLiteral("Gesuchte Wörter"));
     query_->installEventFilter(this);
+    query_->setAccessibleName(QStringLiteral("Suchbegriff"));
+    query_->setAccessibleDescription(
+        QStringLiteral("Die Wörter, nach denen alle Themen dieser Hilfe durchsucht werden."));
     searchButton_ = new QPushButton(QStringLiteral("Suchen"));
     searchButton_->setObjectName(QStringLiteral("cmdSuchen"));
     result_ = new QLabel;
@@ -55,6 +58,10 @@ void SearchPane::ensureControls()
     result_->setWordWrap(true);
     hits_ = new QTreeWidget;
     hits_->setObjectName(QStringLiteral("lstTreffer"));
+    hits_->setAccessibleName(QStringLiteral("Suchergebnisse"));
+    hits_->setAccessibleDescription(QStringLiteral(
+        "Die Themen mit den gesuchten Wörtern, die besten zuerst. Die Eingabetaste zeigt das "
+        "gewählte Thema."));
     hits_->setColumnCount(1);
     hits_->setHeaderHidden(true);
     hits_->setRootIsDecorated(false);
@@ -90,6 +97,13 @@ bool SearchPane::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SearchPane::focusQuery()
+{
+    ensureControls();
+    query_->setFocus();
+    query_->selectAll();
 }
 
 void SearchPane::showEvent(QShowEvent *event)

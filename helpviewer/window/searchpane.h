@@ -34,6 +34,9 @@ public:
     // at a time, so that the first search does not wait for all of them.
     void prepareWhenIdle();
 
+    // Puts the focus into the field, its text selected to be typed over.
+    void focusQuery();
+
     // The stretches of a text that the query's hits are, by the search's own rule.
     std::vector<std::pair<qsizetype, qsizetype>> marks(QStringView text, const QString &query);
 

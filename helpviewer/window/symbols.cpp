@@ -138,6 +138,21 @@ void drawPrinter(QPainter &p, const Colours &colours)
     drawLines(p, colours, 8.5, 15.5, 16.5, 2);
 }
 
+void drawSidePane(QPainter &p, const Colours &colours)
+{
+    // A window whose left third is a pane with a list.
+    drawPage(p, colours, QRectF(2.5, 4.5, 19, 15));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colours.accent);
+    p.drawRect(QRectF(3.2, 5.2, 6.3, 13.6));
+    p.setPen(inkPen(colours, 1.4));
+    p.drawLine(QPointF(9.5, 4.5), QPointF(9.5, 19.5));
+    p.setPen(QPen(colours.paper, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(4.8, 8.5 + 3.5 * i), QPointF(7.8, 8.5 + 3.5 * i));
+    drawLines(p, colours, 12, 19.5, 8.5, 3);
+}
+
 void drawMoreCommands(QPainter &p, const Colours &colours)
 {
     // Two chevrons pointing on.
@@ -205,6 +220,9 @@ void drawSymbol(QPainter &p, Symbol symbol, QIcon::Mode mode)
         break;
     case Symbol::Print:
         drawPrinter(p, colours);
+        break;
+    case Symbol::SidePane:
+        drawSidePane(p, colours);
         break;
     case Symbol::MoreCommands:
         drawMoreCommands(p, colours);

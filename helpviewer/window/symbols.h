@@ -18,6 +18,7 @@ enum class Symbol {
     ZoomOut,
     ZoomReset,
     Print,
+    SidePane,
     MoreCommands, // the tool bar's button for commands that do not fit
     ClearField,
 };

@@ -5,6 +5,7 @@
 #include "helpviewer/window/searchpane.h"
 #include "modaldriver.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,10 +17,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -117,6 +121,21 @@ private slots:
     void printsTheTopicToAPdfFile();
     void tellsWhenPrintingFails();
     void everyCommandShowsASymbolOfItsOwn();
+    void sidePaneNeverCollapses();
+    void sidePaneYieldsInANarrowWindow();
+    void sidePaneCommandShowsAndHidesIt();
+    void noCommandFocusesAHiddenField_data();
+    void noCommandFocusesAHiddenField();
+    void tabReachesEveryControlInOrder();
+    void accessKeysOfTheToolBar_data();
+    void accessKeysOfTheToolBar();
+    void accessKeysAreUnique();
+    void accessKeysOfTheTabsLeadIntoThem();
+    void commandsNeedAHelpFile_data();
+    void commandsNeedAHelpFile();
+    void showsTheZoomLevel();
+    void everyControlHasAnAccessibleName();
+    void topicPaneDescribesTheShownPage();
 
 private:
     HelpWindow *openShown(const QString &topic, const QByteArray &content = rtfHelp);
@@ -897,8 +916,8 @@ void TestHelpWindow::everyCommandShowsASymbolOfItsOwn()
     const auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("tlbNavigation"));
     QVERIFY(toolBar);
     for (QAction *action : toolBar->actions()) {
-        if (action->isSeparator())
-            continue;
+        if (!qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+            continue; // a separator or the zoom level
         const QIcon icon = action->icon();
         symbols.insert(action->objectName(), icon.pixmap(24, 24).toImage());
         // Dimmed where the command is not available.
@@ -910,7 +929,7 @@ void TestHelpWindow::everyCommandShowsASymbolOfItsOwn()
         QCOMPARE(dense.size(), QSize(48, 48));
         QCOMPARE(dense.devicePixelRatio(), 2.0);
     }
-    QCOMPARE(symbols.size(), 10);
+    QCOMPARE(symbols.size(), 11);
     const QList<QString> names = symbols.keys();
     for (qsizetype i = 0; i < names.size(); ++i) {
         const QImage &symbol = symbols.value(names.at(i));
@@ -920,6 +939,390 @@ void TestHelpWindow::everyCommandShowsASymbolOfItsOwn()
             QVERIFY2(symbols.value(names.at(j)) != symbol,
                      qPrintable(names.at(i) + QStringLiteral(" = ") + names.at(j)));
     }
+}
+
+namespace {
+
+QWidget *sidePane(HelpWindow &window)
+{
+    return window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+}
+
+QWidget *topicPane(HelpWindow &window)
+{
+    return window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+}
+
+QAction *command(HelpWindow &window, const QString &name)
+{
+    auto *action = window.findChild<QAction *>(name);
+    if (!action)
+        qFatal("no command %s", qPrintable(name));
+    return action;
+}
+
+// What Tab stops at: an object name, a tool bar button by its command's.
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("(none)");
+    if (auto *button = qobject_cast<QToolButton *>(focus); button && button->defaultAction())
+        return button->defaultAction()->objectName();
+    if (qobject_cast<QTabBar *>(focus))
+        return QStringLiteral("Reiter");
+    return focus->objectName();
+}
+
+} // namespace
+
+void TestHelpWindow::sidePaneNeverCollapses()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splSeitenleiste"));
+    QVERIFY(splitter);
+    QWidget *pane = sidePane(window);
+    const int before = pane->width();
+    QVERIFY(before > 160);
+
+    // Dragged as far left as the mouse goes, the pane stays at its minimum, not at nothing.
+    QSplitterHandle *handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(before + 200, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(before + 200, 0));
+    QVERIFY2(pane->width() < before, "the drag did not move the handle");
+    QCOMPARE(pane->width(), 160);
+    QVERIFY(pane->isVisible());
+    QCOMPARE(splitter->sizes().value(0), 160);
+
+    // Dragged right, the topic keeps room to be read in.
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(window.width(), 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(window.width(), 0));
+    QVERIFY(topicPane(window)->width() >= 270);
+}
+
+void TestHelpWindow::sidePaneYieldsInANarrowWindow()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    QWidget *pane = sidePane(window);
+    QWidget *topic = topicPane(window);
+    window.resize(900, 600);
+    QTRY_COMPARE(window.width(), 900);
+    const int paneWidth = pane->width();
+    QVERIFY(paneWidth > 200);
+
+    // Narrower: the pane gives way first, the topic keeps a width to read.
+    window.resize(620, 600);
+    QTRY_COMPARE(window.width(), 620);
+    QVERIFY(pane->width() < paneWidth);
+    QVERIFY(pane->width() >= 160);
+    QVERIFY2(topic->width() >= 400, qPrintable(QString::number(topic->width())));
+
+    // Narrower still: the pane at its minimum, the topic shares what is left, never squeezed.
+    window.resize(300, 600);
+    QTest::qWait(0);
+    QCOMPARE(pane->width(), 160);
+    QVERIFY(topic->width() >= 270);
+
+    // Wide again, the pane has its width back.
+    window.resize(900, 600);
+    QTRY_COMPARE(pane->width(), paneWidth);
+}
+
+void TestHelpWindow::sidePaneCommandShowsAndHidesIt()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    QAction *toggle = command(window, QStringLiteral("cmdSeitenleiste"));
+    QVERIFY(toggle->isCheckable());
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(toggle->text(), QStringLiteral("Seitenleiste"));
+    QVERIFY(toggle->toolTip().contains(QStringLiteral("F9")));
+    auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tlbNavigation"));
+    QVERIFY(toolBar->actions().contains(toggle));
+
+    QWidget *topic = topicPane(window);
+    const int topicWidth = topic->width();
+    QTest::keyClick(topic, Qt::Key_F9);
+    QVERIFY(!sidePane(window)->isVisible());
+    QVERIFY(!toggle->isChecked());
+    QTRY_VERIFY(topic->width() > topicWidth);
+    QTest::keyClick(topic, Qt::Key_F9);
+    QVERIFY(sidePane(window)->isVisible());
+    QTRY_COMPARE(topic->width(), topicWidth);
+
+    // Hidden while the reader is in one of its fields, the focus goes to the topic.
+    QTest::keyClick(topic, Qt::Key_D, Qt::AltModifier);
+    auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    QVERIFY(filter->hasFocus());
+    QTest::keyClick(filter, Qt::Key_F9);
+    QVERIFY(!sidePane(window)->isVisible());
+    QVERIFY(topic->hasFocus());
+}
+
+void TestHelpWindow::noCommandFocusesAHiddenField_data()
+{
+    QTest::addColumn<QString>("command"); // a command's name, or a key with Alt
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("Index") << "cmdIndex" << 1 << "txtStichwort";
+    QTest::newRow("Inhalt") << "cmdInhalt" << 0 << "lstInhalt";
+    QTest::newRow("Alt+I") << "I" << 0 << "lstInhalt";
+    QTest::newRow("Alt+D") << "D" << 1 << "txtStichwort";
+    QTest::newRow("Alt+S") << "S" << 2 << "txtSuchbegriff";
+}
+
+void TestHelpWindow::noCommandFocusesAHiddenField()
+{
+    QFETCH(QString, command);
+    QFETCH(int, tab);
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    QWidget *topic = topicPane(window);
+    QTest::keyClick(topic, Qt::Key_F9);
+    QVERIFY(!sidePane(window)->isVisible());
+
+    if (command.size() == 1)
+        QTest::keyClick(topic, Qt::Key(command.at(0).unicode()), Qt::AltModifier);
+    else
+        ::command(window, command)->trigger();
+    QVERIFY(sidePane(window)->isVisible());
+    QVERIFY(::command(window, QStringLiteral("cmdSeitenleiste"))->isChecked());
+    QCOMPARE(window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"))->currentIndex(), tab);
+    QTEST(focusName(), "focus");
+    QVERIFY(QApplication::focusWidget()->isVisible());
+}
+
+void TestHelpWindow::tabReachesEveryControlInOrder()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Lang"));
+    QWidget *topic = topicPane(window);
+    QVERIFY(topic->hasFocus());
+    const auto walk = [&] {
+        QStringList stops;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            stops.append(focusName());
+            if (topic->hasFocus())
+                break;
+        }
+        return stops;
+    };
+    // Tool bar (where its commands are available), side pane, topic.
+    window.grab().save("/tmp/frame-window.png");
+    QCOMPARE(walk(),
+             QStringList({"cmdInhalt", "cmdIndex", "cmdGrößer", "cmdKleiner", "cmdNormalgröße",
+                          "cmdDrucken", "cmdSeitenleiste", "Reiter", "lstInhalt", "txtThema"}));
+
+    // The index and the search tabs, their controls made when first shown, and the find bar.
+    QTest::keyClick(topic, Qt::Key_D, Qt::AltModifier);
+    topic->setFocus();
+    QCOMPARE(walk().mid(7), QStringList({"Reiter", "txtStichwort", "lstIndex", "txtThema"}));
+    QTest::keyClick(topic, Qt::Key_S, Qt::AltModifier);
+    topic->setFocus();
+    QCOMPARE(walk().mid(7),
+             QStringList({"Reiter", "txtSuchbegriff", "cmdSuchen", "lstTreffer", "txtThema"}));
+    QTest::keyClick(topic, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtTextSuche"));
+    QTest::keyClicks(QApplication::focusWidget(), "Absatz");
+    QStringList stops;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops.append(focusName());
+    }
+    QCOMPARE(stops,
+             QStringList(
+                 {"cmdVorherigerTreffer", "cmdNächsterTreffer", "cmdSucheSchließen", "cmdInhalt"}));
+
+    // Shift+Tab walks back.
+    topic->setFocus();
+    QTest::keyClick(topic, Qt::Key_Backtab);
+    QCOMPARE(focusName(), QStringLiteral("lstTreffer"));
+}
+
+void TestHelpWindow::accessKeysOfTheToolBar_data()
+{
+    QTest::addColumn<char>("key");
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("Alt+Z Zurück") << 'Z' << "cmdZurück";
+    QTest::newRow("Alt+V Vorwärts") << 'V' << "cmdVorwärts";
+    QTest::newRow("Alt+H Inhalt") << 'H' << "cmdInhalt";
+    QTest::newRow("Alt+X Index") << 'X' << "cmdIndex";
+    QTest::newRow("Alt+K Kopieren") << 'K' << "cmdKopieren";
+    QTest::newRow("Alt+G Größer") << 'G' << "cmdGrößer";
+    QTest::newRow("Alt+E Kleiner") << 'E' << "cmdKleiner";
+    QTest::newRow("Alt+N Normalgröße") << 'N' << "cmdNormalgröße";
+    QTest::newRow("Alt+U Drucken") << 'U' << "cmdDrucken";
+    QTest::newRow("Alt+L Seitenleiste") << 'L' << "cmdSeitenleiste";
+}
+
+void TestHelpWindow::accessKeysOfTheToolBar()
+{
+    QFETCH(char, key);
+    QFETCH(QString, command);
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    QWidget *topic = topicPane(window);
+    // Every command available: a page to go back to and forward, zoomed, a selection.
+    ::command(window, QStringLiteral("cmdInhalt"))->trigger();
+    ::command(window, QStringLiteral("cmdIndex"))->trigger();
+    ::command(window, QStringLiteral("cmdZurück"))->trigger();
+    ::command(window, QStringLiteral("cmdGrößer"))->trigger();
+    topic->setFocus();
+    QTest::keyClick(topic, Qt::Key_A, Qt::ControlModifier);
+    QAction *action = ::command(window, command);
+    QVERIFY(action->isEnabled());
+    QSignalSpy triggered(action, &QAction::triggered);
+    // The print dialog is closed as soon as it shows.
+    QTimer closeDialog;
+    connect(&closeDialog, &QTimer::timeout, this, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    closeDialog.start(20);
+    QTest::keyClick(topic, Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(triggered.count(), 1);
+}
+
+void TestHelpWindow::accessKeysAreUnique()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    QStringList keys;
+    auto *toolBar = window.findChild<QToolBar *>(QStringLiteral("tlbNavigation"));
+    for (QAction *action : toolBar->actions()) {
+        if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+            keys.append(QKeySequence::mnemonic(button->text()).toString());
+    }
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        keys.append(QKeySequence::mnemonic(tabs->tabText(tab)).toString());
+    QCOMPARE(keys.size(), 13);
+    QVERIFY2(!keys.contains(QString()), qPrintable(keys.join(u' ')));
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+void TestHelpWindow::accessKeysOfTheTabsLeadIntoThem()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    QWidget *topic = topicPane(window);
+    QTest::keyClick(topic, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtSuchbegriff"));
+    // Typed at once, the words are searched for.
+    QTest::keyClicks(QApplication::focusWidget(), "Rohstoff");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    auto *hits = window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"));
+    QCOMPARE(hits->topLevelItemCount(), 2);
+    topic->setFocus();
+    QTest::keyClick(topic, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtStichwort"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(focusName(), QStringLiteral("lstInhalt"));
+}
+
+void TestHelpWindow::commandsNeedAHelpFile_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: no file
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("not a help file") << QByteArray("pagelorn\r\nRTF\r\n") << false;
+    QTest::newRow("a help file") << rtfHelp << true;
+}
+
+void TestHelpWindow::commandsNeedAHelpFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, enabled);
+    window_ = std::make_unique<HelpWindow>();
+    window_->openHelp(content.isEmpty() ? folder_->filePath(QStringLiteral("fehlt.pgl"))
+                                        : writeFile(QStringLiteral("k.pgl"), content),
+                      QStringLiteral("Inhalt"));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    for (const char *name :
+         {"cmdInhalt", "cmdIndex", "cmdGrößer", "cmdKleiner", "cmdNormalgröße", "cmdDrucken",
+          "cmdImThemaSuchen", "cmdWeitersuchen", "cmdRückwärtsSuchen"})
+        QVERIFY2(command(*window_, QString::fromUtf8(name))->isEnabled() == enabled, name);
+    QCOMPARE(sidePane(*window_)->isEnabled(), enabled);
+    // Copying needs a selection too; the side pane's command is the window's own.
+    QWidget *topic = topicPane(*window_);
+    topic->setFocus();
+    QTest::keyClick(topic, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(command(*window_, QStringLiteral("cmdKopieren"))->isEnabled(), enabled);
+    QVERIFY(command(*window_, QStringLiteral("cmdSeitenleiste"))->isEnabled());
+    // Nor do their keys do anything.
+    QTest::keyClick(topic, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("txtTextSuche")) != nullptr
+                 && window_->findChild<QLineEdit *>(QStringLiteral("txtTextSuche"))->isVisible(),
+             enabled);
+}
+
+void TestHelpWindow::showsTheZoomLevel()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    auto *level = window.findChild<QLabel *>(QStringLiteral("lblZoomstufe"));
+    QVERIFY(level);
+    QVERIFY(!level->isVisible());
+    QWidget *topic = topicPane(window);
+    QTest::keyClick(topic, Qt::Key_Plus, Qt::ControlModifier);
+    QTRY_VERIFY(level->isVisible());
+    QCOMPARE(level->text(), QStringLiteral("110\u00A0%"));
+    QTest::keyClick(topic, Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_VERIFY(!level->isVisible());
+    QTest::keyClick(topic, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(topic, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(level->text(), QStringLiteral("80\u00A0%"));
+    QTRY_VERIFY(level->isVisible());
+    QTest::keyClick(topic, Qt::Key_0, Qt::ControlModifier);
+    QTRY_VERIFY(!level->isVisible());
+}
+
+void TestHelpWindow::everyControlHasAnAccessibleName()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    // Every tab and the find bar shown once, so that their controls are made.
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    for (int tab = tabs->count() - 1; tab >= 0; --tab)
+        tabs->setCurrentIndex(tab);
+    QTest::keyClick(topicPane(window), Qt::Key_F, Qt::ControlModifier);
+
+    const auto widgets = window.findChildren<QWidget *>();
+    int checked = 0;
+    for (QWidget *widget : widgets) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || widget->focusProxy())
+            continue;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(),
+                 qPrintable(widget->metaObject()->className() + QStringLiteral(" ")
+                            + widget->objectName()));
+        QVERIFY2(!name.contains(u'&'), qPrintable(name));
+        ++checked;
+    }
+    QVERIFY(checked >= 20);
+    // The lists and fields say what they are for.
+    for (const char *name : {"lstInhalt", "lstIndex", "txtStichwort", "txtSuchbegriff",
+                             "lstTreffer", "txtTextSuche"}) {
+        auto *widget = window.findChild<QWidget *>(QString::fromUtf8(name));
+        QVERIFY2(!widget->accessibleName().isEmpty(), name);
+        QVERIFY2(!widget->accessibleDescription().isEmpty(), name);
+    }
+}
+
+void TestHelpWindow::topicPaneDescribesTheShownPage()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Öl"));
+    QAccessibleInterface *topic = QAccessible::queryAccessibleInterface(topicPane(window));
+    QCOMPARE(topic->text(QAccessible::Name), QStringLiteral("Thema"));
+    QCOMPARE(topic->text(QAccessible::Description), QStringLiteral("Öl"));
+    window.showTopic(QStringLiteral("Ärger"));
+    QCOMPARE(topic->text(QAccessible::Description), QStringLiteral("Ärger"));
+    window.showTopic(QStringLiteral("Index"));
+    QCOMPARE(topic->text(QAccessible::Description), QStringLiteral("Index"));
+    window.showTopic(QStringLiteral("Gibt es nicht"));
+    QCOMPARE(topic->text(QAccessible::Description), QStringLiteral("Thema nicht gefunden"));
 }
 
 QTEST_MAIN(TestHelpWindow)
