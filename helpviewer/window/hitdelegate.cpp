@@ -1,5 +1,7 @@
 #include "hitdelegate.h"
 
+#include "pagecolours.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QTextLayout>
@@ -9,11 +11,6 @@ namespace helpviewer {
 namespace {
 
 constexpr int padding = 2;
-
-QColor markColor()
-{
-    return QColor(255, 235, 90); // as the marks in the topic
-}
 
 } // namespace
 
@@ -53,13 +50,15 @@ void HitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                       Qt::AlignLeft | Qt::AlignVCenter, name);
 
     QTextLayout layout(context, item.font);
+    // As the marks in the topic, readable on the list's own colours.
+    const MarkColours colours = markColours(item.palette);
     QList<QTextLayout::FormatRange> formats;
     for (const QVariant &mark : index.data(marksRole_).toList()) {
         QTextLayout::FormatRange range;
         range.start = mark.toPoint().x();
         range.length = mark.toPoint().y();
-        range.format.setBackground(markColor());
-        range.format.setForeground(QColor(Qt::black));
+        range.format.setBackground(colours.background);
+        range.format.setForeground(colours.text);
         formats.append(range);
     }
     layout.setFormats(formats);

@@ -4,6 +4,7 @@
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
+#include "helpviewer/window/pagecolours.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -25,6 +26,9 @@ constexpr int unzoomedIndex = 5;
 constexpr std::size_t linksOnAPage = 300;
 
 const QString entryScheme = QStringLiteral("eintrag");
+// Set on the links the viewer colours: the colour follows the palette, where one the author of
+// the topic chose stays as written.
+constexpr int paletteLinkProperty = QTextFormat::UserProperty + 1;
 
 QUrl entryLink(int contentsRow)
 {
@@ -94,7 +98,6 @@ void TopicView::showEntryList(const QString &heading,
     QTextCharFormat link = bodyFormat(zoomFactor());
     link.setAnchor(true);
     link.setFontUnderline(true);
-    link.setForeground(QColor(0, 0, 160));
     const std::size_t shown = std::min(entries.size(), linksOnAPage);
     for (std::size_t i = 0; i < shown; ++i) {
         cursor.insertBlock();
@@ -138,6 +141,7 @@ void TopicView::showMessage(const QString &heading, const QString &message)
 
 void TopicView::finishPage()
 {
+    colourLinks();
     searchMarks_.clear();
     findHits_.clear();
     currentFind_ = -1;
@@ -153,8 +157,6 @@ void TopicView::setMarker(Marker marker)
 void TopicView::highlight(const QStringList &query)
 {
     searchMarks_.clear();
-    QTextCharFormat marked;
-    marked.setBackground(QColor(255, 235, 90));
     const QString joined = query.join(u' ');
     for (QTextBlock block = document()->begin(); marker_ && !joined.isEmpty() && block.isValid();
          block = block.next()) {
@@ -163,12 +165,12 @@ void TopicView::highlight(const QStringList &query)
             cursor.setPosition(block.position() + static_cast<int>(start));
             cursor.setPosition(block.position() + static_cast<int>(start + length),
                                QTextCursor::KeepAnchor);
-            searchMarks_.append({cursor, marked});
+            searchMarks_.append(cursor);
         }
     }
     showMarks();
     if (!searchMarks_.isEmpty()) {
-        QTextCursor first = searchMarks_.first().cursor;
+        QTextCursor first = searchMarks_.first();
         first.clearSelection();
         setTextCursor(first);
         ensureCursorVisible();
@@ -227,15 +229,47 @@ void TopicView::showCurrentFind()
 
 void TopicView::showMarks()
 {
-    QList<QTextEdit::ExtraSelection> marks = searchMarks_;
-    QTextCharFormat hit;
-    hit.setBackground(QColor(255, 235, 90));
-    QTextCharFormat current;
-    current.setBackground(palette().color(QPalette::Highlight));
-    current.setForeground(palette().color(QPalette::HighlightedText));
+    const auto markFormat = [](const MarkColours &colours) {
+        QTextCharFormat format;
+        format.setBackground(colours.background);
+        format.setForeground(colours.text);
+        return format;
+    };
+    const QTextCharFormat hit = markFormat(markColours(palette()));
+    const QTextCharFormat current = markFormat(currentHitColours(palette()));
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const QTextCursor &mark : searchMarks_)
+        marks.append({mark, hit});
     for (int i = 0; i < findHits_.size(); ++i)
         marks.append({findHits_.at(i), i == currentFind_ ? current : hit});
     setExtraSelections(marks);
+}
+
+// A link the author gave no colour of its own gets the palette's, written again when the
+// palette changes.
+void TopicView::colourLinks()
+{
+    std::vector<std::pair<int, int>> links; // start and end; the formats change after the walk
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isAnchor()
+                && (!format.hasProperty(QTextFormat::ForegroundBrush)
+                    || format.boolProperty(paletteLinkProperty))) {
+                const int start = fragment.fragment().position();
+                links.emplace_back(start, start + fragment.fragment().length());
+            }
+        }
+    }
+    QTextCharFormat colour;
+    colour.setForeground(linkColour(palette()));
+    colour.setProperty(paletteLinkProperty, true);
+    for (const auto &[start, end] : links) {
+        QTextCursor cursor(document());
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(colour);
+    }
 }
 
 void TopicView::scrollToTop()
@@ -299,6 +333,16 @@ void TopicView::followLink(const QUrl &url)
     // program are started for it, never a file or a program it names.
     if (isOpenedOutside(url))
         common::openLink(address);
+}
+
+// A desktop switched to a dark theme (or back) gets links and marks it can read.
+void TopicView::changeEvent(QEvent *event)
+{
+    QTextBrowser::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        colourLinks();
+        showMarks();
+    }
 }
 
 bool TopicView::eventFilter(QObject *watched, QEvent *event)

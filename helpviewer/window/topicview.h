@@ -67,6 +67,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void followLink(const QUrl &url);
@@ -74,9 +75,10 @@ private:
     void finishPage();
     void showMarks();
     void showCurrentFind();
+    void colourLinks();
 
     int zoomIndex_;
-    QList<QTextEdit::ExtraSelection> searchMarks_;
+    QList<QTextCursor> searchMarks_;
     QList<QTextCursor> findHits_;
     int currentFind_ = -1;
     Marker marker_;

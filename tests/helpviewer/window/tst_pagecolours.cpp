@@ -1,0 +1,361 @@
+#include "ansilines.h"
+#include "helpviewer/window/helpwindow.h"
+#include "helpviewer/window/pagecolours.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QtTest>
+
+using helpviewer::contrastRatio;
+using helpviewer::HelpWindow;
+using helpviewer::readableContrast;
+
+namespace {
+
+const QByteArray colourHelp = crlf(
+    {"PAGELORN", "RTF", "Farbhilfe", "", "Öl", "Verweise", "Farbig", "", "[Öl]",
+     "{\\rtf1 \\'d6l ist ein Rohstoff. Rohstoff, Rohstoff.\\par}", "", "[Verweise]",
+     "{\\rtf1 Siehe {\\field{\\*\\fldinst HYPERLINK \"#\\'d6l\"}{\\fldrslt \\'d6l-Verweis}} und "
+     "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}{\\fldrslt Netz-Verweis}}.\\par}",
+     "", "[Farbig]",
+     "{\\rtf1{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue0;}{\\cf1 Rot} und "
+     "{\\field{\\*\\fldinst HYPERLINK \"#\\'d6l\"}{\\fldrslt \\cf2 schwarzer Verweis}}.\\par}",
+     ""});
+
+QPalette lightPalette()
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion->standardPalette();
+}
+
+// A dark desktop's colours; its link colour is the light palette's unless one is given.
+QPalette darkPalette(const QColor &link = QColor())
+{
+    QPalette palette = lightPalette();
+    const QColor window(53, 53, 53);
+    const QColor base(42, 42, 42);
+    const QColor text(230, 230, 230);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::AlternateBase, window);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::Button, window);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        palette.setColor(group, QPalette::HighlightedText, QColor(Qt::white));
+        if (link.isValid())
+            palette.setColor(group, QPalette::Link, link);
+    }
+    return palette;
+}
+
+// A palette whose own colours do not stand out from each other.
+QPalette dimPalette()
+{
+    QPalette palette = darkPalette(QColor(70, 70, 110));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, QColor(90, 90, 90));
+        palette.setColor(group, QPalette::HighlightedText, QColor(130, 130, 130));
+    }
+    return palette;
+}
+
+struct Run
+{
+    QString text;
+    QTextCharFormat format;
+};
+
+// The stretches of the shown page that are links, with the formats they are drawn in.
+QList<Run> linkRuns(const QTextDocument &page)
+{
+    QList<Run> runs;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().isAnchor())
+                runs.append({fragment.fragment().text(), fragment.fragment().charFormat()});
+        }
+    }
+    return runs;
+}
+
+Run runOf(const QTextDocument &page, const QString &text)
+{
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().text() == text)
+                return {text, fragment.fragment().charFormat()};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestPageColours : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void contrastOfKnownColours_data();
+    void contrastOfKnownColours();
+    void readableColourKeepsItsHue();
+    void paletteColoursAreReadable_data();
+    void paletteColoursAreReadable();
+    void pageIsReadable_data();
+    void pageIsReadable();
+    void authorsColoursStayAsWritten();
+    void hitListMarksAreDrawnReadably_data();
+    void hitListMarksAreDrawnReadably();
+
+private:
+    HelpWindow *openShown(const QString &topic);
+    QTextBrowser *page() const;
+
+    QPalette original_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<HelpWindow> window_;
+};
+
+void TestPageColours::initTestCase()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    original_ = QApplication::palette();
+}
+
+void TestPageColours::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+void TestPageColours::cleanup()
+{
+    window_.reset();
+    folder_.reset();
+    QApplication::setPalette(original_);
+}
+
+HelpWindow *TestPageColours::openShown(const QString &topic)
+{
+    const QString path = folder_->filePath(QStringLiteral("farben.pgl"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(colourHelp) != colourHelp.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    window_ = std::make_unique<HelpWindow>();
+    window_->openHelp(path, topic);
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get()))
+        qWarning("window did not become active");
+    return window_.get();
+}
+
+QTextBrowser *TestPageColours::page() const
+{
+    return window_->findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+}
+
+void TestPageColours::contrastOfKnownColours_data()
+{
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black, the same") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("a colour on itself") << QColor(200, 30, 90) << QColor(200, 30, 90) << 1.0;
+    QTest::newRow("the grey just too light for white")
+        << QColor(119, 119, 119) << QColor(Qt::white) << 4.48;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+}
+
+void TestPageColours::contrastOfKnownColours()
+{
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(contrastRatio(first, second) - ratio) < 0.01,
+             qPrintable(QString::number(contrastRatio(first, second))));
+}
+
+void TestPageColours::readableColourKeepsItsHue()
+{
+    // Readable already: unchanged.
+    QCOMPARE(helpviewer::readableOn(QColor(0, 0, 160), Qt::white), QColor(0, 0, 160));
+    // Dark blue on a dark page becomes a lighter blue, not white.
+    const QColor lighter = helpviewer::readableOn(QColor(0, 0, 160), QColor(42, 42, 42));
+    QVERIFY(contrastRatio(lighter, QColor(42, 42, 42)) >= readableContrast);
+    QVERIFY(lighter != QColor(Qt::white));
+    QCOMPARE(lighter.hslHue(), QColor(0, 0, 160).hslHue());
+    // Yellow on white becomes a darker yellow.
+    const QColor darker = helpviewer::readableOn(QColor(255, 235, 90), Qt::white);
+    QVERIFY(contrastRatio(darker, Qt::white) >= readableContrast);
+    QVERIFY(qAbs(darker.hslHue() - QColor(255, 235, 90).hslHue()) <= 2);
+}
+
+void TestPageColours::paletteColoursAreReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << lightPalette();
+    QTest::newRow("dark with the light palette's link colour") << darkPalette();
+    QTest::newRow("dark with a link colour of its own") << darkPalette(QColor(42, 130, 218));
+    QTest::newRow("dim colours that do not stand out") << dimPalette();
+}
+
+void TestPageColours::paletteColoursAreReadable()
+{
+    QFETCH(QPalette, palette);
+    const QColor base = palette.color(QPalette::Base);
+    QVERIFY(contrastRatio(helpviewer::linkColour(palette), base) >= readableContrast);
+    const helpviewer::MarkColours mark = helpviewer::markColours(palette);
+    QVERIFY(contrastRatio(mark.text, mark.background) >= readableContrast);
+    QCOMPARE(mark.text, palette.color(QPalette::Text)); // the page's text, only marked
+    QVERIFY(mark.background != base);
+    const helpviewer::MarkColours current = helpviewer::currentHitColours(palette);
+    QVERIFY(contrastRatio(current.text, current.background) >= readableContrast);
+    QCOMPARE(current.background, palette.color(QPalette::Highlight));
+}
+
+void TestPageColours::pageIsReadable_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("changedWhileOpen"); // else set before the window opens
+
+    QTest::newRow("light") << lightPalette() << false;
+    QTest::newRow("dark") << darkPalette() << false;
+    QTest::newRow("dark with its own link colour") << darkPalette(QColor(42, 130, 218)) << false;
+    QTest::newRow("switched to dark while open") << darkPalette() << true;
+    QTest::newRow("switched to light while open") << lightPalette() << true;
+}
+
+void TestPageColours::pageIsReadable()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, changedWhileOpen);
+    const QPalette other
+        = palette.color(QPalette::Base).lightness() > 128 ? darkPalette() : lightPalette();
+    QApplication::setPalette(changedWhileOpen ? other : palette);
+    HelpWindow &window = *openShown(QStringLiteral("Inhalt"));
+    QTextBrowser *text = page();
+    if (changedWhileOpen)
+        QApplication::setPalette(palette);
+    QCoreApplication::processEvents(); // the windows learn of it from the event queue
+    const QColor base = text->palette().color(QPalette::Base);
+    QCOMPARE(base, palette.color(QPalette::Base));
+    const auto checkLinks = [&](int expected) {
+        const QList<Run> links = linkRuns(*text->document());
+        QCOMPARE(links.size(), expected);
+        for (const Run &link : links) {
+            const double ratio = contrastRatio(link.format.foreground().color(), base);
+            QVERIFY2(ratio >= readableContrast,
+                     qPrintable(QStringLiteral("%1: %2").arg(link.text).arg(ratio)));
+        }
+    };
+    // The contents' links, and the links of a topic that gives them no colour.
+    checkLinks(3);
+    window.showTopic(QStringLiteral("Verweise"));
+    checkLinks(2);
+
+    // The search's marks and the find bar's, the current hit among them.
+    window.showTopic(QStringLiteral("Öl"));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    tabs->setCurrentIndex(2);
+    auto *query = window.findChild<QLineEdit *>(QStringLiteral("txtSuchbegriff"));
+    QTest::keyClicks(query, "rohstoff");
+    QTest::keyClick(query, Qt::Key_Return);
+    auto *hits = window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"));
+    QCOMPARE(hits->topLevelItemCount(), 1);
+    QTest::mouseClick(hits->viewport(), Qt::LeftButton, {},
+                      hits->visualItemRect(hits->topLevelItem(0)).center());
+    QCOMPARE(text->extraSelections().size(), 3);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+    auto *find = window.findChild<QLineEdit *>(QStringLiteral("txtTextSuche"));
+    QTest::keyClicks(find, "ist");
+    if (changedWhileOpen) { // once more, with the marks on the page
+        QApplication::setPalette(other);
+        QCoreApplication::processEvents();
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+    }
+    const auto marks = text->extraSelections();
+    QCOMPARE(marks.size(), 4);
+    int current = 0;
+    for (const auto &mark : marks) {
+        const QColor background = mark.format.background().color();
+        const QColor foreground = mark.format.foreground().color();
+        QVERIFY2(contrastRatio(foreground, background) >= readableContrast,
+                 qPrintable(mark.cursor.selectedText()));
+        QVERIFY(background != base);
+        current += background == palette.color(QPalette::Highlight) ? 1 : 0;
+    }
+    QCOMPARE(current, 1);
+}
+
+void TestPageColours::authorsColoursStayAsWritten()
+{
+    QApplication::setPalette(darkPalette());
+    openShown(QStringLiteral("Farbig"));
+    const QTextDocument &document = *page()->document();
+    QCOMPARE(runOf(document, QStringLiteral("Rot")).format.foreground().color(), QColor(200, 0, 0));
+    const Run link = runOf(document, QStringLiteral("schwarzer Verweis"));
+    QVERIFY(link.format.isAnchor());
+    QCOMPARE(link.format.foreground().color(), QColor(Qt::black));
+    // Nor does a change of the palette touch them.
+    QApplication::setPalette(lightPalette());
+    QCOMPARE(runOf(document, QStringLiteral("Rot")).format.foreground().color(), QColor(200, 0, 0));
+    QCOMPARE(runOf(document, QStringLiteral("schwarzer Verweis")).format.foreground().color(),
+             QColor(Qt::black));
+}
+
+void TestPageColours::hitListMarksAreDrawnReadably_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << lightPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// The list of hits draws the marks of its context lines in the page's mark colours.
+void TestPageColours::hitListMarksAreDrawnReadably()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    HelpWindow &window = *openShown(QStringLiteral("Verweise"));
+    window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"))->setCurrentIndex(2);
+    auto *query = window.findChild<QLineEdit *>(QStringLiteral("txtSuchbegriff"));
+    QTest::keyClicks(query, "rohstoff");
+    QTest::keyClick(query, Qt::Key_Return);
+    auto *hits = window.findChild<QTreeWidget *>(QStringLiteral("lstTreffer"));
+    QCOMPARE(hits->topLevelItemCount(), 1);
+    hits->clearSelection(); // the row in the list's own colours
+    const QImage image = hits->viewport()->grab().toImage();
+    const helpviewer::MarkColours mark = helpviewer::markColours(hits->palette());
+    int markPixels = 0;
+    int textPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            markPixels += pixel.rgb() == mark.background.rgb() ? 1 : 0;
+            textPixels += pixel.rgb() == mark.text.rgb() ? 1 : 0;
+        }
+    }
+    QVERIFY2(markPixels > 100, qPrintable(QString::number(markPixels)));
+    QVERIFY(textPixels > 0);
+}
+
+QTEST_MAIN(TestPageColours)
+#include "tst_pagecolours.moc"
