@@ -411,8 +411,8 @@ void HelpWindow::writePage(const Page &page)
         break;
     }
     case Page::Kind::Section: {
-        const std::string body = help_->body(help_->sections[page.section]);
-        text_->showBody(body, help_->kind == HelpKind::Rtf);
+        const auto &section = help_->sections[page.section];
+        text_->showBody(ansiText(section.name), help_->body(section), help_->kind == HelpKind::Rtf);
         break;
     }
     case Page::Kind::Message:

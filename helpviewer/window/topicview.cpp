@@ -114,16 +114,21 @@ void TopicView::showEntryList(const QString &heading,
     finishPage();
 }
 
-void TopicView::showBody(QByteArrayView body, bool rtf)
+void TopicView::showBody(const QString &title, QByteArrayView body, bool rtf)
 {
     if (rtf && looksLikeRtf(body)) {
         renderRtf(body, *document(), zoomFactor());
     } else {
         startPage();
-        QTextCursor(document())
-            .insertText(
-                ansiText(std::string_view(body.data(), static_cast<std::size_t>(body.size()))),
-                bodyFormat(zoomFactor()));
+        QTextCursor cursor(document());
+        if (!title.trimmed().isEmpty()) {
+            cursor.insertText(title.trimmed(), headingFormat(zoomFactor()));
+            cursor.insertBlock();
+            cursor.insertBlock();
+        }
+        cursor.insertText(
+            ansiText(std::string_view(body.data(), static_cast<std::size_t>(body.size()))),
+            bodyFormat(zoomFactor()));
     }
     finishPage();
 }

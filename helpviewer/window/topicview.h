@@ -25,8 +25,9 @@ public:
     // with its name; emptyText instead when there are none.
     void showEntryList(const QString &heading, const std::vector<std::pair<int, QString>> &entries,
                        const QString &emptyText);
-    // A section's body: RTF shown formatted, anything else as plain text.
-    void showBody(QByteArrayView body, bool rtf);
+    // A section's body: RTF shown formatted, with the heading its author wrote; anything else
+    // as plain text under the title.
+    void showBody(const QString &title, QByteArrayView body, bool rtf);
     void showMessage(const QString &heading, const QString &message);
 
     // The stretches of a text that a search's query marks (start, length).

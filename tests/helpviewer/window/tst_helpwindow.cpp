@@ -316,8 +316,15 @@ void TestHelpWindow::showsTxtTopicAsPlainText()
                 "\tSpeichern [Strg+S]", "", "[Ende]", "x", ""});
     HelpWindow &window = *openShown(QStringLiteral("Neu"), txtHelp);
     QCOMPARE(window.windowTitle(), QStringLiteral("Neu – Editor"));
-    QCOMPARE(pageText(window), QStringLiteral("Ein {\\b neues} Projekt:\n\n\tSpeichern [Strg+S]"));
+    // Under its name as its title, as an RTF topic under the heading its author wrote.
+    QCOMPARE(pageText(window),
+             QStringLiteral("Neu\n\nEin {\\b neues} Projekt:\n\n\tSpeichern [Strg+S]"));
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    const QTextCharFormat title = text->document()->begin().begin().fragment().charFormat();
+    const QTextCharFormat body = text->document()->lastBlock().begin().fragment().charFormat();
+    QCOMPARE(title.fontWeight(), int(QFont::Bold));
+    QVERIFY(title.fontPointSize() > body.fontPointSize());
+    QCOMPARE(body.fontWeight(), int(QFont::Normal));
     QVERIFY(text->hasFocus());
 }
 
