@@ -6,6 +6,7 @@
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/indexpane.h"
+#include "helpviewer/window/listbrowsing.h"
 #include "helpviewer/window/searchpane.h"
 #include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
@@ -166,11 +167,15 @@ QWidget *HelpWindow::createContentsTab()
     contentsList_->setModel(contentsModel_);
     contentsList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     contentsList_->setUniformItemSizes(true);
+    contentsBrowsing_ = new ListBrowsing(contentsList_);
     const auto show = [this](const QModelIndex &index) {
+        contentsBrowsing_->cancel();
         showContentsEntry(index.row());
     };
     connect(contentsList_, &QListView::clicked, this, show);
     connect(contentsList_, &QListView::activated, this, show);
+    connect(contentsBrowsing_, &ListBrowsing::restedOn, this,
+            [this](const QModelIndex &index) { showRestedEntry(index.row()); });
     return contentsList_;
 }
 
@@ -318,20 +323,40 @@ void HelpWindow::showTopic(const QString &topic)
     navigate(page);
 }
 
-void HelpWindow::showContentsEntry(int contentsRow, const QStringList &highlighted)
+void HelpWindow::showContentsEntry(int contentsRow)
 {
     if (!help_ || contentsRow < 0
         || static_cast<std::size_t>(contentsRow) >= sectionOfEntry_.size())
         return;
-    const auto section = sectionOfEntry_[static_cast<std::size_t>(contentsRow)];
-    if (!section) {
-        showMessage(QStringLiteral("Thema nicht gefunden"),
-                    QStringLiteral("Das Thema %1 steht im Inhalt, aber die Hilfedatei enthält "
-                                   "keinen Text dazu.")
-                        .arg(quoted(entryName(contentsRow))));
-        return;
+    Page page;
+    page.contentsRow = contentsRow;
+    if (const auto section = sectionOfEntry_[static_cast<std::size_t>(contentsRow)]) {
+        page.kind = Page::Kind::Section;
+        page.section = *section;
+    } else {
+        page.kind = Page::Kind::Message;
+        page.heading = QStringLiteral("Thema nicht gefunden");
+        page.message = QStringLiteral("Das Thema %1 steht im Inhalt, aber die Hilfedatei enthält "
+                                      "keinen Text dazu.")
+                           .arg(quoted(entryName(contentsRow)));
     }
-    showSection(*section, highlighted);
+    navigate(page);
+}
+
+// The reader went through the list with the keys and stopped here: the page follows, unless it
+// shows the topic already.
+void HelpWindow::showRestedEntry(int contentsRow)
+{
+    if (contentsRow < 0 || static_cast<std::size_t>(contentsRow) >= sectionOfEntry_.size())
+        return;
+    const auto section = sectionOfEntry_[static_cast<std::size_t>(contentsRow)];
+    if (!history_.isEmpty()) {
+        const Page &shown = history_.current();
+        if (shown.contentsRow == contentsRow
+            || (section && shown.kind == Page::Kind::Section && shown.section == *section))
+            return;
+    }
+    showContentsEntry(contentsRow);
 }
 
 void HelpWindow::showSection(std::size_t section, const QStringList &highlighted)
@@ -431,19 +456,19 @@ void HelpWindow::rewriteForZoom()
     updateActions();
 }
 
+// The lists show the entry the page was chosen by, or the first of the shown topic's entries.
 void HelpWindow::markShownTopic(const Page &page)
 {
-    const int row = page.kind == Page::Kind::Section && page.section < entryOfSection_.size()
-        ? entryOfSection_[page.section]
-        : -1;
+    int row = page.contentsRow;
+    if (row < 0 && page.kind == Page::Kind::Section && page.section < entryOfSection_.size())
+        row = entryOfSection_[page.section];
+    indexPane_->markEntry(row);
     if (row < 0) {
         contentsList_->clearSelection();
-        contentsList_->setCurrentIndex({});
+        contentsBrowsing_->setCurrentQuietly({});
         return;
     }
-    const QModelIndex index = contentsModel_->index(row);
-    contentsList_->setCurrentIndex(index);
-    contentsList_->scrollTo(index);
+    contentsBrowsing_->setCurrentQuietly(contentsModel_->index(row));
 }
 
 void HelpWindow::updateActions()

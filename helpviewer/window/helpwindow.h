@@ -21,6 +21,7 @@ namespace helpviewer {
 class FindBar;
 class HelpCommands;
 class IndexPane;
+class ListBrowsing;
 class SearchPane;
 class SidePaneSplitter;
 class TopicView;
@@ -64,7 +65,8 @@ private:
     void resetHelp();
     std::optional<QByteArray> readHelpBytes(const QString &path);
     void showMessage(const QString &heading, const QString &message);
-    void showContentsEntry(int contentsRow, const QStringList &highlighted = {});
+    void showContentsEntry(int contentsRow);
+    void showRestedEntry(int contentsRow);
     void showSection(std::size_t section, const QStringList &highlighted);
     void navigate(const Page &page);
     void goBack();
@@ -94,6 +96,7 @@ private:
     QTabWidget *navigation_ = nullptr;
     QListView *contentsList_ = nullptr;
     QStringListModel *contentsModel_ = nullptr;
+    ListBrowsing *contentsBrowsing_ = nullptr;
     IndexPane *indexPane_ = nullptr;
     SearchPane *searchPane_ = nullptr;
     TopicView *text_ = nullptr;

@@ -17,6 +17,7 @@ struct Page
     QString heading; // of a message
     QString message;
     QStringList highlighted; // the query of the search that led here
+    int contentsRow = -1; // the entry of the contents list it was chosen by, if any
     int scrollPosition = 0; // where the reader was when he left the page
 
     // The same place to a reader, whatever marks it carries.

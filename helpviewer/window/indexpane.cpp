@@ -1,9 +1,11 @@
 #include "indexpane.h"
 
 #include "helpviewer/search/wordfold.h"
+#include "helpviewer/window/listbrowsing.h"
 
 #include <QCollator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
@@ -45,15 +47,26 @@ void IndexPane::ensureControls()
     list_->setModel(model_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
+    browsing_ = new ListBrowsing(list_);
     const auto choose = [this](const QModelIndex &index) {
+        browsing_->cancel();
         if (index.isValid())
             chooseRow(index.row());
     };
     connect(list_, &QListView::clicked, this, choose);
     connect(list_, &QListView::activated, this, choose);
+    connect(browsing_, &ListBrowsing::restedOn, this,
+            [this](const QModelIndex &index) { chooseRow(index.row()); });
+
+    noMatch_ = new QLabel;
+    noMatch_->setObjectName(QStringLiteral("lblKeinEintrag"));
+    noMatch_->setWordWrap(true);
+    noMatch_->setTextFormat(Qt::PlainText);
+    noMatch_->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(filter_);
+    layout->addWidget(noMatch_);
     layout->addWidget(list_);
     if (isVisible()) {
         filter_->show();
@@ -146,11 +159,39 @@ void IndexPane::filter(const QString &text)
         names.append(name);
     }
     model_->setStringList(names);
-    if (list_ && !names.isEmpty()) {
+    if (!list_)
+        return;
+    showWhetherAnythingMatches(text);
+    if (!names.isEmpty()) {
         const QModelIndex current = model_->index(std::max(firstStarting, 0));
-        list_->setCurrentIndex(current);
+        browsing_->setCurrentQuietly(current);
         list_->scrollTo(current, QAbstractItemView::PositionAtTop);
     }
+}
+
+void IndexPane::showWhetherAnythingMatches(const QString &text)
+{
+    const QString wanted = text.simplified();
+    const bool nothing = !wanted.isEmpty() && model_->rowCount() == 0;
+    noMatch_->setText(nothing ? QStringLiteral("Kein Eintrag enthält \u201E%1\u201C.").arg(wanted)
+                              : QString());
+    noMatch_->setVisible(nothing);
+}
+
+void IndexPane::markEntry(int contentsRow)
+{
+    if (!list_ || !ordered_)
+        return;
+    const QString name = entries_.value(contentsRow).trimmed();
+    for (std::size_t shown = 0; contentsRow >= 0 && shown < shown_.size(); ++shown) {
+        if (entries_.at(shown_[shown]).trimmed() == name) {
+            browsing_->setCurrentQuietly(model_->index(static_cast<int>(shown)));
+            return;
+        }
+    }
+    // Not in the list as the filter narrows it: no entry is marked as if it were the page's.
+    browsing_->cancel();
+    list_->clearSelection();
 }
 
 void IndexPane::stepSelection(int rows)

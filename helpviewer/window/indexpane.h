@@ -4,11 +4,14 @@
 #include <QWidget>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QListView;
 class QStringListModel;
 
 namespace helpviewer {
+
+class ListBrowsing;
 
 // The "Index" tab: the contents' names in German alphabetical order, each once, narrowed by
 // what the reader types into the field above them.
@@ -26,6 +29,9 @@ public:
     const std::vector<int> &orderedEntries();
     QString entryName(int contentsRow) const;
     void focusFilter();
+    // Marks the entry of this contents row (none: -1) as the one the page shows, where the
+    // filter lets it through.
+    void markEntry(int contentsRow);
 
 signals:
     void entryChosen(int contentsRow);
@@ -40,6 +46,7 @@ private:
     void ensureControls();
     void ensureOrder();
     void filter(const QString &text);
+    void showWhetherAnythingMatches(const QString &text);
     void stepSelection(int rows);
     void chooseRow(int shownRow);
 
@@ -50,6 +57,8 @@ private:
 
     QLineEdit *filter_ = nullptr;
     QListView *list_ = nullptr;
+    QLabel *noMatch_ = nullptr;
+    ListBrowsing *browsing_ = nullptr;
     QStringListModel *model_ = nullptr;
 };
 

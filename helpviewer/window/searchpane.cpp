@@ -3,6 +3,7 @@
 #include "common/qt/waitcursor.h"
 #include "helpviewer/rtf/ansitext.h"
 #include "hitdelegate.h"
+#include "listbrowsing.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -67,12 +68,19 @@ void SearchPane::ensureControls()
     hits_->setRootIsDecorated(false);
     hits_->setUniformRowHeights(true);
     hits_->setItemDelegate(new HitDelegate(contextRole, marksRole, hits_));
+    browsing_ = new ListBrowsing(hits_);
 
     connect(query_, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
     connect(query_, &QLineEdit::returnPressed, this, &SearchPane::run);
     connect(searchButton_, &QPushButton::clicked, this, &SearchPane::run);
-    connect(hits_, &QTreeWidget::itemClicked, this, &SearchPane::choose);
-    connect(hits_, &QTreeWidget::itemActivated, this, &SearchPane::choose);
+    const auto chooseAtOnce = [this](QTreeWidgetItem *item) {
+        browsing_->cancel();
+        choose(item);
+    };
+    connect(hits_, &QTreeWidget::itemClicked, this, chooseAtOnce);
+    connect(hits_, &QTreeWidget::itemActivated, this, chooseAtOnce);
+    connect(browsing_, &ListBrowsing::restedOn, this,
+            [this](const QModelIndex &index) { choose(hits_->topLevelItem(index.row())); });
 
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
@@ -203,7 +211,7 @@ void SearchPane::run()
         items.append(item);
     }
     hits_->addTopLevelItems(items);
-    hits_->setCurrentItem(items.first());
+    browsing_->setCurrentQuietly(hits_->model()->index(0, 0));
 }
 
 void SearchPane::choose(QTreeWidgetItem *item)

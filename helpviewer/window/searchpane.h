@@ -17,6 +17,8 @@ class QTreeWidgetItem;
 
 namespace helpviewer {
 
+class ListBrowsing;
+
 // The "Suchen" tab: a full-text search over every topic as the reader types (after a short
 // pause) and on Enter, its hits listed by relevance, each with the line of its best hit.
 class SearchPane : public QWidget
@@ -72,6 +74,7 @@ private:
     QTreeWidget *hits_ = nullptr;
     QTimer *preparation_ = nullptr;
     QTimer *typingPause_ = nullptr;
+    ListBrowsing *browsing_ = nullptr;
 };
 
 } // namespace helpviewer

@@ -267,7 +267,7 @@ void TestHelpWindow::showsTopicFormattedAndMarksIt()
     QVERIFY(pageText(window).startsWith(QStringLiteral("Thema nicht gefunden")));
     QVERIFY(pageText(window).contains(QStringLiteral("„Verwaist“")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Kordex-Hilfe"));
-    QVERIFY(!contents->currentIndex().isValid());
+    QCOMPARE(contents->currentIndex().row(), 5); // the keys go on from the chosen entry
 
     // A topic missing from the contents is shown, and nothing is marked.
     window.openHelp(folder_->filePath(QStringLiteral("Kordex Hilfe, neu.pgl")),
@@ -287,7 +287,11 @@ void TestHelpWindow::showsContents()
     QCOMPARE(listTexts(contents),
              (QStringList {"Zug", QStringLiteral("Öl"), " Ober ", "Affe", QStringLiteral("Ärger"),
                            "Verwaist"}));
-    QVERIFY(!contents->currentIndex().isValid());
+    // No topic is shown; the focused list shows the row its keys start from.
+    QVERIFY(contents->hasFocus());
+    QCOMPARE(contents->currentIndex().row(), 0);
+    QCOMPARE(contents->selectionModel()->selectedIndexes(),
+             QModelIndexList {contents->currentIndex()});
 
     // The page's entries are links, reached with Tab and followed with Enter.
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
