@@ -2,6 +2,9 @@
 
 #include "helpviewer/window/symbols.h"
 
+#include <QAbstractItemView>
+#include <QPainter>
+
 namespace helpviewer {
 
 QIcon ViewerStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
@@ -16,6 +19,23 @@ QIcon ViewerStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
+}
+
+void ViewerStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_Frame || !(option->state & State_HasFocus)
+        || !qobject_cast<const QAbstractItemView *>(widget))
+        return;
+    const int width = std::max(1, pixelMetric(PM_DefaultFrameWidth, option, widget));
+    painter->save();
+    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), width,
+                         Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    const qreal inset = width / 2.0;
+    painter->drawRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset));
+    painter->restore();
 }
 
 } // namespace helpviewer

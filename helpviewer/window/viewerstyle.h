@@ -7,6 +7,8 @@ namespace helpviewer {
 // The desktop's style, with the viewer's own drawn symbols where Qt would read a picture from
 // its resources: reading one loads every image-format plug-in installed, a tenth of the
 // viewer's start, for a tool bar button that is rarely shown and a field's clear button.
+// A list that has the focus shows it by a frame in the selection colour: some styles mark it
+// only by a faint rectangle round the current row.
 class ViewerStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ public:
     using QProxyStyle::QProxyStyle;
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
 };
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
+#include <QTextBrowser>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +22,8 @@ private slots:
     void windowLoadsNoImagePlugin();
     void standardIconsAreDrawn_data();
     void standardIconsAreDrawn();
+    void focusedListIsFramed_data();
+    void focusedListIsFramed();
 };
 
 void TestViewerStyle::initTestCase()
@@ -73,6 +77,55 @@ void TestViewerStyle::standardIconsAreDrawn()
     }
     QVERIFY(opaque > 16);
     QCOMPARE(loadedImagePlugins(), QStringList());
+}
+
+void TestViewerStyle::focusedListIsFramed_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("highlight");
+    QTest::newRow("light") << QColor(Qt::white) << QColor(48, 140, 198);
+    QTest::newRow("dark") << QColor(42, 42, 42) << QColor(42, 130, 218);
+}
+
+// The focused list shows it by a frame in the selection colour, and its current row selected.
+void TestViewerStyle::focusedListIsFramed()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, highlight);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("k.pgl"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("PAGELORN\r\nTXT\r\nHilfe\r\nEins\r\nZwei\r\n\r\n[Eins]\r\nText\r\n");
+    file.close();
+    QPalette palette = QApplication::style()->standardPalette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, base);
+        palette.setColor(group, QPalette::Highlight, highlight);
+    }
+
+    helpviewer::HelpWindow window;
+    window.setPalette(palette);
+    window.openHelp(path, QStringLiteral("Inhalt"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *contents = window.findChild<QListView *>(QStringLiteral("lstInhalt"));
+    QVERIFY(contents->hasFocus());
+    QVERIFY(contents->selectionModel()->isSelected(contents->currentIndex()));
+    const auto frameColours = [contents] {
+        const QImage image = contents->grab().toImage();
+        const int middle = image.height() / 2;
+        return QList<QRgb> {image.pixel(0, middle), image.pixel(image.width() - 1, middle),
+                            image.pixel(image.width() / 2, image.height() - 1)};
+    };
+    for (const QRgb pixel : frameColours())
+        QCOMPARE(QColor(pixel), highlight);
+
+    window.findChild<QTextBrowser *>(QStringLiteral("txtThema"))->setFocus();
+    QVERIFY(!contents->hasFocus());
+    for (const QRgb pixel : frameColours())
+        QVERIFY(QColor(pixel) != highlight);
 }
 
 QTEST_MAIN(TestViewerStyle)
