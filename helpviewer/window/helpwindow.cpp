@@ -457,12 +457,14 @@ void HelpWindow::rewriteForZoom()
 }
 
 // The lists show the entry the page was chosen by, or the first of the shown topic's entries.
+// The index keeps the entry its filter proposes while the page is one of the viewer's own.
 void HelpWindow::markShownTopic(const Page &page)
 {
     int row = page.contentsRow;
     if (row < 0 && page.kind == Page::Kind::Section && page.section < entryOfSection_.size())
         row = entryOfSection_[page.section];
-    indexPane_->markEntry(row);
+    if (page.kind == Page::Kind::Section || page.contentsRow >= 0)
+        indexPane_->markEntry(row);
     if (row < 0) {
         contentsList_->clearSelection();
         contentsBrowsing_->setCurrentQuietly({});

@@ -277,6 +277,9 @@ void TestListBrowsing::indexFilterWithoutMatchesSaysSo()
     auto *noMatch = window.findChild<QLabel *>(QStringLiteral("lblKeinEintrag"));
     QVERIFY(noMatch);
     QVERIFY(!noMatch->isVisible());
+    // The index page is no entry: the list keeps the entry the field proposes for Enter.
+    QCOMPARE(currentName(list("lstIndex")), QStringLiteral("Drittens"));
+    QVERIFY(currentIsSelected(list("lstIndex")));
     QTest::keyClicks(filter, "xyz");
     QCOMPARE(list("lstIndex")->model()->rowCount(), 0);
     QVERIFY(noMatch->isVisible());
