@@ -555,7 +555,7 @@ void HelpWindow::print()
     dialog.setWindowTitle(QStringLiteral("Thema drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    text_->print(&printer);
+    text_->printPage(&printer);
     if (printer.printerState() == QPrinter::Error) {
         QMessageBox::warning(
             this, QStringLiteral("Drucken"),

@@ -146,7 +146,7 @@ void TopicView::showMessage(const QString &heading, const QString &message)
 
 void TopicView::finishPage()
 {
-    colourLinks();
+    colourLinks(linkColour(palette()));
     searchMarks_.clear();
     findHits_.clear();
     currentFind_ = -1;
@@ -252,7 +252,7 @@ void TopicView::showMarks()
 
 // A link the author gave no colour of its own gets the palette's, written again when the
 // palette changes.
-void TopicView::colourLinks()
+void TopicView::colourLinks(const QColor &colour)
 {
     std::vector<std::pair<int, int>> links; // start and end; the formats change after the walk
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -266,15 +266,24 @@ void TopicView::colourLinks()
             }
         }
     }
-    QTextCharFormat colour;
-    colour.setForeground(linkColour(palette()));
-    colour.setProperty(paletteLinkProperty, true);
+    QTextCharFormat format;
+    format.setForeground(colour);
+    format.setProperty(paletteLinkProperty, true);
     for (const auto &[start, end] : links) {
         QTextCursor cursor(document());
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(colour);
+        cursor.mergeCharFormat(format);
     }
+}
+
+// Paper is white, and the text is printed black, whatever colours the screen has: a link
+// coloured for a dark page would be pale on it.
+void TopicView::printPage(QPagedPaintDevice *printer)
+{
+    colourLinks(readableOn(palette().color(QPalette::Link), Qt::white));
+    print(printer);
+    colourLinks(linkColour(palette()));
 }
 
 void TopicView::scrollToTop()
@@ -345,7 +354,7 @@ void TopicView::changeEvent(QEvent *event)
 {
     QTextBrowser::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
-        colourLinks();
+        colourLinks(linkColour(palette()));
         showMarks();
     }
 }

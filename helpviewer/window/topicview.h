@@ -46,6 +46,8 @@ public:
     // 0 for the first hit, -1 without hits.
     int currentFind() const { return currentFind_; }
     void scrollToTop();
+    // Prints the page as it is shown, in colours for paper.
+    void printPage(QPagedPaintDevice *printer);
 
     // The zoom factor of the text, 1.0 when unzoomed.
     qreal zoomFactor() const;
@@ -76,7 +78,7 @@ private:
     void finishPage();
     void showMarks();
     void showCurrentFind();
-    void colourLinks();
+    void colourLinks(const QColor &colour);
 
     int zoomIndex_;
     QList<QTextCursor> searchMarks_;

@@ -1,10 +1,15 @@
 #include "ansilines.h"
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/pagecolours.h"
+#include "modaldriver.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -100,6 +105,34 @@ Run runOf(const QTextDocument &page, const QString &text)
     return {};
 }
 
+// Chooses "print to file" in the print dialog, with the given file, and prints.
+void printToFile(QWidget *dialog, const QString &path)
+{
+    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    QVERIFY(printers);
+    const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+    QVERIFY(toFile >= 0);
+    printers->setCurrentIndex(toFile);
+    auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(fileName);
+    fileName->setText(path);
+    qobject_cast<QDialog *>(dialog)->accept();
+}
+
+// The first page of a PDF file as a picture.
+QImage firstPage(const QString &pdf)
+{
+    QProcess pdftoppm;
+    const QString prefix = pdf + QStringLiteral("-seite");
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-f"),
+                    QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf,
+                    prefix});
+    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
 } // namespace
 
 class TestPageColours : public QObject
@@ -120,6 +153,8 @@ private slots:
     void authorsColoursStayAsWritten();
     void hitListMarksAreDrawnReadably_data();
     void hitListMarksAreDrawnReadably();
+    void linksArePrintedReadably_data();
+    void linksArePrintedReadably();
 
 private:
     HelpWindow *openShown(const QString &topic);
@@ -355,6 +390,46 @@ void TestPageColours::hitListMarksAreDrawnReadably()
     }
     QVERIFY2(markPixels > 100, qPrintable(QString::number(markPixels)));
     QVERIFY(textPixels > 0);
+}
+
+void TestPageColours::linksArePrintedReadably_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << lightPalette();
+    QTest::newRow("dark") << darkPalette();
+}
+
+// On white paper, also from a dark screen; the screen keeps its own colours.
+void TestPageColours::linksArePrintedReadably()
+{
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    HelpWindow &window = *openShown(QStringLiteral("Verweise"));
+    const QString pdf = folder_->filePath(QStringLiteral("Verweise.pdf"));
+    ModalDriver driver;
+    driver.whenModalShown([&](QWidget *dialog) { printToFile(dialog, pdf); }, "QPrintDialog");
+    window.findChild<QAction *>(QStringLiteral("cmdDrucken"))->trigger();
+    QVERIFY(driver.handled());
+    const QImage paper = firstPage(pdf);
+    QVERIFY(!paper.isNull());
+    // The link's letters are the blue ones; their darkest pixels have the printed colour.
+    double linkContrast = 0;
+    int linkPixels = 0;
+    for (int y = 0; y < paper.height(); ++y) {
+        for (int x = 0; x < paper.width(); ++x) {
+            const QColor pixel = paper.pixelColor(x, y);
+            if (pixel.blue() - std::max(pixel.red(), pixel.green()) > 60) {
+                ++linkPixels;
+                linkContrast = std::max(linkContrast, contrastRatio(pixel, Qt::white));
+            }
+        }
+    }
+    QVERIFY(linkPixels > 50);
+    QVERIFY2(linkContrast >= readableContrast, qPrintable(QString::number(linkContrast)));
+
+    const QColor base = page()->palette().color(QPalette::Base);
+    for (const Run &link : linkRuns(*page()->document()))
+        QVERIFY(contrastRatio(link.format.foreground().color(), base) >= readableContrast);
 }
 
 QTEST_MAIN(TestPageColours)
