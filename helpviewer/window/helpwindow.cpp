@@ -138,6 +138,7 @@ QWidget *HelpWindow::createNavigation()
 {
     indexPane_ = new IndexPane;
     connect(indexPane_, &IndexPane::entryChosen, this, [this](int row) { showContentsEntry(row); });
+    connect(indexPane_, &IndexPane::entryRestedOn, this, &HelpWindow::showRestedEntry);
     connect(indexPane_, &IndexPane::leftWithEscape, text_, [this] { text_->setFocus(); });
     searchPane_ = new SearchPane;
     connect(searchPane_, &SearchPane::hitChosen, this, &HelpWindow::showSection);

@@ -36,8 +36,10 @@ void IndexPane::ensureControls()
         QStringLiteral("Zeigt im Index nur die Einträge, die das Stichwort enthalten."));
     filter_->installEventFilter(this);
     connect(filter_, &QLineEdit::textChanged, this, &IndexPane::filter);
-    connect(filter_, &QLineEdit::returnPressed, this,
-            [this] { chooseRow(list_->currentIndex().row()); });
+    connect(filter_, &QLineEdit::returnPressed, this, [this] {
+        browsing_->cancel();
+        chooseRow(list_->currentIndex().row());
+    });
 
     list_ = new QListView;
     list_->setObjectName(QStringLiteral("lstIndex"));
@@ -55,8 +57,10 @@ void IndexPane::ensureControls()
     };
     connect(list_, &QListView::clicked, this, choose);
     connect(list_, &QListView::activated, this, choose);
-    connect(browsing_, &ListBrowsing::restedOn, this,
-            [this](const QModelIndex &index) { chooseRow(index.row()); });
+    connect(browsing_, &ListBrowsing::restedOn, this, [this](const QModelIndex &index) {
+        if (const int row = contentsRow(index.row()); row >= 0)
+            emit entryRestedOn(row);
+    });
 
     noMatch_ = new QLabel;
     noMatch_->setObjectName(QStringLiteral("lblKeinEintrag"));
@@ -205,8 +209,15 @@ void IndexPane::stepSelection(int rows)
 
 void IndexPane::chooseRow(int shownRow)
 {
-    if (shownRow >= 0 && static_cast<std::size_t>(shownRow) < shown_.size())
-        emit entryChosen(shown_[static_cast<std::size_t>(shownRow)]);
+    if (const int row = contentsRow(shownRow); row >= 0)
+        emit entryChosen(row);
+}
+
+int IndexPane::contentsRow(int shownRow) const
+{
+    return shownRow >= 0 && static_cast<std::size_t>(shownRow) < shown_.size()
+        ? shown_[static_cast<std::size_t>(shownRow)]
+        : -1;
 }
 
 bool IndexPane::eventFilter(QObject *watched, QEvent *event)

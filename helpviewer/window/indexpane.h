@@ -35,6 +35,8 @@ public:
 
 signals:
     void entryChosen(int contentsRow);
+    // The reader went through the list with the keys and rests on this entry.
+    void entryRestedOn(int contentsRow);
     // Esc in the field: the reader goes back to the topic.
     void leftWithEscape();
 
@@ -49,6 +51,7 @@ private:
     void showWhetherAnythingMatches(const QString &text);
     void stepSelection(int rows);
     void chooseRow(int shownRow);
+    int contentsRow(int shownRow) const; // -1 for none
 
     QStringList entries_;
     std::vector<int> order_; // contents rows, alphabetical, each name once

@@ -198,6 +198,17 @@ void TestListBrowsing::clickAndEnterShowAtOnce()
     QTest::qWait(pastThePause);
     QCOMPARE(written.size(), 2);
     QCOMPARE(currentName(contents), QStringLiteral("Zweitens"));
+
+    // In the index's field the keys step through its list; Enter shows the entry at once.
+    window_->showTopic(QStringLiteral("Index"));
+    auto *filter = window_->findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    QVERIFY(filter->hasFocus());
+    QTest::keyClick(filter, Qt::Key_Down);
+    QTest::keyClick(filter, Qt::Key_Return);
+    QCOMPARE(pageText(), QStringLiteral("Eins. Siehe Vier."));
+    QCOMPARE(written.size(), 4);
+    QTest::qWait(pastThePause);
+    QCOMPARE(written.size(), 4);
 }
 
 void TestListBrowsing::listsFollowThePage()
