@@ -36,9 +36,11 @@ public:
             }
         }
     }
+    void indexEntry(const QStringList &levels) override { indexEntries_.push_back(levels); }
     bool wantsPictureData() const override { return false; }
 
     QString text_;
+    std::vector<QStringList> indexEntries_;
 };
 
 } // namespace
@@ -64,9 +66,14 @@ void renderRtf(QByteArrayView rtf, QTextDocument &document, qreal fontScale)
 
 QString rtfPlainText(QByteArrayView rtf)
 {
+    return rtfTopicText(rtf).text;
+}
+
+RtfTopicText rtfTopicText(QByteArrayView rtf)
+{
     PlainTextSink sink;
     RtfParser(rtf, sink).run();
-    return sink.text_;
+    return {std::move(sink.text_), std::move(sink.indexEntries_)};
 }
 
 } // namespace helpviewer

@@ -5,10 +5,12 @@
 // code page) and Unicode escapes; pictures (PNG, JPEG and bitmaps; a framed note for what cannot
 // be shown), tables with borders, shading and merged cells, nested tables, and hyperlink fields
 // as links (see rtflinks.h). Font tables, document information and other destinations are left
-// out; fonts are the viewer's own.
+// out; fonts are the viewer's own. Index entries (rtfindexentries.h) are not shown.
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 class QTextDocument;
 
@@ -26,6 +28,15 @@ void renderRtf(QByteArrayView rtf, QTextDocument &document, qreal fontScale = 1.
 // The text alone, a line end after each paragraph and each table cell: what the search looks
 // through. It holds the same text as the document renderRtf makes, pictures adding none.
 QString rtfPlainText(QByteArrayView rtf);
+
+// A topic's text as rtfPlainText reads it, and the index entries marked in it (each its main
+// entry and subentries, see rtfindexentries.h) in the order they stand, which are no text.
+struct RtfTopicText
+{
+    QString text;
+    std::vector<QStringList> indexEntries;
+};
+RtfTopicText rtfTopicText(QByteArrayView rtf);
 
 // The size RTF assumes where a text names none (\fs24).
 inline constexpr qreal defaultPointSize = 12.0;

@@ -1,6 +1,7 @@
 #include "rtfparser.h"
 
 #include "ansitext.h"
+#include "rtfindexentries.h"
 #include "rtflinks.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 // Groups whose content is not text of the topic. Any group opened with \* is skipped too.
 bool isSkippedDestination(QByteArrayView word)
 {
-    static constexpr std::array<const char *, 41> destinations {"fonttbl",
+    static constexpr std::array<const char *, 40> destinations {"fonttbl",
 
                                                                 "stylesheet",
                                                                 "info",
@@ -54,8 +55,7 @@ bool isSkippedDestination(QByteArrayView word)
                                                                 "keywords",
                                                                 "doccomm",
                                                                 "bkmkstart",
-                                                                "bkmkend",
-                                                                "xe"};
+                                                                "bkmkend"};
     return std::any_of(destinations.begin(), destinations.end(),
                        [word](const char *name) { return word == QByteArrayView(name); });
 }
@@ -66,6 +66,7 @@ constexpr int maximumTwips = 20 * 1440;
 constexpr std::size_t maximumNesting = 500;
 constexpr std::size_t maximumFields = 65536;
 constexpr qsizetype maximumInstructionLength = 4096;
+constexpr qsizetype maximumIndexEntryLength = 1024;
 // Bitmaps' sizes in pixels and scales in per cent beyond any real picture.
 constexpr int maximumPictureDimension = 1 << 20;
 constexpr int maximumPictureScale = 10000;
@@ -186,12 +187,20 @@ void RtfParser::closeGroup()
     }
     if (outerStates_.empty())
         return; // a stray closing brace: nothing to restore
+    const GroupState &outer = outerStates_.back();
     const bool picturesGroup = state_.destination == Destination::Picture && !state_.skipped
-        && outerStates_.back().destination != Destination::Picture;
+        && outer.destination != Destination::Picture;
+    const bool indexEntryGroup = state_.destination == Destination::IndexEntry && !state_.skipped
+        && outer.destination != Destination::IndexEntry;
+    const int endingField = state_.field != outer.field ? state_.field : -1;
     if (picturesGroup)
         endPicture();
-    state_ = outerStates_.back();
+    state_ = outer;
     outerStates_.pop_back();
+    if (indexEntryGroup)
+        endIndexEntry();
+    if (endingField >= 0)
+        endField(endingField);
 }
 
 // The hexadecimal digits of a picture, read in one go: they are most of a help file's bytes.
@@ -307,6 +316,17 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
             character(QChar(u'\\')), character(QChar(u'l')), character(QChar(u' '));
         return;
     }
+    if (state_.destination == Destination::IndexEntry) {
+        // A "see also" text, a bookmark for a range of pages and a reading are no part of the
+        // entry; the characters' look, paragraphs and cells do not end it.
+        if (word == "txe" || word == "rxe" || word == "yxe")
+            state_.skipped = true;
+        else if (word == "par")
+            character(QChar(u' '));
+        else
+            characterWord(word);
+        return;
+    }
     if (word == "par" || word == "sect" || word == "page") {
         paragraph();
         return;
@@ -346,6 +366,12 @@ bool RtfParser::destinationWord(QByteArrayView word)
             if (!address.isEmpty())
                 state_.format.link = address;
         }
+    } else if (word == "xe") {
+        if (state_.destination != Destination::IndexEntry) {
+            indexEntry_ = QStringList {QString()};
+            indexEntryLength_ = 0;
+        }
+        state_.destination = Destination::IndexEntry;
     } else if (word == "pict") {
         state_.destination = Destination::Picture;
         picture_ = RtfPicture();
@@ -616,6 +642,9 @@ void RtfParser::controlSymbol(char symbol)
     case '}':
         character(QChar(symbol));
         return;
+    case ':':
+        indexSubentry();
+        return;
     case '~':
         character(QChar(u'\u00A0'));
         return;
@@ -661,6 +690,13 @@ void RtfParser::character(QChar c)
     }
     if (state_.skipped || skipsFallback() || isNoText(c))
         return;
+    if (state_.destination == Destination::IndexEntry) {
+        if (indexEntry_.isEmpty())
+            indexEntry_.append(QString());
+        if (indexEntryLength_++ < maximumIndexEntryLength)
+            indexEntry_.last().append(c);
+        return;
+    }
     if (state_.destination == Destination::FieldInstruction) {
         QString &instruction = fields_[static_cast<std::size_t>(state_.field)].instruction;
         if (instruction.size() < maximumInstructionLength)
@@ -697,6 +733,34 @@ void RtfParser::endPicture()
     RtfCharFormat format = state_.format;
     tables_.output().picture(picture, format);
     openParagraph_ = state_.paragraph;
+}
+
+// \: in an index entry starts a subentry; in a field's instruction it is the colon that does.
+void RtfParser::indexSubentry()
+{
+    if (state_.skipped || skipsFallback())
+        return;
+    if (state_.destination == Destination::FieldInstruction) {
+        character(QChar(u':'));
+    } else if (state_.destination == Destination::IndexEntry
+               && indexEntryLength_++ < maximumIndexEntryLength) {
+        indexEntry_.append(QString());
+    }
+}
+
+void RtfParser::endIndexEntry()
+{
+    const QStringList entry = tidiedIndexEntry(std::exchange(indexEntry_, {}));
+    indexEntryLength_ = 0;
+    if (!entry.isEmpty())
+        sink_.indexEntry(entry);
+}
+
+void RtfParser::endField(int field)
+{
+    const QStringList entry = indexFieldEntry(fields_[static_cast<std::size_t>(field)].instruction);
+    if (!entry.isEmpty())
+        sink_.indexEntry(entry);
 }
 
 void RtfParser::flush()

@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
     void run();
 
 private:
-    enum class Destination { Text, FontTable, ColourTable, Picture, FieldInstruction };
+    enum class Destination { Text, FontTable, ColourTable, Picture, FieldInstruction, IndexEntry };
 
     struct GroupState
     {
@@ -57,6 +58,9 @@ private:
     bool skipsFallback();
     void paragraph();
     void endPicture();
+    void indexSubentry();
+    void endField(int field);
+    void endIndexEntry();
     void flush();
     int nestedLevel() const;
 
@@ -80,6 +84,8 @@ private:
     int blue_ = 0;
     bool colourGiven_ = false;
     std::vector<Field> fields_;
+    QStringList indexEntry_; // the levels of the {\xe} entry being read
+    qsizetype indexEntryLength_ = 0;
     RtfPicture picture_;
     int pictureHighNibble_ = -1;
     RtfTableBuilder tables_;

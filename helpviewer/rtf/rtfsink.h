@@ -3,6 +3,7 @@
 #include "rtfcontent.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace helpviewer {
 
@@ -19,6 +20,9 @@ public:
     virtual void picture(const RtfPicture &picture, const RtfCharFormat &format) = 0;
     // A table, handed over once its last row has ended.
     virtual void table(const RtfTable &table) = 0;
+    // An index entry marked in the text (see rtfindexentries.h): its main entry first, then its
+    // subentries, blanks tidied and never empty. It is no text of the topic.
+    virtual void indexEntry(const QStringList &) { }
     // Whether pictures' data is wanted; the search only needs the text and saves the copying.
     virtual bool wantsPictureData() const { return true; }
 };
