@@ -2,8 +2,10 @@
 
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/rtf/rtfdocument.h"
+#include "helpviewer/rtf/rtfindexentries.h"
 #include "helpviewer/search/wordfold.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -52,14 +54,19 @@ const Candidate *findStem(const std::vector<Candidate> &candidates, StemId stem)
     return found == candidates.end() ? nullptr : &*found;
 }
 
+RtfTopicText readTopic(const HelpFile &help, const Section &section)
+{
+    const std::string body = help.body(section);
+    if (help.kind == HelpKind::Rtf && looksLikeRtf(body))
+        return rtfTopicText(body);
+    return {ansiText(body), {}};
+}
+
 } // namespace
 
 QString topicText(const HelpFile &help, const Section &section)
 {
-    const std::string body = help.body(section);
-    if (help.kind == HelpKind::Rtf && looksLikeRtf(body))
-        return rtfPlainText(body);
-    return ansiText(body);
+    return readTopic(help, section).text;
 }
 
 TopicSearch::TopicSearch(const HelpFile &help)
@@ -336,12 +343,33 @@ HitContext TopicSearch::context(std::size_t section, const Query &query)
 bool TopicSearch::prepare(const QDeadlineTimer &deadline)
 {
     while (index_.topicCount() < help_.sections.size()) {
-        const Section &topic = help_.sections[index_.topicCount()];
-        index_.addTopic(ansiText(topic.name), topicText(help_, topic));
+        const std::size_t section = index_.topicCount();
+        const Section &topic = help_.sections[section];
+        const RtfTopicText read = readTopic(help_, topic);
+        index_.addTopic(ansiText(topic.name), read.text);
+        addKeywords(section, read.indexEntries);
         if (deadline.hasExpired())
             break;
     }
-    return index_.topicCount() >= help_.sections.size();
+    return isPrepared();
+}
+
+void TopicSearch::addKeywords(std::size_t section, const std::vector<QStringList> &indexEntries)
+{
+    QSet<QString> seen;
+    for (const QStringList &levels : indexEntries) {
+        QString name = indexEntryName(levels);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            keywords_.push_back({section, std::move(name)});
+        }
+    }
+}
+
+const std::vector<TopicKeyword> &TopicSearch::keywords()
+{
+    readAll();
+    return keywords_;
 }
 
 void TopicSearch::readAll()

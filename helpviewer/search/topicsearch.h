@@ -17,6 +17,15 @@ namespace helpviewer {
 // stands. Text that is not RTF in an RTF help is taken as plain text too.
 QString topicText(const HelpFile &help, const Section &section);
 
+// An index entry that a topic's RTF marks (see helpviewer/rtf/rtfindexentries.h), by the name
+// the index lists it under.
+struct TopicKeyword
+{
+    std::size_t section = 0;
+    QString name;
+    friend bool operator==(const TopicKeyword &, const TopicKeyword &) = default;
+};
+
 // A stretch of a text: a marked hit.
 struct TextRange
 {
@@ -74,6 +83,12 @@ public:
     // returns whether every topic has been read. A search reads the rest itself.
     bool prepare(const QDeadlineTimer &deadline);
 
+    bool isPrepared() const { return index_.topicCount() >= help_.sections.size(); }
+
+    // The index entries the topics mark, collected as the texts are read: in the file's order,
+    // each name once per topic. Reads the topics not read yet.
+    const std::vector<TopicKeyword> &keywords();
+
     // Whether a query holds anything to search for.
     static bool hasWords(const QString &query);
 
@@ -81,9 +96,11 @@ public:
 
 private:
     void readAll();
+    void addKeywords(std::size_t section, const std::vector<QStringList> &indexEntries);
 
     const HelpFile &help_;
     search::SearchIndex index_;
+    std::vector<TopicKeyword> keywords_;
 };
 
 } // namespace helpviewer

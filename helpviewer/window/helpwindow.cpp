@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace helpviewer {
 
@@ -66,10 +67,32 @@ QString pageTitle(const Page &page, const QString &topic)
         return indexTopic;
     case Page::Kind::Section:
         return topic;
+    case Page::Kind::IndexEntry:
+        return QStringLiteral("Themen zu %1").arg(quoted(page.heading));
     case Page::Kind::Message:
         return page.heading;
     }
     return {};
+}
+
+// The topics an item of the index leads to: the contents' own topic first, then those that mark
+// the name, each once. None for a contents entry alone, which leads as the contents do.
+std::vector<std::size_t>
+topicsOfIndexItem(const IndexPane::Item &item,
+                  const std::vector<std::optional<std::size_t>> &sectionOfEntry)
+{
+    std::vector<std::size_t> sections;
+    if (item.sections.empty())
+        return sections;
+    if (item.contentsRow >= 0) {
+        if (const auto own = sectionOfEntry[static_cast<std::size_t>(item.contentsRow)])
+            sections.push_back(*own);
+    }
+    for (const std::size_t section : item.sections) {
+        if (std::find(sections.begin(), sections.end(), section) == sections.end())
+            sections.push_back(section);
+    }
+    return sections;
 }
 
 } // namespace
@@ -84,7 +107,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     commands_ = new HelpCommands(this);
 
     text_ = new TopicView;
-    connect(text_, &TopicView::entryChosen, this, [this](int row) { showContentsEntry(row); });
+    connect(text_, &TopicView::entryChosen, this, &HelpWindow::chooseListedEntry);
     connect(text_, &TopicView::topicJumped, this, &HelpWindow::showTopic);
     connect(text_, &TopicView::backRequested, this, &HelpWindow::goBack);
     connect(text_, &TopicView::forwardRequested, this, &HelpWindow::goForward);
@@ -137,10 +160,13 @@ void HelpWindow::connectCommands()
 QWidget *HelpWindow::createNavigation()
 {
     indexPane_ = new IndexPane;
-    connect(indexPane_, &IndexPane::entryChosen, this, [this](int row) { showContentsEntry(row); });
-    connect(indexPane_, &IndexPane::entryRestedOn, this, &HelpWindow::showRestedEntry);
+    connect(indexPane_, &IndexPane::itemChosen, this, &HelpWindow::showIndexItem);
+    connect(indexPane_, &IndexPane::itemRestedOn, this, &HelpWindow::showRestedItem);
     connect(indexPane_, &IndexPane::leftWithEscape, text_, [this] { text_->setFocus(); });
     searchPane_ = new SearchPane;
+    // The index entries the topics mark are gathered as the search reads the topics.
+    indexPane_->setKeywordSource(
+        [this]() -> const std::vector<TopicKeyword> & { return searchPane_->keywords(); });
     connect(searchPane_, &SearchPane::hitChosen, this, &HelpWindow::showSection);
     connect(searchPane_, &SearchPane::leftWithEscape, text_, [this] { text_->setFocus(); });
     text_->setMarker(
@@ -257,8 +283,8 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
             entryOfSection_[*section] = static_cast<int>(row);
     }
     contentsModel_->setStringList(entries);
+    searchPane_->setHelp(help_.get()); // first: a shown index takes its keywords from it
     indexPane_->setEntries(entries);
-    searchPane_->setHelp(help_.get());
     // The texts are read once the topic is on the screen: read first, they would only hold
     // up the window. A search before that reads what it needs itself.
     searchPreparationDue_ = true;
@@ -360,6 +386,69 @@ void HelpWindow::showRestedEntry(int contentsRow)
     showContentsEntry(contentsRow);
 }
 
+// An item of the index: its topic, or when several topics have it, a page that lists them.
+void HelpWindow::showIndexItem(int item)
+{
+    const std::vector<IndexPane::Item> &items = indexPane_->items();
+    if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
+        return;
+    const IndexPane::Item &chosen = items[static_cast<std::size_t>(item)];
+    std::vector<std::size_t> sections = topicsOfIndexItem(chosen, sectionOfEntry_);
+    if (sections.empty()) {
+        showContentsEntry(chosen.contentsRow); // missing topic and all
+        return;
+    }
+    Page page;
+    page.indexName = chosen.name;
+    if (sections.size() == 1) {
+        page.kind = Page::Kind::Section;
+        page.section = sections.front();
+    } else {
+        page.kind = Page::Kind::IndexEntry;
+        page.heading = chosen.name;
+        page.sections = std::move(sections);
+    }
+    navigate(page);
+}
+
+// The reader went through the index with the keys and stopped here: the page follows, unless
+// it shows what the item leads to already.
+void HelpWindow::showRestedItem(int item)
+{
+    const std::vector<IndexPane::Item> &items = indexPane_->items();
+    if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
+        return;
+    const IndexPane::Item &rested = items[static_cast<std::size_t>(item)];
+    const std::vector<std::size_t> sections = topicsOfIndexItem(rested, sectionOfEntry_);
+    if (sections.empty()) {
+        showRestedEntry(rested.contentsRow);
+        return;
+    }
+    if (!history_.isEmpty()) {
+        const Page &shown = history_.current();
+        if (shown.indexName == rested.name
+            || (sections.size() == 1 && shown.kind == Page::Kind::Section
+                && shown.section == sections.front()))
+            return;
+    }
+    showIndexItem(item);
+}
+
+// A link of a list the topic pane shows: its number is a contents row, an item of the index or
+// a section, by the list.
+void HelpWindow::chooseListedEntry(int entry)
+{
+    if (history_.isEmpty() || entry < 0)
+        return;
+    const Page &page = history_.current();
+    if (page.kind == Page::Kind::Index)
+        showIndexItem(entry);
+    else if (page.kind == Page::Kind::IndexEntry)
+        showSection(static_cast<std::size_t>(entry), {});
+    else
+        showContentsEntry(entry);
+}
+
 void HelpWindow::showSection(std::size_t section, const QStringList &highlighted)
 {
     if (!help_ || section >= help_->sections.size())
@@ -427,13 +516,21 @@ void HelpWindow::writePage(const Page &page)
         break;
     }
     case Page::Kind::Index: {
-        const std::vector<int> &order = indexPane_->orderedEntries();
+        const std::vector<IndexPane::Item> &items = indexPane_->items();
         std::vector<std::pair<int, QString>> entries;
-        entries.reserve(order.size());
-        for (const int row : order)
-            entries.emplace_back(row, entryName(row).trimmed());
+        entries.reserve(items.size());
+        for (std::size_t item = 0; item < items.size(); ++item)
+            entries.emplace_back(static_cast<int>(item), items[item].name);
         text_->showEntryList(QStringLiteral("Index"), entries,
                              QStringLiteral("Diese Hilfe hat keinen Index."));
+        break;
+    }
+    case Page::Kind::IndexEntry: {
+        std::vector<std::pair<int, QString>> topics;
+        for (const std::size_t section : page.sections)
+            topics.emplace_back(static_cast<int>(section),
+                                ansiText(help_->sections[section].name).trimmed());
+        text_->showEntryList(pageTitle(page, {}), topics, {});
         break;
     }
     case Page::Kind::Section: {
@@ -464,7 +561,9 @@ void HelpWindow::markShownTopic(const Page &page)
     int row = page.contentsRow;
     if (row < 0 && page.kind == Page::Kind::Section && page.section < entryOfSection_.size())
         row = entryOfSection_[page.section];
-    if (page.kind == Page::Kind::Section || page.contentsRow >= 0)
+    if (!page.indexName.isEmpty())
+        indexPane_->markItem(page.indexName);
+    else if (page.kind == Page::Kind::Section || page.contentsRow >= 0)
         indexPane_->markEntry(row);
     if (row < 0) {
         contentsList_->clearSelection();

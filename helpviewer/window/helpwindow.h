@@ -67,6 +67,9 @@ private:
     void showMessage(const QString &heading, const QString &message);
     void showContentsEntry(int contentsRow);
     void showRestedEntry(int contentsRow);
+    void showIndexItem(int item);
+    void showRestedItem(int item);
+    void chooseListedEntry(int entry);
     void showSection(std::size_t section, const QStringList &highlighted);
     void navigate(const Page &page);
     void goBack();

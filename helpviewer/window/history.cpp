@@ -10,6 +10,8 @@ bool Page::sameTopic(const Page &other) const
         return section == other.section;
     if (kind == Kind::Message)
         return heading == other.heading && message == other.message;
+    if (kind == Kind::IndexEntry)
+        return heading == other.heading && sections == other.sections;
     return true;
 }
 

@@ -7,17 +7,20 @@
 
 namespace helpviewer {
 
-// What the topic pane shows: one of the help's own lists, a section, or a message of the
-// viewer's own (a file that cannot be read, a topic that does not exist).
+// What the topic pane shows: one of the help's own lists, a section, the topics an index entry
+// leads to, or a message of the viewer's own (a file that cannot be read, a topic that does not
+// exist).
 struct Page
 {
-    enum class Kind { Contents, Index, Section, Message };
+    enum class Kind { Contents, Index, Section, IndexEntry, Message };
     Kind kind = Kind::Message;
     std::size_t section = 0;
-    QString heading; // of a message
+    std::vector<std::size_t> sections; // the topics of an index entry
+    QString heading; // of a message; the index entry's name
     QString message;
     QStringList highlighted; // the query of the search that led here
     int contentsRow = -1; // the entry of the contents list it was chosen by, if any
+    QString indexName; // the item of the index it was chosen by, if any
     int scrollPosition = 0; // where the reader was when he left the page
 
     // The same place to a reader, whatever marks it carries.

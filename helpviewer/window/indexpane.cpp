@@ -4,17 +4,66 @@
 #include "helpviewer/window/listbrowsing.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
-#include <QSet>
 #include <QStringListModel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <numeric>
 
 namespace helpviewer {
+
+namespace {
+
+// The contents' names and the topics' index entries, one item per name, in German order.
+std::vector<IndexPane::Item> sortedItems(const QStringList &contents,
+                                         const std::vector<TopicKeyword> &keywords)
+{
+    std::vector<IndexPane::Item> items;
+    QHash<QString, std::size_t> itemOfName;
+    for (int row = 0; row < static_cast<int>(contents.size()); ++row) {
+        const QString name = contents.at(row).trimmed();
+        if (name.isEmpty() || itemOfName.contains(name))
+            continue;
+        itemOfName.insert(name, items.size());
+        items.push_back({name, row, {}});
+    }
+    for (const TopicKeyword &keyword : keywords) {
+        const auto known = itemOfName.constFind(keyword.name);
+        if (known == itemOfName.constEnd()) {
+            itemOfName.insert(keyword.name, items.size());
+            items.push_back({keyword.name, -1, {keyword.section}});
+            continue;
+        }
+        // The keywords come in the file's order, each once per topic.
+        std::vector<std::size_t> &sections = items[*known].sections;
+        if (sections.empty() || sections.back() != keyword.section)
+            sections.push_back(keyword.section);
+    }
+
+    QCollator collator {QLocale(QLocale::German)};
+    collator.setNumericMode(true);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(items.size());
+    for (const IndexPane::Item &item : items)
+        keys.push_back(collator.sortKey(item.name));
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t {0});
+    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
+        return keys[a].compare(keys[b]) < 0;
+    });
+    std::vector<IndexPane::Item> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t item : order)
+        sorted.push_back(std::move(items[item]));
+    return sorted;
+}
+
+} // namespace
 
 IndexPane::IndexPane(QWidget *parent)
     : QWidget(parent)
@@ -58,8 +107,8 @@ void IndexPane::ensureControls()
     connect(list_, &QListView::clicked, this, choose);
     connect(list_, &QListView::activated, this, choose);
     connect(browsing_, &ListBrowsing::restedOn, this, [this](const QModelIndex &index) {
-        if (const int row = contentsRow(index.row()); row >= 0)
-            emit entryRestedOn(row);
+        if (const int item = itemOfRow(index.row()); item >= 0)
+            emit itemRestedOn(item);
     });
 
     noMatch_ = new QLabel;
@@ -80,10 +129,15 @@ void IndexPane::ensureControls()
         filter(filter_->text()); // marks the first entry
 }
 
+void IndexPane::setKeywordSource(KeywordSource source)
+{
+    keywordSource_ = std::move(source);
+}
+
 void IndexPane::setEntries(const QStringList &entries)
 {
     entries_ = entries;
-    order_.clear();
+    items_.clear();
     shown_.clear();
     ordered_ = false;
     model_->setStringList({});
@@ -91,15 +145,10 @@ void IndexPane::setEntries(const QStringList &entries)
         ensureOrder();
 }
 
-const std::vector<int> &IndexPane::orderedEntries()
+const std::vector<IndexPane::Item> &IndexPane::items()
 {
     ensureOrder();
-    return order_;
-}
-
-QString IndexPane::entryName(int contentsRow) const
-{
-    return entries_.value(contentsRow);
+    return items_;
 }
 
 void IndexPane::focusFilter()
@@ -120,27 +169,7 @@ void IndexPane::ensureOrder()
     if (ordered_)
         return;
     ordered_ = true;
-    QCollator collator {QLocale(QLocale::German)};
-    collator.setNumericMode(true);
-    struct Key
-    {
-        QCollatorSortKey key;
-        int row;
-    };
-    std::vector<Key> keys;
-    QSet<QString> seen;
-    for (int row = 0; row < static_cast<int>(entries_.size()); ++row) {
-        const QString name = entries_.at(row).trimmed();
-        if (name.isEmpty() || seen.contains(name))
-            continue;
-        seen.insert(name);
-        keys.push_back({collator.sortKey(name), row});
-    }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const Key &a, const Key &b) { return a.key.compare(b.key) < 0; });
-    order_.clear();
-    for (const Key &key : keys)
-        order_.push_back(key.row);
+    items_ = keywordSource_ ? sortedItems(entries_, keywordSource_()) : sortedItems(entries_, {});
     filter(filter_ ? filter_->text() : QString());
 }
 
@@ -152,14 +181,14 @@ void IndexPane::filter(const QString &text)
     shown_.clear();
     QStringList names;
     int firstStarting = -1;
-    for (const int row : order_) {
-        const QString name = entries_.at(row).trimmed();
+    for (int item = 0; item < static_cast<int>(items_.size()); ++item) {
+        const QString &name = items_[static_cast<std::size_t>(item)].name;
         const QString folded = search::foldForSearch(name);
         if (!folded.contains(wanted))
             continue;
         if (firstStarting < 0 && folded.startsWith(wanted))
             firstStarting = static_cast<int>(names.size());
-        shown_.push_back(row);
+        shown_.push_back(item);
         names.append(name);
     }
     model_->setStringList(names);
@@ -184,11 +213,15 @@ void IndexPane::showWhetherAnythingMatches(const QString &text)
 
 void IndexPane::markEntry(int contentsRow)
 {
+    markItem(contentsRow >= 0 ? entries_.value(contentsRow).trimmed() : QString());
+}
+
+void IndexPane::markItem(const QString &name)
+{
     if (!list_ || !ordered_)
         return;
-    const QString name = entries_.value(contentsRow).trimmed();
-    for (std::size_t shown = 0; contentsRow >= 0 && shown < shown_.size(); ++shown) {
-        if (entries_.at(shown_[shown]).trimmed() == name) {
+    for (std::size_t shown = 0; !name.isEmpty() && shown < shown_.size(); ++shown) {
+        if (items_[static_cast<std::size_t>(shown_[shown])].name == name) {
             browsing_->setCurrentQuietly(model_->index(static_cast<int>(shown)));
             return;
         }
@@ -209,11 +242,11 @@ void IndexPane::stepSelection(int rows)
 
 void IndexPane::chooseRow(int shownRow)
 {
-    if (const int row = contentsRow(shownRow); row >= 0)
-        emit entryChosen(row);
+    if (const int item = itemOfRow(shownRow); item >= 0)
+        emit itemChosen(item);
 }
 
-int IndexPane::contentsRow(int shownRow) const
+int IndexPane::itemOfRow(int shownRow) const
 {
     return shownRow >= 0 && static_cast<std::size_t>(shownRow) < shown_.size()
         ? shown_[static_cast<std::size_t>(shownRow)]

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "helpviewer/search/topicsearch.h"
+
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -13,30 +16,47 @@ namespace helpviewer {
 
 class ListBrowsing;
 
-// The "Index" tab: the contents' names in German alphabetical order, each once, narrowed by
-// what the reader types into the field above them.
+// The "Index" tab: the contents' names and the index entries the topics mark, in German
+// alphabetical order, each name once, narrowed by what the reader types into the field above
+// them.
 class IndexPane : public QWidget
 {
     Q_OBJECT
 
 public:
+    // A name of the index and where it leads: a contents row, the topics that mark it, or both
+    // (a contents entry and an index entry of the same name are one item).
+    struct Item
+    {
+        QString name;
+        int contentsRow = -1;
+        std::vector<std::size_t> sections; // the topics marking it, in the file's order
+    };
+
+    // Gives the index entries the topics mark, reading the topics first where needed.
+    using KeywordSource = std::function<const std::vector<TopicKeyword> &()>;
+
     explicit IndexPane(QWidget *parent = nullptr);
 
+    void setKeywordSource(KeywordSource source);
     // The names of the contents list, a contents row each. The order is made when it is first
-    // needed: a help of thousands of topics need not sort them for a reader who never asks.
+    // needed, the topics' index entries taken then: a help of thousands of topics need not read
+    // and sort them for a reader who never asks.
     void setEntries(const QStringList &entries);
-    // Contents rows in index order.
-    const std::vector<int> &orderedEntries();
-    QString entryName(int contentsRow) const;
+    // The items in index order.
+    const std::vector<Item> &items();
     void focusFilter();
     // Marks the entry of this contents row (none: -1) as the one the page shows, where the
     // filter lets it through.
     void markEntry(int contentsRow);
+    // The same for the item of this name.
+    void markItem(const QString &name);
 
 signals:
-    void entryChosen(int contentsRow);
-    // The reader went through the list with the keys and rests on this entry.
-    void entryRestedOn(int contentsRow);
+    // An item was chosen: its place in items().
+    void itemChosen(int item);
+    // The reader went through the list with the keys and rests on this item.
+    void itemRestedOn(int item);
     // Esc in the field: the reader goes back to the topic.
     void leftWithEscape();
 
@@ -51,11 +71,12 @@ private:
     void showWhetherAnythingMatches(const QString &text);
     void stepSelection(int rows);
     void chooseRow(int shownRow);
-    int contentsRow(int shownRow) const; // -1 for none
+    int itemOfRow(int shownRow) const; // -1 for none
 
+    KeywordSource keywordSource_;
     QStringList entries_;
-    std::vector<int> order_; // contents rows, alphabetical, each name once
-    std::vector<int> shown_; // the rows the filter lets through
+    std::vector<Item> items_; // alphabetical, each name once
+    std::vector<int> shown_; // the items the filter lets through
     bool ordered_ = false;
 
     QLineEdit *filter_ = nullptr;

@@ -148,6 +148,19 @@ void SearchPane::prepareSlice()
         preparation_->stop();
 }
 
+const std::vector<TopicKeyword> &SearchPane::keywords()
+{
+    static const std::vector<TopicKeyword> none;
+    if (!search_)
+        return none;
+    if (!search_->isPrepared()) {
+        preparation_->stop();
+        common::WaitCursor wait;
+        return search_->keywords();
+    }
+    return search_->keywords();
+}
+
 const TopicSearch::Query &SearchPane::prepared(const QString &query)
 {
     if (!lastQuery_ || lastQuery_->first != query)

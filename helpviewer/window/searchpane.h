@@ -39,6 +39,10 @@ public:
     // Puts the focus into the field, its text selected to be typed over.
     void focusQuery();
 
+    // The index entries the topics mark, gathered as the search reads the topics; the topics
+    // not read yet are read at once. Empty while no help is open.
+    const std::vector<TopicKeyword> &keywords();
+
     // The stretches of a text that the query's hits are, by the search's own rule.
     std::vector<std::pair<qsizetype, qsizetype>> marks(QStringView text, const QString &query);
 

@@ -90,6 +90,7 @@ private slots:
     void marksHitsByTheSameRule();
     void showsTheLineOfTheBestHit_data();
     void showsTheLineOfTheBestHit();
+    void gathersIndexEntriesAsItReads();
 };
 
 void TestTopicSearch::findsTopics_data()
@@ -312,6 +313,33 @@ void TestTopicSearch::showsTheLineOfTheBestHit()
     const helpviewer::HitContext context = search.context(hits.front().section, prepared);
     QTEST(context.line, "line");
     QTEST(markedTexts(context.line, context.marks), "marked");
+}
+
+// The topics' index entries come from the same reading as their texts: those read ahead of the
+// first search at once, the rest when asked for. Each name once per topic; TXT has none.
+void TestTopicSearch::gathersIndexEntriesAsItReads()
+{
+    const QByteArray file = crlf({"PAGELORN", "RTF", "Katalog", "", "", //
+                                  "[Eins]",
+                                  "{\\rtf1 A{\\xe Panzer}{\\field{\\*\\fldinst XE \"Panzer\"}}"
+                                  "{\\field{\\*\\fldinst XE \"Einheiten:Ernter\"}}.}",
+                                  "", "[Zwei]", "Kein RTF: {\\xe Klartext}", "", //
+                                  "[Drei]", "{\\rtf1 B{\\xe Panzer}.}", ""});
+    const HelpFile help = read(file);
+    TopicSearch search(help);
+    QVERIFY(!search.isPrepared());
+    search.prepare(QDeadlineTimer(0)); // reads one topic at least
+    QVERIFY(!search.isPrepared());
+    const std::vector<helpviewer::TopicKeyword> expected {
+        {0, "Panzer"}, {0, "Einheiten, Ernter"}, {2, "Panzer"}};
+    QVERIFY(search.keywords() == expected);
+    QVERIFY(search.isPrepared());
+    QCOMPARE(topicsFound(help, search, "Panzer"), QStringList {});
+    QCOMPARE(topicsFound(help, search, "Klartext"), QStringList {"Zwei"});
+
+    const HelpFile txt = read(txtHelp);
+    TopicSearch txtSearch(txt);
+    QVERIFY(txtSearch.keywords().empty());
 }
 
 QTEST_GUILESS_MAIN(TestTopicSearch)
