@@ -1,8 +1,9 @@
 // The help viewer's reading of an arbitrary help file: its lines, contents and sections, each
-// topic's body and text, finding a topic by name and the full-text search.
+// topic's body and text, finding a topic by name, the full-text search and the index entries
+// the topics mark.
 
-#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
+#include "helpformat/helpproject.h"
 #include "helpviewer/helpfile/helpfile.h"
 #include "helpviewer/search/topicsearch.h"
 
@@ -63,5 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     for (const auto &mark : search.marks(text, prepared))
         FUZZ_CHECK(mark.start >= 0 && mark.length > 0 && mark.start + mark.length <= text.size());
+    std::size_t previousSection = 0;
+    for (const auto &keyword : search.keywords()) {
+        FUZZ_CHECK(keyword.section < help.sections.size() && keyword.section >= previousSection);
+        FUZZ_CHECK(!keyword.name.isEmpty());
+        previousSection = keyword.section;
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
 // The help viewer's RTF rendering over arbitrary bytes: formatted into a text document, with
-// its pictures, tables and links, and as the plain text the search reads. Both come from one
-// parser, so they must tell the same text.
+// its pictures, tables and links, and as the plain text the search reads with the index entries
+// the topic marks. Both come from one parser, so they must tell the same text.
 
 #include "fuzzinput.h"
 #include "helpviewer/rtf/rtfdocument.h"
@@ -52,7 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     helpviewer::looksLikeRtf(rtf);
     QTextDocument document;
     helpviewer::renderRtf(rtf, document, scale);
-    const QString plain = helpviewer::rtfPlainText(rtf);
-    FUZZ_CHECK(visibleText(document.toPlainText()) == visibleText(plain));
+    const helpviewer::RtfTopicText topic = helpviewer::rtfTopicText(rtf);
+    FUZZ_CHECK(visibleText(document.toPlainText()) == visibleText(topic.text));
+    // Index entries are no text: each has a main entry, and no level is empty or untidy.
+    for (const QStringList &levels : topic.indexEntries) {
+        FUZZ_CHECK(!levels.isEmpty());
+        for (const QString &level : levels)
+            FUZZ_CHECK(!level.isEmpty() && level == level.simplified());
+    }
     return 0;
 }
