@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace helpviewer {
@@ -207,13 +208,26 @@ void RtfParser::closeGroup()
 void RtfParser::readPictureData()
 {
     const bool wanted = sink_.wantsPictureData();
+    if (!wanted) {
+        // The search and the index pass over pictures: a quick walk to where the digits end.
+        static constexpr auto pictureDataChars = [] {
+            std::array<bool, 256> chars {};
+            for (const char c : std::string_view("0123456789abcdefABCDEF \r\n\t"))
+                chars[static_cast<unsigned char>(c)] = true;
+            return chars;
+        }();
+        while (position_ < rtf_.size()
+               && pictureDataChars[static_cast<unsigned char>(rtf_[position_])])
+            ++position_;
+        return;
+    }
     while (position_ < rtf_.size()) {
         const char c = rtf_[position_];
         const int value = hexValue(c);
         if (value >= 0) {
-            if (wanted && pictureHighNibble_ < 0) {
+            if (pictureHighNibble_ < 0) {
                 pictureHighNibble_ = value;
-            } else if (wanted) {
+            } else {
                 picture_.data.append(static_cast<char>(pictureHighNibble_ * 16 + value));
                 pictureHighNibble_ = -1;
             }
