@@ -43,6 +43,21 @@ public:
     std::vector<QStringList> indexEntries_;
 };
 
+// The index entries alone.
+class IndexEntrySink : public RtfSink
+{
+public:
+    void text(const QString &, const RtfCharFormat &) override { }
+    void paragraphEnd(const RtfParagraphFormat &) override { }
+    void documentEnd(const RtfParagraphFormat &) override { }
+    void picture(const RtfPicture &, const RtfCharFormat &) override { }
+    void table(const RtfTable &) override { }
+    void indexEntry(const QStringList &levels) override { indexEntries_.push_back(levels); }
+    bool wantsPictureData() const override { return false; }
+
+    std::vector<QStringList> indexEntries_;
+};
+
 } // namespace
 
 bool looksLikeRtf(QByteArrayView text)
@@ -74,6 +89,13 @@ RtfTopicText rtfTopicText(QByteArrayView rtf)
     PlainTextSink sink;
     RtfParser(rtf, sink).run();
     return {std::move(sink.text_), std::move(sink.indexEntries_)};
+}
+
+std::vector<QStringList> rtfIndexEntries(QByteArrayView rtf)
+{
+    IndexEntrySink sink;
+    RtfParser(rtf, sink).run();
+    return std::move(sink.indexEntries_);
 }
 
 } // namespace helpviewer

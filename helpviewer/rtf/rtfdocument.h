@@ -37,6 +37,8 @@ struct RtfTopicText
     std::vector<QStringList> indexEntries;
 };
 RtfTopicText rtfTopicText(QByteArrayView rtf);
+// The index entries alone, sooner.
+std::vector<QStringList> rtfIndexEntries(QByteArrayView rtf);
 
 // The size RTF assumes where a text names none (\fs24).
 inline constexpr qreal defaultPointSize = 12.0;

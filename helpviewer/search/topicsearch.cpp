@@ -347,7 +347,8 @@ bool TopicSearch::prepare(const QDeadlineTimer &deadline)
         const Section &topic = help_.sections[section];
         const RtfTopicText read = readTopic(help_, topic);
         index_.addTopic(ansiText(topic.name), read.text);
-        addKeywords(section, read.indexEntries);
+        if (section >= keywordsRead_)
+            addKeywords(section, read.indexEntries);
         if (deadline.hasExpired())
             break;
     }
@@ -356,6 +357,7 @@ bool TopicSearch::prepare(const QDeadlineTimer &deadline)
 
 void TopicSearch::addKeywords(std::size_t section, const std::vector<QStringList> &indexEntries)
 {
+    keywordsRead_ = section + 1;
     QSet<QString> seen;
     for (const QStringList &levels : indexEntries) {
         QString name = indexEntryName(levels);
@@ -366,9 +368,18 @@ void TopicSearch::addKeywords(std::size_t section, const std::vector<QStringList
     }
 }
 
+std::vector<QStringList> TopicSearch::topicIndexEntries(const Section &section) const
+{
+    const std::string body = help_.body(section);
+    if (help_.kind == HelpKind::Rtf && looksLikeRtf(body))
+        return rtfIndexEntries(body);
+    return {};
+}
+
 const std::vector<TopicKeyword> &TopicSearch::keywords()
 {
-    readAll();
+    while (!hasAllKeywords())
+        addKeywords(keywordsRead_, topicIndexEntries(help_.sections[keywordsRead_]));
     return keywords_;
 }
 

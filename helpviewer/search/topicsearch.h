@@ -86,8 +86,10 @@ public:
     bool isPrepared() const { return index_.topicCount() >= help_.sections.size(); }
 
     // The index entries the topics mark, collected as the texts are read: in the file's order,
-    // each name once per topic. Reads the topics not read yet.
+    // each name once per topic. Topics not read yet are read for their entries alone, which is
+    // well under half the work: an index shown before the search was prepared waits for no more.
     const std::vector<TopicKeyword> &keywords();
+    bool hasAllKeywords() const { return keywordsRead_ >= help_.sections.size(); }
 
     // Whether a query holds anything to search for.
     static bool hasWords(const QString &query);
@@ -97,10 +99,12 @@ public:
 private:
     void readAll();
     void addKeywords(std::size_t section, const std::vector<QStringList> &indexEntries);
+    std::vector<QStringList> topicIndexEntries(const Section &section) const;
 
     const HelpFile &help_;
     search::SearchIndex index_;
     std::vector<TopicKeyword> keywords_;
+    std::size_t keywordsRead_ = 0; // topics whose entries are known, never fewer than indexed
 };
 
 } // namespace helpviewer

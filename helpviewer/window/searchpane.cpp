@@ -153,8 +153,7 @@ const std::vector<TopicKeyword> &SearchPane::keywords()
     static const std::vector<TopicKeyword> none;
     if (!search_)
         return none;
-    if (!search_->isPrepared()) {
-        preparation_->stop();
+    if (!search_->hasAllKeywords()) {
         common::WaitCursor wait;
         return search_->keywords();
     }

@@ -315,8 +315,9 @@ void TestTopicSearch::showsTheLineOfTheBestHit()
     QTEST(markedTexts(context.line, context.marks), "marked");
 }
 
-// The topics' index entries come from the same reading as their texts: those read ahead of the
-// first search at once, the rest when asked for. Each name once per topic; TXT has none.
+// The topics' index entries come from the same reading as their texts; asked for before every
+// topic is read, the rest are read for their entries alone, and the search reads them later
+// without taking their entries twice. Each name once per topic; TXT has none.
 void TestTopicSearch::gathersIndexEntriesAsItReads()
 {
     const QByteArray file = crlf({"PAGELORN", "RTF", "Katalog", "", "", //
@@ -333,7 +334,9 @@ void TestTopicSearch::gathersIndexEntriesAsItReads()
     const std::vector<helpviewer::TopicKeyword> expected {
         {0, "Panzer"}, {0, "Einheiten, Ernter"}, {2, "Panzer"}};
     QVERIFY(search.keywords() == expected);
-    QVERIFY(search.isPrepared());
+    QVERIFY(!search.isPrepared());
+    QVERIFY(search.prepare(QDeadlineTimer(QDeadlineTimer::Forever)));
+    QVERIFY(search.keywords() == expected);
     QCOMPARE(topicsFound(help, search, "Panzer"), QStringList {});
     QCOMPARE(topicsFound(help, search, "Klartext"), QStringList {"Zwei"});
 
