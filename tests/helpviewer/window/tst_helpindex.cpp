@@ -95,6 +95,7 @@ private slots:
     void entryOfSeveralTopicsListsThem_data();
     void entryOfSeveralTopicsListsThem();
     void indexPageLeadsAsTheList();
+    void pageFollowsTheKeysAndTheEntryStaysMarked();
 
 private:
     HelpWindow &openShown(const QString &topic);
@@ -265,6 +266,31 @@ void TestHelpIndex::indexPageLeadsAsTheList()
     window.showTopic(QStringLiteral("Index"));
     clickLine(text, QStringLiteral("Zug"));
     QCOMPARE(pageText(window), QStringLiteral("Der Zug fährt.\n"));
+}
+
+// Resting on an entry with the arrow keys shows where it leads, as Enter would; the entry that
+// led to the page stays the marked one, not the contents' name of its topic.
+void TestHelpIndex::pageFollowsTheKeysAndTheEntryStaysMarked()
+{
+    HelpWindow &window = openShown(QStringLiteral("Zug"));
+    choose(QStringLiteral("geheim"));
+    QCOMPARE(pageText(window), QStringLiteral("Ein Geheimgang.\n"));
+    auto *index = window.findChild<QListView *>(QStringLiteral("lstIndex"));
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Geheimgang"));
+    QVERIFY(index->selectionModel()->isSelected(index->currentIndex()));
+
+    auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    filter->clear();
+    QTest::keyClick(filter, Qt::Key_Down); // from "Fahrzeuge, Sammler"
+    QTRY_COMPARE(pageText(window),
+                 QStringLiteral("Alle Objekte: Mammutpanzer, Sammler, Baracke.\n"));
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Gebäude, Baracke"));
+    QVERIFY(index->selectionModel()->isSelected(index->currentIndex()));
+    QTest::keyClick(filter, Qt::Key_Down);
+    QTest::keyClick(filter, Qt::Key_Down);
+    QTRY_COMPARE(pageText(window), QStringLiteral("Themen zu „Kosten“\nKosten\nObjekte"));
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Kosten"));
+    QVERIFY(index->selectionModel()->isSelected(index->currentIndex()));
 }
 
 QTEST_MAIN(TestHelpIndex)
