@@ -94,7 +94,8 @@ void IndexPane::ensureControls()
     list_->setObjectName(QStringLiteral("lstIndex"));
     list_->setAccessibleName(QStringLiteral("Index"));
     list_->setAccessibleDescription(QStringLiteral(
-        "Die Themen dieser Hilfe nach dem Alphabet. Die Eingabetaste zeigt das gewählte Thema."));
+        "Die Themen und Stichwörter dieser Hilfe nach dem Alphabet. Die Eingabetaste zeigt, "
+        "wohin der gewählte Eintrag führt."));
     list_->setModel(model_);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setUniformItemSizes(true);
