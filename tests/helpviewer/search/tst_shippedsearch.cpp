@@ -16,6 +16,7 @@ class TestShippedSearch : public QObject
 private slots:
     void findsTopicAmongFirstThree_data();
     void findsTopicAmongFirstThree();
+    void readsTheIndexEntriesOfTheTopics();
 };
 
 void TestShippedSearch::findsTopicAmongFirstThree_data()
@@ -72,6 +73,24 @@ void TestShippedSearch::findsTopicAmongFirstThree()
                             .arg(topic,
                                  found.first(std::min<qsizetype>(found.size(), 5))
                                      .join(QStringLiteral(", ")))));
+}
+
+// The index entries Quirnal's topic on writing RTF topics marks as an example, as the help
+// file holds them after the build.
+void TestShippedSearch::readsTheIndexEntriesOfTheTopics()
+{
+    QFile file(QStringLiteral(KORDEX_OUTPUT_DIR "/quirnal.pgl"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const HelpFile help = helpviewer::readHelpFile(file.readAll().toStdString());
+    TopicSearch search(help);
+    QStringList found;
+    for (const auto &keyword : search.keywords()) {
+        if (common::fromAnsi(help.sections[keyword.section].name) == u"RTF-Themen schreiben")
+            found.append(keyword.name);
+    }
+    QCOMPARE(found,
+             (QStringList {QStringLiteral("Stichwörter"),
+                           QStringLiteral("Index, Stichwörter festlegen")}));
 }
 
 QTEST_GUILESS_MAIN(TestShippedSearch)
