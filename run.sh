@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-    xvfb xdotool desktop-file-utils perl dpkg-dev fonts-liberation2 fonts-liberation
-    poppler-utils libstemmer-dev)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n
+    fonts-dejavu-core xvfb xdotool qt6-gtk-platformtheme desktop-file-utils perl dpkg-dev
+    fonts-liberation2 fonts-liberation poppler-utils libstemmer-dev)
 
 source tools/ci/packages.sh
 

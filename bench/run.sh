@@ -11,8 +11,9 @@ runs=${1:-21}
 shift || true
 
 source tools/ci/packages.sh
-require_packages cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-translations-l10n \
-    fonts-dejavu-core fonts-liberation2 fonts-liberation libbenchmark-dev valgrind libstemmer-dev
+require_packages cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-svg-dev \
+    qt6-translations-l10n fonts-dejavu-core fonts-liberation2 fonts-liberation libbenchmark-dev \
+    valgrind libstemmer-dev
 
 build=build-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORDEX_BENCH=ON -DBUILD_TESTING=OFF
