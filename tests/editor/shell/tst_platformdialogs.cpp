@@ -119,11 +119,10 @@ QStringList qtSettingsIn(const QString &folder)
     return found;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -147,7 +146,7 @@ void TestPlatformDialogs::initTestCase()
 void TestPlatformDialogs::oeffnenOpensTheProjectChosenInThePlatformDialog()
 {
     const QString project = m_work.filePath(QStringLiteral("Mein Projekt.qrp"));
-    writeFile(project, "PAGELORN\r\nTXT\r\nMeine Hilfe\r\n\r\n\r\n");
+    QVERIFY(writeFile(project, "PAGELORN\r\nTXT\r\nMeine Hilfe\r\n\r\n\r\n"));
     editor::frmHaupt window;
     window.zeigen();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
