@@ -3,6 +3,8 @@
 #include "helpformat/helpproject.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
+#include "viewer/catalogue/katalog.h"
+#include "viewer/categories/kategorietafeln.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -140,6 +142,10 @@ private slots:
     void everyJumpLeadsToATopic();
     void messageTopicsNameTheEditorsMessages_data();
     void messageTopicsNameTheEditorsMessages();
+    void everyObjectHasAnIndexMark_data();
+    void everyObjectHasAnIndexMark();
+    void indexMarksChangeNothingShown_data();
+    void indexMarksChangeNothingShown();
 };
 
 namespace {
@@ -336,24 +342,28 @@ void TestHelpFiles::everyJumpLeadsToATopic()
 
 namespace {
 
+// RTF text between control words, its \\'xx escapes read as the code page's characters.
+QString unescaped(const QString &text)
+{
+    static const QRegularExpression escape(QStringLiteral("\\\\'([0-9a-f]{2})"));
+    QByteArray bytes;
+    qsizetype at = 0;
+    for (auto escapes = escape.globalMatch(text); escapes.hasNext();) {
+        const QRegularExpressionMatch byte = escapes.next();
+        bytes += text.sliced(at, byte.capturedStart() - at).toLatin1();
+        bytes += char(byte.captured(1).toInt(nullptr, 16));
+        at = byte.capturedEnd();
+    }
+    return common::fromAnsi(bytes + text.sliced(at).toLatin1());
+}
+
 // The titles a topic lists as its messages: a bullet's bold, quoted beginning.
 QStringList listedTitles(const QByteArray &body)
 {
     static const QRegularExpression title(QStringLiteral("\\{\\\\b \\\\'84(.*?)\\\\'93\\}"));
-    static const QRegularExpression escape(QStringLiteral("\\\\'([0-9a-f]{2})"));
     QStringList titles;
-    for (auto match = title.globalMatch(QString::fromLatin1(body)); match.hasNext();) {
-        QString text = match.next().captured(1);
-        QByteArray bytes;
-        qsizetype at = 0;
-        for (auto escapes = escape.globalMatch(text); escapes.hasNext();) {
-            const QRegularExpressionMatch byte = escapes.next();
-            bytes += text.sliced(at, byte.capturedStart() - at).toLatin1();
-            bytes += char(byte.captured(1).toInt(nullptr, 16));
-            at = byte.capturedEnd();
-        }
-        titles << common::fromAnsi(bytes + text.sliced(at).toLatin1());
-    }
+    for (auto match = title.globalMatch(QString::fromLatin1(body)); match.hasNext();)
+        titles << unescaped(match.next().captured(1));
     return titles;
 }
 
@@ -389,6 +399,84 @@ void TestHelpFiles::messageTopicsNameTheEditorsMessages()
     listed.sort();
     titles.sort();
     QCOMPARE(listed, titles);
+}
+
+namespace {
+
+// An index mark as a word processor writes it: an XE field with an empty result.
+const QRegularExpression &indexMark()
+{
+    static const QRegularExpression mark(QStringLiteral(
+        "\\{\\\\field\\{\\\\\\*\\\\fldinst XE \"([^\"\\\\}]*(?:\\\\'[0-9a-f]{2}[^\"\\\\}]*)*)\"\\}"
+        "\\{\\\\fldrslt \\}\\}"));
+    return mark;
+}
+
+QStringList indexMarks(const QByteArray &body)
+{
+    QStringList entries;
+    for (auto match = indexMark().globalMatch(QString::fromLatin1(body)); match.hasNext();)
+        entries << unescaped(match.next().captured(1));
+    return entries;
+}
+
+QString shownText(const QByteArray &rtf)
+{
+    QTextDocument document;
+    helpviewer::renderRtf(rtf, document);
+    return document.toPlainText();
+}
+
+} // namespace
+
+// Each object of the catalogue, under the name its category window shows, is in the help's
+// index: the topic listing the objects marks every name.
+void TestHelpFiles::everyObjectHasAnIndexMark_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Katalogeintrag &eintrag : Katalog::alleEintraege()) {
+        const Kategorietafel *tafel = kategorietafel(QString::fromUtf8(eintrag.fenster));
+        QVERIFY(tafel);
+        const auto bild = std::find_if(
+            tafel->bilder.begin(), tafel->bilder.end(),
+            [&](const Bildfeldangabe &angabe) { return qstrcmp(angabe.name, eintrag.bild) == 0; });
+        QVERIFY(bild != tafel->bilder.end());
+        const QString name = objektname(QString::fromUtf8(bild->beschriftungen.front().text));
+        QTest::newRow(name.toUtf8().constData()) << name;
+    }
+    QCOMPARE(Katalog::alleEintraege().size(), std::size_t(51));
+}
+
+void TestHelpFiles::everyObjectHasAnIndexMark()
+{
+    QFETCH(QString, name);
+    const HelpFile file = readHelpFile(QStringLiteral("Kordex.pgl"));
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    const Section *section = findSection(file, ansi(QStringLiteral("Objekte und ihre Fenster")));
+    QVERIFY(section);
+    const QStringList marks = indexMarks(section->body.join('\n'));
+    QVERIFY2(marks.contains(name), qPrintable("no index mark " + name));
+    QCOMPARE(marks.count(name), 1);
+}
+
+void TestHelpFiles::indexMarksChangeNothingShown_data()
+{
+    addBothHelpFiles();
+}
+
+// A topic shows the same text with its index marks as without them.
+void TestHelpFiles::indexMarksChangeNothingShown()
+{
+    QFETCH(QString, fileName);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    for (const Section &section : file.sections) {
+        const QByteArray body = section.body.join('\n');
+        if (indexMarks(body).isEmpty())
+            continue;
+        const QByteArray unmarked = QString::fromLatin1(body).remove(indexMark()).toLatin1();
+        QCOMPARE(shownText(body), shownText(unmarked));
+    }
 }
 
 QTEST_MAIN(TestHelpFiles)
