@@ -2,6 +2,7 @@
 #include "editor/build/messagetitles.h"
 #include "helpformat/helpproject.h"
 #include "helpviewer/rtf/rtfdocument.h"
+#include "helpviewer/rtf/rtfindexentries.h"
 #include "helpviewer/rtf/rtflinks.h"
 #include "viewer/catalogue/katalog.h"
 #include "viewer/categories/kategorietafeln.h"
@@ -420,6 +421,15 @@ QStringList indexMarks(const QByteArray &body)
     return entries;
 }
 
+// The index entries the viewer reads from a topic, by the names its index lists them under.
+QStringList indexEntries(const QByteArray &body)
+{
+    QStringList names;
+    for (const QStringList &levels : helpviewer::rtfTopicText(body).indexEntries)
+        names << helpviewer::indexEntryName(levels);
+    return names;
+}
+
 QString shownText(const QByteArray &rtf)
 {
     QTextDocument document;
@@ -454,7 +464,7 @@ void TestHelpFiles::everyObjectHasAnIndexMark()
     QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
     const Section *section = findSection(file, ansi(QStringLiteral("Objekte und ihre Fenster")));
     QVERIFY(section);
-    const QStringList marks = indexMarks(section->body.join('\n'));
+    const QStringList marks = indexEntries(section->body.join('\n'));
     QVERIFY2(marks.contains(name), qPrintable("no index mark " + name));
     QCOMPARE(marks.count(name), 1);
 }
@@ -472,8 +482,11 @@ void TestHelpFiles::indexMarksChangeNothingShown()
     QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
     for (const Section &section : file.sections) {
         const QByteArray body = section.body.join('\n');
-        if (indexMarks(body).isEmpty())
+        const QStringList marks = indexMarks(body);
+        if (marks.isEmpty())
             continue;
+        // Every mark the viewer reads is one written as above, so none is left in below.
+        QCOMPARE(marks.size(), indexEntries(body).size());
         const QByteArray unmarked = QString::fromLatin1(body).remove(indexMark()).toLatin1();
         QCOMPARE(shownText(body), shownText(unmarked));
     }
