@@ -1,3 +1,4 @@
+#include "common/qt/programstyle.h"
 #include "common/qt/translations.h"
 #include "editor/shell/start.h"
 
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new common::ProgramStyle);
     common::installGermanQtTranslations(app);
     return Start::Main();
 }
