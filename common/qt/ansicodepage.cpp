@@ -2,9 +2,6 @@
 
 #ifdef Q_OS_WIN
 #include "common/windowsansi.h"
-#else
-#include <QStringDecoder>
-#include <QStringEncoder>
 #endif
 
 namespace common {
@@ -38,11 +35,29 @@ AnsiEncoding toAnsi(const QString &text)
 
 namespace {
 
-bool encodesOnItsOwn(QStringView character)
+// Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F, which hold typographic characters
+// (the five that Windows leaves unassigned stand for the C1 control characters of the same
+// number). Written out here: a converter looked up by name costs the start of a program more
+// than the table, and every byte is exactly one character either way.
+constexpr std::array<char16_t, 32> typographicRange {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t characterOfByte(unsigned char byte)
 {
-    QStringEncoder encoder("windows-1252");
-    const QByteArray bytes = encoder.encode(character);
-    return !encoder.hasError() && bytes.size() == 1;
+    return byte >= 0x80 && byte < 0xA0 ? typographicRange[byte - 0x80] : char16_t(byte);
+}
+
+std::optional<char> byteOfCharacter(char16_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<char>(character);
+    for (std::size_t i = 0; i < typographicRange.size(); ++i) {
+        if (typographicRange[i] == character)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
 }
 
 // A surrogate pair is one character; a lone surrogate is one unit on its own.
@@ -57,32 +72,25 @@ qsizetype characterLength(const QString &text, qsizetype at)
 
 QString fromAnsi(QByteArrayView bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(characterOfByte(static_cast<unsigned char>(byte)));
+    return text;
 }
 
 AnsiEncoding toAnsi(const QString &text)
 {
     AnsiEncoding result;
-    // Fast path: one encoder for the whole text; only on failure look for the culprit.
-    QStringEncoder encoder("windows-1252");
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError() && bytes.size() == text.size()) {
-        result.bytes = bytes;
-        return result;
-    }
-    bytes.clear();
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = characterLength(text, i);
-        const QStringView character = QStringView(text).mid(i, length);
-        if (!encodesOnItsOwn(character)) {
-            result.unencodable = character.toString();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const std::optional<char> byte = byteOfCharacter(text.at(i).unicode());
+        if (!byte) {
             result.position = i;
+            result.unencodable = text.mid(i, characterLength(text, i));
             return result;
         }
-        bytes += QStringEncoder("windows-1252").encode(character);
-        i += length;
+        bytes[i] = *byte;
     }
     result.bytes = bytes;
     return result;

@@ -1,5 +1,7 @@
 #include "common/qt/ansicodepage.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 
 class TestAnsiCodePage : public QObject
@@ -12,6 +14,7 @@ private slots:
     void unencodableCharacterIsNamed_data();
     void unencodableCharacterIsNamed();
     void byteTableDecodesAsTheCodePage();
+    void sameAsQtsWindows1252();
 };
 
 void TestAnsiCodePage::roundTrip_data()
@@ -73,6 +76,36 @@ void TestAnsiCodePage::byteTableDecodesAsTheCodePage()
              QStringView(common::fromAnsi(all)));
     QCOMPARE(table.characters[0x80], u'\u20AC');
     QCOMPARE(table.characters[0xE4], u'ä');
+}
+
+// Off Windows the code page is written out as a table; Qt's own converter for Windows-1252
+// must agree with it on every byte and on every character of the Basic Multilingual Plane.
+void TestAnsiCodePage::sameAsQtsWindows1252()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows converts through the system's active code page.");
+#else
+    for (int byte = 0; byte < 256; ++byte) {
+        const char single = static_cast<char>(byte);
+        QStringDecoder decoder("windows-1252");
+        QCOMPARE(common::fromAnsi(QByteArrayView(&single, 1)),
+                 decoder.decode(QByteArrayView(&single, 1)));
+    }
+    int encodable = 0;
+    for (int unit = 0; unit < 0x10000; ++unit) {
+        const QString character(QChar(static_cast<char16_t>(unit)));
+        QStringEncoder encoder("windows-1252");
+        const QByteArray expected = encoder.encode(character);
+        const bool qtEncodes = !encoder.hasError() && expected.size() == 1;
+        const auto encoded = common::toAnsi(character);
+        QCOMPARE(encoded.bytes.has_value(), qtEncodes);
+        if (qtEncodes) {
+            QCOMPARE(*encoded.bytes, expected);
+            ++encodable;
+        }
+    }
+    QCOMPARE(encodable, 256);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestAnsiCodePage)
