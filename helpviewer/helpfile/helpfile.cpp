@@ -1,6 +1,6 @@
 #include "helpfile.h"
 
-#include <array>
+#include <algorithm>
 
 namespace helpviewer {
 
@@ -14,31 +14,45 @@ bool hasHeaderShape(std::string_view line)
 }
 
 // Brace depth after one more line of RTF; escaped braces and backslashes do not count. Every
-// line of every RTF body passes here, so the common bytes are passed over by a table look-up.
+// line of every RTF body passes here, most of it picture data in hexadecimal: a block without
+// a backslash has its braces counted at once (the compiler makes vector code of it), the others
+// are read byte by byte.
 int depthAfter(std::string_view line, int depth)
 {
-    static constexpr auto isSpecial = [] {
-        std::array<bool, 256> special {};
-        special[static_cast<unsigned char>('\\')] = true;
-        special[static_cast<unsigned char>('{')] = true;
-        special[static_cast<unsigned char>('}')] = true;
-        return special;
-    }();
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (!isSpecial[static_cast<unsigned char>(line[i])])
-            continue;
-        switch (line[i]) {
-        case '\\':
-            ++i;
-            break;
-        case '{':
-            ++depth;
-            break;
-        case '}':
-            --depth;
-            break;
-        default:
-            break;
+    constexpr std::size_t block = 32;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line.size() - i >= block) {
+            const char *bytes = line.data() + i;
+            unsigned char escapes = 0;
+            unsigned char opened = 0;
+            unsigned char closed = 0;
+            for (std::size_t k = 0; k < block; ++k) {
+                escapes |= static_cast<unsigned char>(bytes[k] == '\\');
+                opened = static_cast<unsigned char>(opened + (bytes[k] == '{' ? 1 : 0));
+                closed = static_cast<unsigned char>(closed + (bytes[k] == '}' ? 1 : 0));
+            }
+            if (escapes == 0) {
+                depth += opened - closed;
+                i += block;
+                continue;
+            }
+        }
+        // An escape may reach one byte past the block; the next block starts after it.
+        for (const std::size_t end = std::min(line.size(), i + block); i < end; ++i) {
+            switch (line[i]) {
+            case '\\':
+                ++i;
+                break;
+            case '{':
+                ++depth;
+                break;
+            case '}':
+                --depth;
+                break;
+            default:
+                break;
+            }
         }
     }
     return depth;

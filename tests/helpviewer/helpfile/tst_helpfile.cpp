@@ -94,6 +94,30 @@ void TestHelpFile::readsLayout_data()
                  "}", "", "[Zwei]", "{\\rtf1 x}", ""})
         << HelpKind::Rtf << "H" << QStringList {} << QStringList {"Eins", "Zwei"}
         << QStringList {"{\\rtf1 \\}\\\\\r\n\r\n[kein Kopf]\r\n}", "{\\rtf1 x}"};
+    // Long lines are read 32 bytes at a time where no backslash is: escapes and braces on
+    // either side of such a block's edge count as they do anywhere else.
+    const auto openAfterLongLine = [](const QString &line) {
+        return crlf({"PAGELORN", "RTF", "H", "", "", "[Eins]", line, "", "[kein Kopf]", "}", "",
+                     "[Zwei]", "x", ""});
+    };
+    const auto bodyOf = [](const QString &line) {
+        return line + "\r\n\r\n[kein Kopf]\r\n}";
+    };
+    const QString escapedBraceOverAnEdge
+        = "{\\rtf1 " + QString(24, u'a') + "\\}" + QString(40, u'b');
+    QTest::newRow("escaped brace whose backslash ends a block")
+        << openAfterLongLine(escapedBraceOverAnEdge) << HelpKind::Rtf << "H" << QStringList {}
+        << QStringList {"Eins", "Zwei"} << QStringList {bodyOf(escapedBraceOverAnEdge), "x"};
+    const QString braceAfterEscapedBackslash
+        = "{\\rtf1 {" + QString(22, u'a') + "\\\\}" + QString(40, u'b');
+    QTest::newRow("brace after an escaped backslash that ends a block")
+        << openAfterLongLine(braceAfterEscapedBackslash) << HelpKind::Rtf << "H" << QStringList {}
+        << QStringList {"Eins", "Zwei"} << QStringList {bodyOf(braceAfterEscapedBackslash), "x"};
+    const QString bracesInPlainBlocks = "{\\rtf1 " + QString(25, u'0') + "{{{" + QString(40, u'f')
+        + "}}}" + QString(70, u'9') + "{}";
+    QTest::newRow("braces in blocks without a backslash")
+        << openAfterLongLine(bracesInPlainBlocks) << HelpKind::Rtf << "H" << QStringList {}
+        << QStringList {"Eins", "Zwei"} << QStringList {bodyOf(bracesInPlainBlocks), "x"};
     QTest::newRow("rtf body that never closes its group ends at the next header")
         << crlf({"PAGELORN", "RTF", "H", "", "", "[Eins]", "{\\rtf1 offen", "", "[Zwei]",
                  "{\\rtf1 x}", ""})
