@@ -1,9 +1,8 @@
 #include "viewerinstance.h"
 
 #include "helpviewer/instance/handover.h"
+#include "helpviewer/instance/localchannel.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QTimer>
 #include <algorithm>
@@ -17,11 +16,6 @@ namespace {
 // more than a little memory or a connection for long.
 constexpr int maxOpenConnections = 8;
 constexpr int connectionLifetimeMs = 5000;
-
-int remainingMs(const QDeadlineTimer &deadline)
-{
-    return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 0));
-}
 
 } // namespace
 
@@ -53,7 +47,7 @@ ViewerInstance::Start ViewerInstance::start(const QString &topic)
 
 bool ViewerInstance::isListening() const
 {
-    return m_server && m_server->isListening();
+    return m_listener && m_listener->isListening();
 }
 
 bool ViewerInstance::handOver(const QString &topic, QDeadlineTimer deadline)
@@ -61,97 +55,63 @@ bool ViewerInstance::handOver(const QString &topic, QDeadlineTimer deadline)
     const QByteArray message = handoverMessage({m_address.helpFile, topic});
     if (message.isEmpty())
         return false;
-    QLocalSocket socket;
-    socket.connectToServer(m_address.serverName);
-    if (!socket.waitForConnected(remainingMs(deadline)))
-        return false;
-    socket.write(message);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(remainingMs(deadline)))
-            return false;
-    }
-    QByteArray answer;
-    while (answer.size() < handoverAccepted.size()) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(remainingMs(deadline)))
-            return false;
-        answer += socket.read(handoverAccepted.size() - answer.size());
-    }
-    return answer == handoverAccepted;
+    return exchangeWithListener(m_address.serverName, message, handoverAccepted.size(), deadline)
+        == handoverAccepted;
 }
 
 void ViewerInstance::listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    m_server->setMaxPendingConnections(maxOpenConnections);
-    connect(m_server, &QLocalServer::newConnection, this, &ViewerInstance::acceptConnections);
-    if (m_server->listen(m_address.serverName))
-        return;
-    // Left behind by a viewer that died, or held by one that does not answer: the name is
-    // taken over, and that viewer keeps its window but gets no more topics.
-    QLocalServer::removeServer(m_address.serverName);
-    m_server->listen(m_address.serverName);
-}
-
-void ViewerInstance::acceptConnections()
-{
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+    m_listener = new LocalListener(maxHandoverSize + 1, this);
+    connect(m_listener, &LocalListener::newConnection, this, [this](LocalConnection *connection) {
         if (m_openConnections >= maxOpenConnections)
-            drop(socket);
+            connection->drop();
         else
-            receive(socket);
-    }
+            receive(connection);
+    });
+    // A name left behind by a viewer that died, or held by one that does not answer, is taken
+    // over, and that viewer keeps its window but gets no more topics.
+    m_listener->listen(m_address.serverName, maxOpenConnections);
 }
 
-void ViewerInstance::receive(QLocalSocket *socket)
+void ViewerInstance::receive(LocalConnection *connection)
 {
     ++m_openConnections;
-    connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    socket->setReadBufferSize(maxHandoverSize + 1);
+    connect(connection, &QObject::destroyed, this, [this] { --m_openConnections; });
 
-    auto *lifetime = new QTimer(socket);
+    auto *lifetime = new QTimer(connection);
     lifetime->setSingleShot(true);
-    connect(lifetime, &QTimer::timeout, this, [this, socket] { drop(socket); });
+    connect(lifetime, &QTimer::timeout, connection, &LocalConnection::drop);
     lifetime->start(connectionLifetimeMs);
 
     auto received = std::make_shared<QByteArray>();
-    connect(socket, &QLocalSocket::readyRead, this,
-            [this, socket, received] { readFrom(socket, *received); });
-    if (socket->bytesAvailable() > 0)
-        readFrom(socket, *received);
+    connect(connection, &LocalConnection::readyRead, this,
+            [this, connection, received] { readFrom(connection, *received); });
+    readFrom(connection, *received);
 }
 
-void ViewerInstance::readFrom(QLocalSocket *socket, QByteArray &received)
+void ViewerInstance::readFrom(LocalConnection *connection, QByteArray &received)
 {
-    if (socket->state() != QLocalSocket::ConnectedState)
+    if (!connection->isOpen())
         return;
-    received += socket->read(maxHandoverSize + 1 - received.size());
+    received += connection->read(maxHandoverSize + 1 - received.size());
     const HandoverReading reading = readHandover(received);
     switch (reading.state) {
     case HandoverReading::State::Incomplete:
         return;
     case HandoverReading::State::Malformed:
-        drop(socket);
+        connection->drop();
         return;
     case HandoverReading::State::Complete:
         break;
     }
     if (reading.handover.helpFile != m_address.helpFile) {
-        drop(socket);
+        connection->drop();
         return;
     }
     // The answer goes first: the starting viewer waits only a second for it, and showing a
     // long topic may take longer.
-    socket->write(handoverAccepted.data(), handoverAccepted.size());
-    socket->disconnectFromServer();
+    connection->answerAndClose(handoverAccepted);
     emit topicHandedOver(reading.handover.topic);
-}
-
-void ViewerInstance::drop(QLocalSocket *socket)
-{
-    socket->abort();
-    socket->deleteLater();
 }
 
 } // namespace helpviewer

@@ -11,11 +11,12 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
 
 namespace helpviewer {
+
+class LocalConnection;
+class LocalListener;
 
 class ViewerInstance : public QObject
 {
@@ -54,14 +55,12 @@ signals:
 private:
     bool handOver(const QString &topic, QDeadlineTimer deadline);
     void listen();
-    void acceptConnections();
-    void receive(QLocalSocket *socket);
-    void readFrom(QLocalSocket *socket, QByteArray &received);
-    void drop(QLocalSocket *socket);
+    void receive(LocalConnection *connection);
+    void readFrom(LocalConnection *connection, QByteArray &received);
 
     InstanceAddress m_address;
     std::unique_ptr<QLockFile> m_startLock;
-    QLocalServer *m_server = nullptr;
+    LocalListener *m_listener = nullptr;
     int m_openConnections = 0;
 };
 
