@@ -1,12 +1,13 @@
 #include "helpwindow.h"
 
-#include "common/qt/ansicodepage.h"
 #include "common/qt/waitcursor.h"
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/helpcommands.h"
+#include "helpviewer/window/helpfilewatcher.h"
 #include "helpviewer/window/indexpane.h"
 #include "helpviewer/window/listbrowsing.h"
+#include "helpviewer/window/loadedhelp.h"
 #include "helpviewer/window/searchpane.h"
 #include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
@@ -15,8 +16,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -34,6 +33,13 @@ namespace {
 
 const QString contentsTopic = QStringLiteral("Inhalt");
 const QString indexTopic = QStringLiteral("Index");
+
+Page contentsPage()
+{
+    Page page;
+    page.kind = Page::Kind::Contents;
+    return page;
+}
 
 QString quoted(const QString &text)
 {
@@ -77,15 +83,13 @@ QString pageTitle(const Page &page, const QString &topic)
 
 // The topics an item of the index leads to: the contents' own topic first, then those that mark
 // the name, each once. None for a contents entry alone, which leads as the contents do.
-std::vector<std::size_t>
-topicsOfIndexItem(const IndexPane::Item &item,
-                  const std::vector<std::optional<std::size_t>> &sectionOfEntry)
+std::vector<std::size_t> topicsOfIndexItem(const IndexPane::Item &item, const LoadedHelp &help)
 {
     std::vector<std::size_t> sections;
     if (item.sections.empty())
         return sections;
     if (item.contentsRow >= 0) {
-        if (const auto own = sectionOfEntry[static_cast<std::size_t>(item.contentsRow)])
+        if (const auto own = help.sectionOfEntry(item.contentsRow))
             sections.push_back(*own);
     }
     for (const std::size_t section : item.sections) {
@@ -129,6 +133,9 @@ HelpWindow::HelpWindow(QWidget *parent)
     updateActions();
     arrangeTabOrder();
     fitToScreen(this, QSize(900, 650));
+
+    watcher_ = new HelpFileWatcher(this);
+    connect(watcher_, &HelpFileWatcher::changed, this, &HelpWindow::followFileOnDisk);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -212,91 +219,58 @@ void HelpWindow::resetHelp()
     searchPane_->setHelp(nullptr);
     indexPane_->setEntries({});
     help_.reset();
-    sectionOfEntry_.clear();
-    entryOfSection_.clear();
     history_.clear();
     contentsModel_->setStringList({});
-    helpName_ = QStringLiteral("Hilfe");
-    setWindowTitle(helpName_);
+    setWindowTitle(helpName());
 }
 
-std::optional<QByteArray> HelpWindow::readHelpBytes(const QString &path)
+void HelpWindow::installHelp(std::unique_ptr<LoadedHelp> help)
 {
-    if (path.trimmed().isEmpty()) {
-        showMessage(QStringLiteral("Keine Hilfedatei angegeben"),
-                    QStringLiteral("Die Hilfe wurde ohne Hilfedatei aufgerufen. Aufruf: "
-                                   "pagelorn <Hilfedatei>, <Thema>"));
-        return std::nullopt;
-    }
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        showMessage(QStringLiteral("Hilfedatei nicht gefunden"),
-                    QStringLiteral("Die Hilfedatei %1 gibt es nicht. Sie gehört in denselben "
-                                   "Ordner wie das Programm, das diese Hilfe aufgerufen hat.")
-                        .arg(quoted(QDir::toNativeSeparators(path))));
-        return std::nullopt;
-    }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        showMessage(QStringLiteral("Hilfedatei nicht lesbar"),
-                    QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden.")
-                        .arg(quoted(QDir::toNativeSeparators(path))));
-        return std::nullopt;
-    }
-    return file.readAll();
+    help_ = std::move(help);
+    awaitedPage_.reset();
+    setWindowTitle(helpName());
+    contentsModel_->setStringList(help_->entries());
+    searchPane_->setHelp(&help_->file()); // first: a shown index takes its keywords from it
+    indexPane_->setEntries(help_->entries());
+    // The texts are read once the topic is on the screen: read first, they would only hold
+    // up the window. A search before that reads what it needs itself.
+    searchPreparationDue_ = true;
+    updateActions(); // the side pane takes the focus only once it is enabled
+}
+
+QString HelpWindow::helpName() const
+{
+    return help_ ? help_->name() : QStringLiteral("Hilfe");
 }
 
 void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
 {
     common::WaitCursor wait;
     resetHelp();
-    const QFileInfo read(helpFilePath);
     helpFilePath_ = helpFilePath;
-    helpFileStamp_ = read.lastModified();
-    helpFileSize_ = read.size();
-    const std::optional<QByteArray> content = readHelpBytes(helpFilePath);
-    if (!content)
-        return;
-    auto owner = std::make_shared<const QByteArray>(*content);
-    const std::string_view bytes(owner->constData(), static_cast<std::size_t>(owner->size()));
-    help_ = std::make_unique<HelpFile>(readHelpFile(bytes, std::move(owner)));
-    if (!help_->isHelpFile) {
-        help_.reset();
-        showMessage(QStringLiteral("Keine Hilfedatei"),
-                    QStringLiteral("Die Datei %1 ist keine Hilfedatei: Ihre erste Zeile lautet "
-                                   "nicht \u201EPAGELORN\u201C.")
-                        .arg(quoted(QDir::toNativeSeparators(helpFilePath))));
+    watcher_->watch(helpFilePath);
+    LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath);
+    if (!reading.help) {
+        showProblem(reading.problem);
+        // Once the file can be read, the topic asked for; as a message until then.
+        Page asked;
+        asked.kind = Page::Kind::Contents;
+        if (topic == indexTopic) {
+            asked.kind = Page::Kind::Index;
+        } else if (!topic.isEmpty() && topic != contentsTopic) {
+            asked.kind = Page::Kind::Message;
+            asked.topic = topic;
+        }
+        awaitedPage_ = asked;
         return;
     }
-
-    const QString name = ansiText(help_->name);
-    helpName_ = name.trimmed().isEmpty() ? QStringLiteral("Hilfe") : name;
-    setWindowTitle(helpName_);
-    QStringList entries;
-    entries.reserve(static_cast<qsizetype>(help_->contents.size()));
-    entryOfSection_.assign(help_->sections.size(), -1);
-    for (std::size_t row = 0; row < help_->contents.size(); ++row) {
-        entries.append(ansiText(help_->contents[row]));
-        const auto section = help_->findSection(help_->contents[row]);
-        sectionOfEntry_.push_back(section);
-        if (section && entryOfSection_[*section] < 0)
-            entryOfSection_[*section] = static_cast<int>(row);
-    }
-    contentsModel_->setStringList(entries);
-    searchPane_->setHelp(help_.get()); // first: a shown index takes its keywords from it
-    indexPane_->setEntries(entries);
-    // The texts are read once the topic is on the screen: read first, they would only hold
-    // up the window. A search before that reads what it needs itself.
-    searchPreparationDue_ = true;
-    updateActions(); // the side pane takes the focus only once it is enabled
+    installHelp(std::move(reading.help));
     showTopic(topic);
 }
 
 void HelpWindow::showHandedOverTopic(const QString &topic)
 {
-    const QFileInfo onDisk(helpFilePath_);
-    if (!helpFilePath_.isEmpty()
-        && (onDisk.lastModified() != helpFileStamp_ || onDisk.size() != helpFileSize_))
+    if (!helpFilePath_.isEmpty() && (!help_ || help_->changedOnDisk()))
         openHelp(helpFilePath_, topic);
     else
         showTopic(topic);
@@ -304,6 +278,112 @@ void HelpWindow::showHandedOverTopic(const QString &topic)
     show();
     raise();
     activateWindow();
+}
+
+// Told in place of the topic; the lists stay empty until the file can be read.
+void HelpWindow::showProblem(const HelpProblem &problem)
+{
+    showMessage(problem.heading, problem.message);
+}
+
+void HelpWindow::followFileOnDisk()
+{
+    if (helpFilePath_.isEmpty())
+        return;
+    LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath_);
+    if (!reading.help) {
+        if (help_ && !history_.isEmpty()) {
+            history_.rememberScrollPosition(text_->verticalScrollBar()->value());
+            awaitedPage_ = history_.current();
+        }
+        const std::optional<Page> awaited = awaitedPage_;
+        resetHelp();
+        showProblem(reading.problem);
+        awaitedPage_ = awaited;
+        return;
+    }
+    if (help_ && help_->sameContent(*reading.help))
+        return;
+    showRebuiltHelp(std::move(reading.help));
+}
+
+// The reader stays where he was: on the same topic, scrolled as far, as long as the help still
+// has it; pages of his history whose topic is gone tell so when he comes back to them.
+void HelpWindow::showRebuiltHelp(std::unique_ptr<LoadedHelp> help)
+{
+    common::WaitCursor wait;
+    std::optional<Page> place = awaitedPage_;
+    if (help_ && !history_.isEmpty()) {
+        history_.rememberScrollPosition(text_->verticalScrollBar()->value());
+        place = history_.current();
+    }
+    if (!help_)
+        history_.clear();
+    installHelp(std::move(help));
+    if (history_.isEmpty()) {
+        Page page = place ? samePlaceInHelp(*place) : contentsPage();
+        if (place && place->kind == Page::Kind::Section && page.kind != Page::Kind::Section)
+            page = contentsPage();
+        navigate(page);
+        text_->verticalScrollBar()->setValue(page.scrollPosition);
+        return;
+    }
+    history_.changePages([this](Page &page) { page = samePlaceInHelp(page); });
+    if (place && place->kind == Page::Kind::Section
+        && history_.current().kind != Page::Kind::Section) {
+        navigate(contentsPage());
+        return;
+    }
+    returnTo(history_.current());
+}
+
+// The page in the help now read: a section by its name, a missing topic found once it exists.
+Page HelpWindow::samePlaceInHelp(const Page &page) const
+{
+    const bool aboutATopic = page.kind == Page::Kind::Section
+        || (page.kind == Page::Kind::Message && !page.topic.isEmpty());
+    if (!aboutATopic) {
+        Page same = page;
+        same.contentsRow = -1; // the rows may have moved
+        if (same.kind == Page::Kind::IndexEntry) {
+            // Its topics may be others now, or elsewhere: the index shows the entry anew.
+            same.kind = Page::Kind::Index;
+            same.sections.clear();
+            same.heading.clear();
+            same.scrollPosition = 0;
+        }
+        return same;
+    }
+    const auto section = help_->findTopic(page.topic);
+    Page found = section ? sectionPage(*section) : notFoundPage(page.topic);
+    found.highlighted = page.highlighted;
+    found.indexName = page.indexName;
+    if (page.kind == found.kind)
+        found.scrollPosition = page.scrollPosition;
+    return found;
+}
+
+Page HelpWindow::sectionPage(std::size_t section) const
+{
+    Page page;
+    page.kind = Page::Kind::Section;
+    page.section = section;
+    page.topic = help_->sectionName(section);
+    return page;
+}
+
+Page HelpWindow::notFoundPage(const QString &topic) const
+{
+    Page page;
+    page.kind = Page::Kind::Message;
+    page.topic = topic;
+    page.heading = QStringLiteral("Thema nicht gefunden");
+    page.message = QStringLiteral("Das Thema %1 gibt es in dieser Hilfe nicht. Wählen Sie links "
+                                  "ein Thema aus dem Inhalt oder dem Index, oder suchen Sie nach "
+                                  "einem Stichwort.")
+                       .arg(quoted(topic));
+    page.nearTopics = help_->nearTopics(topic);
+    return page;
 }
 
 qreal HelpWindow::zoomFactor() const
@@ -333,33 +413,25 @@ void HelpWindow::showTopic(const QString &topic)
         goToTab(1);
     } else {
         text_->setFocus(); // the arrow keys scroll the topic at once
-        const auto ansi = common::toAnsi(topic);
-        const auto section = ansi.bytes ? help_->findSection(ansi.bytes->toStdString())
-                                        : std::optional<std::size_t>();
+        const auto section = help_->findTopic(topic);
         if (!section) {
-            showMessage(QStringLiteral("Thema nicht gefunden"),
-                        QStringLiteral("Das Thema %1 gibt es in dieser Hilfe nicht. Wählen Sie "
-                                       "links ein Thema aus dem Inhalt oder dem Index, oder "
-                                       "suchen Sie nach einem Stichwort.")
-                            .arg(quoted(topic)));
+            // The index shows the names near the one asked for.
+            indexPane_->setFilterText(topic.trimmed());
+            navigate(notFoundPage(topic));
             return;
         }
-        page.kind = Page::Kind::Section;
-        page.section = *section;
+        page = sectionPage(*section);
     }
     navigate(page);
 }
 
 void HelpWindow::showContentsEntry(int contentsRow)
 {
-    if (!help_ || contentsRow < 0
-        || static_cast<std::size_t>(contentsRow) >= sectionOfEntry_.size())
+    if (!help_ || contentsRow < 0 || contentsRow >= help_->entries().size())
         return;
     Page page;
-    page.contentsRow = contentsRow;
-    if (const auto section = sectionOfEntry_[static_cast<std::size_t>(contentsRow)]) {
-        page.kind = Page::Kind::Section;
-        page.section = *section;
+    if (const auto section = help_->sectionOfEntry(contentsRow)) {
+        page = sectionPage(*section);
     } else {
         page.kind = Page::Kind::Message;
         page.heading = QStringLiteral("Thema nicht gefunden");
@@ -367,6 +439,7 @@ void HelpWindow::showContentsEntry(int contentsRow)
                                       "keinen Text dazu.")
                            .arg(quoted(entryName(contentsRow)));
     }
+    page.contentsRow = contentsRow;
     navigate(page);
 }
 
@@ -374,9 +447,9 @@ void HelpWindow::showContentsEntry(int contentsRow)
 // shows the topic already.
 void HelpWindow::showRestedEntry(int contentsRow)
 {
-    if (contentsRow < 0 || static_cast<std::size_t>(contentsRow) >= sectionOfEntry_.size())
+    if (!help_ || contentsRow < 0 || contentsRow >= help_->entries().size())
         return;
-    const auto section = sectionOfEntry_[static_cast<std::size_t>(contentsRow)];
+    const auto section = help_->sectionOfEntry(contentsRow);
     if (!history_.isEmpty()) {
         const Page &shown = history_.current();
         if (shown.contentsRow == contentsRow
@@ -393,21 +466,20 @@ void HelpWindow::showIndexItem(int item)
     if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
         return;
     const IndexPane::Item &chosen = items[static_cast<std::size_t>(item)];
-    std::vector<std::size_t> sections = topicsOfIndexItem(chosen, sectionOfEntry_);
+    std::vector<std::size_t> sections = topicsOfIndexItem(chosen, *help_);
     if (sections.empty()) {
         showContentsEntry(chosen.contentsRow); // missing topic and all
         return;
     }
     Page page;
-    page.indexName = chosen.name;
     if (sections.size() == 1) {
-        page.kind = Page::Kind::Section;
-        page.section = sections.front();
+        page = sectionPage(sections.front());
     } else {
         page.kind = Page::Kind::IndexEntry;
         page.heading = chosen.name;
         page.sections = std::move(sections);
     }
+    page.indexName = chosen.name;
     navigate(page);
 }
 
@@ -419,7 +491,7 @@ void HelpWindow::showRestedItem(int item)
     if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
         return;
     const IndexPane::Item &rested = items[static_cast<std::size_t>(item)];
-    const std::vector<std::size_t> sections = topicsOfIndexItem(rested, sectionOfEntry_);
+    const std::vector<std::size_t> sections = topicsOfIndexItem(rested, *help_);
     if (sections.empty()) {
         showRestedEntry(rested.contentsRow);
         return;
@@ -451,11 +523,9 @@ void HelpWindow::chooseListedEntry(int entry)
 
 void HelpWindow::showSection(std::size_t section, const QStringList &highlighted)
 {
-    if (!help_ || section >= help_->sections.size())
+    if (!help_ || section >= help_->file().sections.size())
         return;
-    Page page;
-    page.kind = Page::Kind::Section;
-    page.section = section;
+    Page page = sectionPage(section);
     page.highlighted = highlighted;
     navigate(page);
 }
@@ -492,10 +562,9 @@ void HelpWindow::render(const Page &page)
 {
     writePage(page);
     // The title names the shown topic first: a window list or task bar shows where one is.
-    const QString topic = page.kind == Page::Kind::Section
-        ? ansiText(help_->sections[page.section].name).trimmed()
-        : QString();
-    setWindowTitle(topic.isEmpty() ? helpName_ : topic + QStringLiteral(" \u2013 ") + helpName_);
+    const QString topic
+        = page.kind == Page::Kind::Section ? help_->sectionName(page.section) : QString();
+    setWindowTitle(topic.isEmpty() ? helpName() : topic + QStringLiteral(" \u2013 ") + helpName());
     text_->setAccessibleDescription(pageTitle(page, topic));
     text_->scrollToTop();
     text_->highlight(page.highlighted);
@@ -508,10 +577,10 @@ void HelpWindow::writePage(const Page &page)
     switch (page.kind) {
     case Page::Kind::Contents: {
         std::vector<std::pair<int, QString>> entries;
-        entries.reserve(help_->contents.size());
-        for (int row = 0; row < static_cast<int>(help_->contents.size()); ++row)
+        entries.reserve(static_cast<std::size_t>(help_->entries().size()));
+        for (int row = 0; row < help_->entries().size(); ++row)
             entries.emplace_back(row, entryName(row));
-        text_->showEntryList(helpName_, entries,
+        text_->showEntryList(helpName(), entries,
                              QStringLiteral("Diese Hilfe hat kein Inhaltsverzeichnis."));
         break;
     }
@@ -528,18 +597,18 @@ void HelpWindow::writePage(const Page &page)
     case Page::Kind::IndexEntry: {
         std::vector<std::pair<int, QString>> topics;
         for (const std::size_t section : page.sections)
-            topics.emplace_back(static_cast<int>(section),
-                                ansiText(help_->sections[section].name).trimmed());
+            topics.emplace_back(static_cast<int>(section), help_->sectionName(section));
         text_->showEntryList(pageTitle(page, {}), topics, {});
         break;
     }
     case Page::Kind::Section: {
-        const auto &section = help_->sections[page.section];
-        text_->showBody(ansiText(section.name), help_->body(section), help_->kind == HelpKind::Rtf);
+        const HelpFile &file = help_->file();
+        const Section &section = file.sections[page.section];
+        text_->showBody(ansiText(section.name), file.body(section), file.kind == HelpKind::Rtf);
         break;
     }
     case Page::Kind::Message:
-        text_->showMessage(page.heading, page.message);
+        text_->showMessage(page.heading, page.message, page.nearTopics);
         break;
     }
 }
@@ -559,8 +628,8 @@ void HelpWindow::rewriteForZoom()
 void HelpWindow::markShownTopic(const Page &page)
 {
     int row = page.contentsRow;
-    if (row < 0 && page.kind == Page::Kind::Section && page.section < entryOfSection_.size())
-        row = entryOfSection_[page.section];
+    if (row < 0 && help_ && page.kind == Page::Kind::Section)
+        row = help_->entryOfSection(page.section);
     if (!page.indexName.isEmpty())
         indexPane_->markItem(page.indexName);
     else if (page.kind == Page::Kind::Section || page.contentsRow >= 0)

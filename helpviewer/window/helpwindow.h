@@ -1,9 +1,7 @@
 #pragma once
 
-#include "helpviewer/helpfile/helpfile.h"
 #include "helpviewer/window/history.h"
 
-#include <QDateTime>
 #include <QMainWindow>
 #include <QStringList>
 #include <memory>
@@ -20,15 +18,19 @@ namespace helpviewer {
 
 class FindBar;
 class HelpCommands;
+class HelpFileWatcher;
 class IndexPane;
 class ListBrowsing;
+class LoadedHelp;
+struct HelpProblem;
 class SearchPane;
 class SidePaneSplitter;
 class TopicView;
 
 // The viewer's one window: a help file's contents, index and search beside the shown topic.
 // Everything that can go wrong with the request (no file, no help file, no such topic) is told
-// in the window itself; nothing is written or remembered between runs.
+// in the window itself; nothing is written or remembered between runs. When the help file
+// changes on disk (an author rebuilt it), the window shows the new content at the same place.
 class HelpWindow : public QMainWindow
 {
     Q_OBJECT
@@ -63,7 +65,14 @@ private:
     void arrangeTabOrder();
 
     void resetHelp();
-    std::optional<QByteArray> readHelpBytes(const QString &path);
+    void installHelp(std::unique_ptr<LoadedHelp> help);
+    void showProblem(const HelpProblem &problem);
+    void followFileOnDisk();
+    void showRebuiltHelp(std::unique_ptr<LoadedHelp> help);
+    Page samePlaceInHelp(const Page &page) const;
+    Page notFoundPage(const QString &topic) const;
+    Page sectionPage(std::size_t section) const;
+    QString helpName() const;
     void showMessage(const QString &heading, const QString &message);
     void showContentsEntry(int contentsRow);
     void showRestedEntry(int contentsRow);
@@ -86,14 +95,12 @@ private:
 
     QString entryName(int contentsRow) const;
 
-    std::unique_ptr<HelpFile> help_;
-    std::vector<std::optional<std::size_t>> sectionOfEntry_; // per contents row
-    std::vector<int> entryOfSection_; // first contents row, or -1
-    History history_;
-    QString helpName_;
+    std::unique_ptr<LoadedHelp> help_;
     QString helpFilePath_;
-    QDateTime helpFileStamp_; // when the shown help file was last written
-    qint64 helpFileSize_ = -1;
+    HelpFileWatcher *watcher_ = nullptr;
+    History history_;
+    // While the help file cannot be shown: the page to come back to once it can.
+    std::optional<Page> awaitedPage_;
     bool searchPreparationDue_ = false;
 
     QTabWidget *navigation_ = nullptr;

@@ -39,6 +39,12 @@ void History::rememberScrollPosition(int position)
         pages_[position_].scrollPosition = position;
 }
 
+void History::changePages(const std::function<void(Page &)> &change)
+{
+    for (Page &page : pages_)
+        change(page);
+}
+
 const Page *History::goBack()
 {
     if (!canGoBack())

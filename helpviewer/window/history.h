@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace helpviewer {
@@ -16,8 +17,11 @@ struct Page
     Kind kind = Kind::Message;
     std::size_t section = 0;
     std::vector<std::size_t> sections; // the topics of an index entry
+    // The section's name; of a message, the name of the topic it did not find (else empty).
+    QString topic;
     QString heading; // of a message; the index entry's name
     QString message;
+    QStringList nearTopics; // of a message: names of topics the reader may have meant
     QStringList highlighted; // the query of the search that led here
     int contentsRow = -1; // the entry of the contents list it was chosen by, if any
     QString indexName; // the item of the index it was chosen by, if any
@@ -47,6 +51,10 @@ public:
     const Page &current() const { return pages_[position_]; }
     // Keeps where the reader is on the current page, for coming back to it.
     void rememberScrollPosition(int position);
+
+    // Changes every page in place, the current one included (only while not empty): after the
+    // help was read anew, its sections may have other places or be gone.
+    void changePages(const std::function<void(Page &)> &change);
 
 private:
     std::vector<Page> pages_;

@@ -158,6 +158,12 @@ void IndexPane::focusFilter()
     filter_->setFocus();
 }
 
+void IndexPane::setFilterText(const QString &text)
+{
+    ensureControls();
+    filter_->setText(text);
+}
+
 void IndexPane::showEvent(QShowEvent *event)
 {
     ensureControls();

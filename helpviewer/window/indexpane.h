@@ -51,6 +51,8 @@ public:
     void markEntry(int contentsRow);
     // The same for the item of this name.
     void markItem(const QString &name);
+    // Narrows the list as if the reader had typed the text.
+    void setFilterText(const QString &text);
 
 signals:
     // An item was chosen: its place in items().

@@ -6,15 +6,22 @@
 #include "helpviewer/rtf/rtflinks.h"
 #include "helpviewer/window/pagecolours.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace helpviewer {
 
@@ -38,6 +45,14 @@ QUrl entryLink(int contentsRow)
     return url;
 }
 
+// A topic of the same help by its name, as topics link to one another.
+QString topicLink(const QString &topic)
+{
+    QUrl url;
+    url.setFragment(topic, QUrl::DecodedMode);
+    return url.toString(QUrl::FullyEncoded);
+}
+
 QTextCharFormat headingFormat(qreal scale)
 {
     QTextCharFormat format;
@@ -51,6 +66,34 @@ QTextCharFormat bodyFormat(qreal scale)
     QTextCharFormat format;
     format.setFontPointSize(defaultPointSize * scale);
     return format;
+}
+
+QTextCharFormat linkFormat(qreal scale)
+{
+    QTextCharFormat link = bodyFormat(scale);
+    link.setAnchor(true);
+    link.setFontUnderline(true);
+    return link;
+}
+
+// A link's own address is the viewer's business where it leads to the same help: to a contents
+// entry or to a topic by name.
+bool isInternalLink(const QString &href)
+{
+    if (href.isEmpty())
+        return false;
+    return QUrl(href).scheme() == entryScheme || linkTarget(href).kind == LinkTarget::Kind::Topic;
+}
+
+// The text of the link in the block, in however many pieces it is formatted.
+QString linkText(const QTextBlock &block, const QString &href)
+{
+    QString text;
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+        if (piece.fragment().charFormat().anchorHref() == href)
+            text += piece.fragment().text();
+    }
+    return text.trimmed();
 }
 
 bool isOpenedOutside(const QUrl &url)
@@ -95,9 +138,7 @@ void TopicView::showEntryList(const QString &heading,
         cursor.insertBlock();
         cursor.insertText(emptyText, bodyFormat(zoomFactor()));
     }
-    QTextCharFormat link = bodyFormat(zoomFactor());
-    link.setAnchor(true);
-    link.setFontUnderline(true);
+    QTextCharFormat link = linkFormat(zoomFactor());
     const std::size_t shown = std::min(entries.size(), linksOnAPage);
     for (std::size_t i = 0; i < shown; ++i) {
         cursor.insertBlock();
@@ -133,7 +174,8 @@ void TopicView::showBody(const QString &title, QByteArrayView body, bool rtf)
     finishPage();
 }
 
-void TopicView::showMessage(const QString &heading, const QString &message)
+void TopicView::showMessage(const QString &heading, const QString &message,
+                            const QStringList &nearTopics)
 {
     startPage();
     QTextCursor cursor(document());
@@ -141,6 +183,17 @@ void TopicView::showMessage(const QString &heading, const QString &message)
     cursor.insertBlock();
     cursor.insertBlock();
     cursor.insertText(message, bodyFormat(zoomFactor()));
+    if (!nearTopics.isEmpty()) {
+        cursor.insertBlock();
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("Ähnlich heißen diese Themen:"), bodyFormat(zoomFactor()));
+        QTextCharFormat link = linkFormat(zoomFactor());
+        for (const QString &topic : nearTopics) {
+            cursor.insertBlock();
+            link.setAnchorHref(topicLink(topic));
+            cursor.insertText(topic, link);
+        }
+    }
     finishPage();
 }
 
@@ -337,7 +390,7 @@ void TopicView::followLink(const QUrl &url)
     }
     // The document's anchors come back as URLs: decoded whole, a topic's name with blanks and
     // umlauts is the one the author wrote.
-    const LinkTarget target = linkTarget(url.toString(QUrl::FullyDecoded));
+    const LinkTarget target = linkTarget(QUrl::fromPercentEncoding(url.toEncoded()));
     if (target.kind == LinkTarget::Kind::Topic) {
         emit topicJumped(target.address);
         return;
@@ -357,6 +410,75 @@ void TopicView::changeEvent(QEvent *event)
         colourLinks(linkColour(palette()));
         showMarks();
     }
+}
+
+// The name of the topic an internal link leads to: a contents entry's link shows it.
+QString TopicView::linkedTopicName(const QString &href, const QPoint &viewportPosition) const
+{
+    const QUrl url(href);
+    if (url.scheme() == entryScheme)
+        return linkText(cursorForPosition(viewportPosition).block(), href);
+    return linkTarget(QUrl::fromPercentEncoding(href.toUtf8())).address.trimmed();
+}
+
+void TopicView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPoint position = event->pos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        // On the link the keyboard chose, if any.
+        QTextCursor start = textCursor();
+        start.setPosition(textCursor().selectionStart());
+        position = cursorRect(start).center() + QPoint(2, 0);
+    }
+    const QPoint inDocument
+        = position + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu(inDocument));
+    if (!menu)
+        return;
+    const QString href = anchorAt(position);
+    auto *copyAddress = menu->findChild<QAction *>(QStringLiteral("link-copy"));
+    if (copyAddress && isInternalLink(href)) {
+        const QString name = linkedTopicName(href, position);
+        auto *copyName = new QAction(QStringLiteral("&Namen des Themas kopieren"), menu.get());
+        copyName->setObjectName(QStringLiteral("cmdThemennamenKopieren"));
+        connect(copyName, &QAction::triggered, this,
+                [name] { QGuiApplication::clipboard()->setText(name); });
+        menu->insertAction(copyAddress, copyName);
+        menu->removeAction(copyAddress);
+    }
+    menu->exec(event->globalPos());
+}
+
+// Copied text keeps its links out, never the viewer's own addresses of entries and topics.
+QMimeData *TopicView::createMimeDataFromSelection() const
+{
+    QTextDocument copy;
+    QTextCursor(&copy).insertFragment(textCursor().selection());
+    std::vector<std::pair<int, int>> internalLinks; // start, length
+    for (QTextBlock block = copy.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextCharFormat format = piece.fragment().charFormat();
+            if (format.isAnchor() && isInternalLink(format.anchorHref()))
+                internalLinks.emplace_back(piece.fragment().position(), piece.fragment().length());
+        }
+    }
+    if (internalLinks.empty())
+        return QTextBrowser::createMimeDataFromSelection();
+    for (const auto &[start, length] : internalLinks) {
+        QTextCursor link(&copy);
+        link.setPosition(start);
+        link.setPosition(start + length, QTextCursor::KeepAnchor);
+        QTextCharFormat format = link.charFormat();
+        format.setAnchor(false);
+        format.clearProperty(QTextFormat::AnchorHref);
+        format.clearProperty(QTextFormat::AnchorName);
+        link.setCharFormat(format);
+    }
+    const QTextDocumentFragment plain(&copy);
+    auto *copied = new QMimeData;
+    copied->setHtml(plain.toHtml());
+    copied->setText(plain.toPlainText());
+    return copied;
 }
 
 bool TopicView::eventFilter(QObject *watched, QEvent *event)

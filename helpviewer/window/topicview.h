@@ -28,7 +28,9 @@ public:
     // A section's body: RTF shown formatted, with the heading its author wrote; anything else
     // as plain text under the title.
     void showBody(const QString &title, QByteArrayView body, bool rtf);
-    void showMessage(const QString &heading, const QString &message);
+    // A message of the viewer's own, with links to the topics named below it.
+    void showMessage(const QString &heading, const QString &message,
+                     const QStringList &nearTopics = {});
 
     // The stretches of a text that a search's query marks (start, length).
     using Marker = std::function<std::vector<std::pair<qsizetype, qsizetype>>(
@@ -71,9 +73,13 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // Links to the same help offer their topic's name to copy, never their address.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     void followLink(const QUrl &url);
+    QString linkedTopicName(const QString &href, const QPoint &viewportPosition) const;
     void startPage();
     void finishPage();
     void showMarks();

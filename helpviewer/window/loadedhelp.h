@@ -1,0 +1,75 @@
+#pragma once
+
+#include "helpviewer/helpfile/helpfile.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace helpviewer {
+
+// Why a help file cannot be shown, as the reader is told it.
+struct HelpProblem
+{
+    QString heading;
+    QString message;
+};
+
+// The help file a window shows, without the window: the file as read, its names decoded, the
+// contents list tied to the sections, and the lookup of a topic by its name.
+class LoadedHelp
+{
+public:
+    struct Reading
+    {
+        std::unique_ptr<LoadedHelp> help; // empty when the file cannot be shown
+        HelpProblem problem;
+    };
+
+    // Reads the help file at path.
+    static Reading read(const QString &path);
+
+    const HelpFile &file() const { return file_; }
+    const QString &path() const { return path_; }
+    // The help's name, "Hilfe" when it has none.
+    const QString &name() const { return name_; }
+    // The contents list, a row each, as written.
+    const QStringList &entries() const { return entries_; }
+    std::optional<std::size_t> sectionOfEntry(int contentsRow) const;
+    // The first contents row of the section, -1 when the contents do not list it.
+    int entryOfSection(std::size_t section) const;
+    // A section's name as the reader sees it, without outer blanks.
+    QString sectionName(std::size_t section) const;
+
+    // The section of that name: written exactly so (outer blanks aside), else the one section
+    // whose name differs from it only in case.
+    std::optional<std::size_t> findTopic(const QString &topic) const;
+    // A handful of section names near a name that finds no section, the nearest first.
+    QStringList nearTopics(const QString &topic) const;
+
+    // The file changed on disk since it was read, by its time or size.
+    bool changedOnDisk() const;
+    bool sameContent(const LoadedHelp &other) const { return *bytes_ == *other.bytes_; }
+
+private:
+    LoadedHelp(const QString &path, std::shared_ptr<const QByteArray> bytes);
+    static std::optional<QByteArray> readBytes(const QString &path, HelpProblem &problem);
+    QStringList sectionNames() const;
+
+    QString path_;
+    std::shared_ptr<const QByteArray> bytes_;
+    HelpFile file_;
+    QDateTime stamp_; // when the file was last written, as it was read
+    qint64 size_ = -1;
+    QString name_;
+    QStringList entries_;
+    std::vector<std::optional<std::size_t>> sectionOfEntry_; // per contents row
+    std::vector<int> entryOfSection_; // first contents row, or -1
+};
+
+} // namespace helpviewer
