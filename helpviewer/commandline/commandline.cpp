@@ -1,10 +1,10 @@
 #include "commandline.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #ifdef Q_OS_WIN
 #include <QDir>
-#include <optional>
 #include <windows.h>
 #endif
 
@@ -35,6 +35,19 @@ HelpRequest splitAt(const QString &text, qsizetype start, qsizetype separatorAt)
     return {text.mid(start, separatorAt - start), text.mid(separatorAt + separator.size())};
 }
 
+// File and topic as arguments of their own, as one types them: the longest run of leading
+// arguments that names an existing file, the rest the topic.
+std::optional<HelpRequest> fileAndTopicArguments(const QStringList &arguments,
+                                                 const FileExists &fileExists)
+{
+    for (qsizetype count = arguments.size() - 1; count > 0; --count) {
+        const QString file = arguments.first(count).join(u' ');
+        if (fileExists(file))
+            return HelpRequest {file, arguments.sliced(count).join(u' ')};
+    }
+    return std::nullopt;
+}
+
 HelpRequest guessWithoutExistingFile(const QString &text, const QList<qsizetype> &separators)
 {
     for (const qsizetype at : separators) {
@@ -50,14 +63,18 @@ HelpRequest readHelpRequest(const QStringList &arguments, const FileExists &file
 {
     const QString text = arguments.join(u' ');
     const QList<qsizetype> separators = separatorPositions(text);
-    if (separators.isEmpty())
-        return {text, {}};
     for (const qsizetype start : possibleStarts(text)) {
         for (auto at = separators.crbegin(); at != separators.crend() && *at > start; ++at) {
             if (fileExists(text.mid(start, *at - start)))
                 return splitAt(text, start, *at);
         }
     }
+    if (arguments.size() > 1 && !(separators.isEmpty() && fileExists(text))) {
+        if (const auto request = fileAndTopicArguments(arguments, fileExists))
+            return *request;
+    }
+    if (separators.isEmpty())
+        return {text, {}};
     return guessWithoutExistingFile(text, separators);
 }
 
@@ -88,8 +105,15 @@ std::optional<QString> commandLineAfterProgram()
 QStringList viewerArguments()
 {
 #ifdef Q_OS_WIN
-    if (const auto rest = commandLineAfterProgram())
-        return rest->isEmpty() ? QStringList() : QStringList {*rest};
+    if (const auto rest = commandLineAfterProgram()) {
+        if (rest->isEmpty())
+            return {};
+        // Without ", " the line was typed rather than written by the help call: file and topic
+        // may be arguments of their own, quoted as usual.
+        if (!rest->contains(separator))
+            return QCoreApplication::arguments().mid(1);
+        return {*rest};
+    }
 #endif
     return QCoreApplication::arguments().mid(1);
 }

@@ -70,6 +70,37 @@ void TestCommandLine::readsRequest_data()
     QTest::newRow("missing file: the first separator")
         << QStringList {"/weg/hilfe, Inhalt, Teil"} << QStringList {} << "/weg/hilfe"
         << "Inhalt, Teil";
+    QTest::newRow("file and topic as two arguments")
+        << QStringList {"/x/Kordex.pgl", "Kosten"} << QStringList {"/x/Kordex.pgl"}
+        << "/x/Kordex.pgl"
+        << "Kosten";
+    QTest::newRow("two arguments, comma and blank in the topic")
+        << QStringList {"/x/quirnal.pgl", "Hilfedatei erstellen: Fehler 1, Teil 2"}
+        << QStringList {"/x/quirnal.pgl"} << "/x/quirnal.pgl"
+        << "Hilfedatei erstellen: Fehler 1, Teil 2";
+    QTest::newRow("two arguments, topic split at blanks")
+        << QStringList {"/x/Kordex.pgl", "Einheiten", "/", QStringLiteral("Gebäude")}
+        << QStringList {"/x/Kordex.pgl"} << "/x/Kordex.pgl"
+        << QStringLiteral("Einheiten / Gebäude");
+    QTest::newRow("two arguments, file split at its blank")
+        << QStringList {"/home/a", "b/Kordex.pgl", "Kosten"}
+        << QStringList {"/home/a", "/home/a b/Kordex.pgl"} << "/home/a b/Kordex.pgl"
+        << "Kosten";
+    QTest::newRow("split file that exists whole is not split again")
+        << QStringList {"/home/a", "b/Kordex.pgl"}
+        << QStringList {"/home/a", "/home/a b/Kordex.pgl"} << "/home/a b/Kordex.pgl"
+        << "";
+    QTest::newRow("two arguments, missing file: the whole text")
+        << QStringList {"/weg/Kordex.pgl", "Kosten"} << QStringList {} << "/weg/Kordex.pgl Kosten"
+        << "";
+    QTest::newRow("one argument is never split at a blank")
+        << QStringList {"/x/Kordex.pgl Kosten"} << QStringList {"/x/Kordex.pgl"}
+        << "/x/Kordex.pgl Kosten"
+        << "";
+    QTest::newRow("one argument, topic after a blank and a comma")
+        << QStringList {"/x/Kordex.pgl Kosten, Preise"} << QStringList {"/x/Kordex.pgl"}
+        << "/x/Kordex.pgl Kosten"
+        << "Preise";
     QTest::newRow("nothing") << QStringList {} << QStringList {} << ""
                              << "";
 }

@@ -81,6 +81,7 @@ private slots:
     void cleanup();
     void handedOverTopicIsShownAsHistoryStepInFront();
     void secondViewerOnSameFileHandsOverAndEnds();
+    void fileAndTopicTypedAsTwoArgumentsAreHandedOver();
     void viewerOnAnotherFileOpensItsOwnWindow();
     void viewersStartedAtOnceLeaveOneWindow();
     void socketLeftByDeadViewerIsTakenOver();
@@ -92,6 +93,7 @@ private slots:
 private:
     QString writeHelp(const QString &fileName, const QString &name);
     QProcess *startViewer(const QString &argument);
+    QProcess *startViewer(const QStringList &arguments);
     bool takesTopics(const QString &helpFile);
 
     QTemporaryDir m_runtime;
@@ -133,9 +135,14 @@ QString TestViewerInstance::writeHelp(const QString &fileName, const QString &na
 
 QProcess *TestViewerInstance::startViewer(const QString &argument)
 {
+    return startViewer(QStringList {argument});
+}
+
+QProcess *TestViewerInstance::startViewer(const QStringList &arguments)
+{
     auto process = std::make_unique<QProcess>();
     process->setProgram(QStringLiteral(PAGELORN_PROGRAM));
-    process->setArguments({argument});
+    process->setArguments(arguments);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start();
     if (!process->waitForStarted(patienceMs))
@@ -203,6 +210,26 @@ void TestViewerInstance::secondViewerOnSameFileHandsOverAndEnds()
     QCOMPARE(third->exitCode(), 0);
 
     QCOMPARE(first->state(), QProcess::Running);
+}
+
+// As typed at a prompt: the file, then the topic, in the case the reader remembered it.
+void TestViewerInstance::fileAndTopicTypedAsTwoArgumentsAreHandedOver()
+{
+    const QString path
+        = writeHelp(QStringLiteral("Kordex Hilfe.pgl"), QStringLiteral("Kordex-Hilfe"));
+    ViewerInstance instance(path);
+    QCOMPARE(instance.start(QStringLiteral("Zug")), ViewerInstance::Start::OwnWindow);
+    HelpWindow window;
+    window.openHelp(path, QStringLiteral("Zug"));
+    connect(&instance, &ViewerInstance::topicHandedOver, &window, &HelpWindow::showHandedOverTopic);
+    window.show();
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+
+    QProcess *second = startViewer(QStringList {path, QStringLiteral("öl")});
+    QVERIFY(finishedWithin(*second, patienceMs));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(text->toPlainText().trimmed(), QStringLiteral("Öl ist ein Rohstoff."));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Öl – Kordex-Hilfe"));
 }
 
 void TestViewerInstance::viewerOnAnotherFileOpensItsOwnWindow()
