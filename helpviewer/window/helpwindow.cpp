@@ -270,10 +270,14 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
 
 void HelpWindow::showHandedOverTopic(const QString &topic)
 {
-    if (!helpFilePath_.isEmpty() && (!help_ || help_->changedOnDisk()))
+    if (!help_ && !helpFilePath_.isEmpty()) {
         openHelp(helpFilePath_, topic);
-    else
+    } else {
+        // Rebuilt since it was read: anew, as the later start would have read it.
+        if (help_ && help_->changedOnDisk())
+            followFileOnDisk();
         showTopic(topic);
+    }
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();

@@ -47,7 +47,8 @@ public:
 
     // Shows a topic that a later start of the viewer handed over, as a step in the history,
     // and brings the window to the front. A help file changed on disk since it was read (an
-    // author rebuilt it) is read anew first, as that start would have read it.
+    // author rebuilt it) is read anew first, as that start would have read it; the history
+    // stays.
     void showHandedOverTopic(const QString &topic);
 
     // The zoom factor of the text, 1.0 when unzoomed.

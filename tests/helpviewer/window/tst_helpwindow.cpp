@@ -715,6 +715,9 @@ void TestHelpWindow::handedOverTopicComesFromTheRebuiltFile()
     writeFile(QStringLiteral("Kordex Hilfe, neu.pgl"), rebuilt);
     window.showHandedOverTopic(QStringLiteral("Zug"));
     QCOMPARE(pageText(window), QStringLiteral("Der Zug hält.\n"));
+    // The way back is kept.
+    window.findChild<QAction *>(QStringLiteral("cmdZurück"))->trigger();
+    QCOMPARE(pageText(window), QStringLiteral("Ein Affe."));
 }
 
 void TestHelpWindow::followsJumpsAsWordProcessorsWriteThem()
