@@ -446,7 +446,8 @@ void TopicView::contextMenuEvent(QContextMenuEvent *event)
         menu->insertAction(copyAddress, copyName);
         menu->removeAction(copyAddress);
     }
-    menu->exec(event->globalPos());
+    menu->exec(event->reason() == QContextMenuEvent::Keyboard ? viewport()->mapToGlobal(position)
+                                                              : event->globalPos());
 }
 
 // Copied text keeps its links out, never the viewer's own addresses of entries and topics.

@@ -132,6 +132,7 @@ private slots:
     void linksWithinTheHelpOfferTheirTopicNotTheirAddress_data();
     void linksWithinTheHelpOfferTheirTopicNotTheirAddress();
     void linksOutKeepTheirAddress();
+    void linkChosenWithTheKeyboardOffersItsTopic();
     void copiedContentsKeepNoInternalAddress();
 
 private:
@@ -279,6 +280,37 @@ void TestHelpLookup::linksOutKeepTheirAddress()
     QVERIFY2(!anyContains(menu, QStringLiteral("cmdThemennamenKopieren")),
              qPrintable(menu.join(u'|')));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://example.org/k"));
+}
+
+void TestHelpLookup::linkChosenWithTheKeyboardOffersItsTopic()
+{
+    HelpWindow &window = openShown(QStringLiteral("Inhalt"));
+    QTextBrowser *text = topicPane(window);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClick(text, Qt::Key_Tab); // Energiebedarf
+    QStringList shown;
+    QTimer::singleShot(0, text, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            shown << action->objectName();
+            if (action->objectName() == u"cmdThemennamenKopieren") {
+                menu->close();
+                action->trigger();
+                return;
+            }
+        }
+        menu->close();
+    });
+    QGuiApplication::clipboard()->clear();
+    // As the menu key or Shift+F10 asks for it: to the pane, not at the mouse.
+    QContextMenuEvent asked(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                            text->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(text, &asked);
+    QVERIFY2(!shown.contains(QStringLiteral("link-copy")), qPrintable(shown.join(u'|')));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Energiebedarf"));
 }
 
 void TestHelpLookup::copiedContentsKeepNoInternalAddress()
