@@ -15,10 +15,24 @@ namespace {
 constexpr qsizetype comparedLength = 80;
 constexpr double nearEnough = 0.62;
 
-QString comparedForm(const QString &name)
+QStringList wordList(const QString &folded)
 {
-    return foldForSearch(name.trimmed().left(comparedLength));
+    QStringList words;
+    for (const WordSpan &word : wordsOf(folded))
+        words.append(word.text);
+    return words;
 }
+
+// A name as it is compared: folded, and its words.
+struct Compared
+{
+    explicit Compared(const QString &name)
+        : text(foldForSearch(name.trimmed().left(comparedLength)))
+        , words(wordList(text))
+    { }
+    QString text;
+    QStringList words;
+};
 
 // Edits (insert, delete, replace, swap two neighbours) that make one text the other.
 qsizetype editDistance(QStringView a, QStringView b)
@@ -53,14 +67,6 @@ double spellingNearness(const QString &a, const QString &b)
     return 1.0 - double(editDistance(a, b)) / double(longer);
 }
 
-QStringList wordList(const QString &folded)
-{
-    QStringList words;
-    for (const WordSpan &word : wordsOf(folded))
-        words.append(word.text);
-    return words;
-}
-
 // How far two words are one: wholly where equal or one is the other cut short, half where
 // they are alike but for a typo (which may as well make another word).
 double wordMatch(const QString &a, const QString &b)
@@ -75,10 +81,8 @@ double wordMatch(const QString &a, const QString &b)
 }
 
 // The share of the words of both names that the other name has too.
-double wordNearness(const QString &a, const QString &b)
+double wordNearness(const QStringList &wordsA, const QStringList &wordsB)
 {
-    const QStringList wordsA = wordList(a);
-    const QStringList wordsB = wordList(b);
     if (wordsA.isEmpty() || wordsB.isEmpty())
         return 0.0;
     const auto shared = [](const QStringList &words, const QStringList &other) {
@@ -106,20 +110,29 @@ double containedNearness(const QString &a, const QString &b)
     return longer.startsWith(shorter) ? 0.5 + 0.5 * share : 0.4 + 0.5 * share;
 }
 
-} // namespace
-
-double nameNearness(const QString &asked, const QString &candidate)
+double nearness(const Compared &asked, const Compared &candidate)
 {
-    const QString a = comparedForm(asked);
-    const QString b = comparedForm(candidate);
+    const QString &a = asked.text;
+    const QString &b = candidate.text;
     if (a.isEmpty() || b.isEmpty())
         return 0.0;
     if (a == b)
         return 1.0;
+    // Spelt alike only where the lengths allow it: the costly comparison is left out otherwise.
+    const auto longer = double(std::max(a.size(), b.size()));
+    const bool mayBeSpeltAlike = 1.0 - double(qAbs(a.size() - b.size())) / longer >= nearEnough;
     // Just below the same name: a near name never outranks an equal one.
-    const double nearest = std::max(
-        {spellingNearness(a, b), wordNearness(a, b) * 0.95, containedNearness(a, b) * 0.95});
+    const double nearest = std::max({mayBeSpeltAlike ? spellingNearness(a, b) : 0.0,
+                                     wordNearness(asked.words, candidate.words) * 0.95,
+                                     containedNearness(a, b) * 0.95});
     return std::min(nearest, 0.99);
+}
+
+} // namespace
+
+double nameNearness(const QString &asked, const QString &candidate)
+{
+    return nearness(Compared(asked), Compared(candidate));
 }
 
 QStringList nearestNames(const QString &asked, const QStringList &candidates, int most)
@@ -129,6 +142,7 @@ QStringList nearestNames(const QString &asked, const QStringList &candidates, in
         double nearness;
         qsizetype order;
     };
+    const Compared wanted(asked);
     std::vector<Near> near;
     QSet<QString> seen;
     for (qsizetype i = 0; i < candidates.size(); ++i) {
@@ -136,9 +150,9 @@ QStringList nearestNames(const QString &asked, const QStringList &candidates, in
         if (name.isEmpty() || seen.contains(name))
             continue;
         seen.insert(name);
-        const double nearness = nameNearness(asked, name);
-        if (nearness >= nearEnough)
-            near.push_back({nearness, i});
+        const double howNear = nearness(wanted, Compared(name));
+        if (howNear >= nearEnough)
+            near.push_back({howNear, i});
     }
     std::stable_sort(near.begin(), near.end(),
                      [](const Near &a, const Near &b) { return a.nearness > b.nearness; });
