@@ -53,7 +53,32 @@ private slots:
     void keepsTheNewMarksOfARevisitedTopic();
     void clearForgetsEverything();
     void keepsWhereTheReaderWas();
+    void changedPagesKeepTheirPlaceInTheWalk();
 };
+
+// After the help was read anew: every page changed in place, the walk and position as they were.
+void TestHistory::changedPagesKeepTheirPlaceInTheWalk()
+{
+    History history;
+    history.visit(section(1));
+    history.visit(section(2));
+    history.visit(section(3));
+    history.goBack();
+    history.changePages([](Page &page) {
+        if (page.section == 1)
+            page = message(QStringLiteral("Thema nicht gefunden"), QStringLiteral("1"));
+        else
+            page.section += 10;
+    });
+    QCOMPARE(history.current().section, std::size_t(12));
+    QVERIFY(history.canGoForward());
+    QCOMPARE(history.goForward()->section, std::size_t(13));
+    history.goBack();
+    const Page *first = history.goBack();
+    QCOMPARE(first->kind, Page::Kind::Message);
+    QCOMPARE(first->message, QStringLiteral("1"));
+    QVERIFY(!history.canGoBack());
+}
 
 void TestHistory::keepsWhereTheReaderWas()
 {
