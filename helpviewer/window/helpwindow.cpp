@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -293,6 +294,9 @@ void HelpWindow::showProblem(const HelpProblem &problem)
 void HelpWindow::followFileOnDisk()
 {
     if (helpFilePath_.isEmpty())
+        return;
+    // Other files of the folder change too: the help file is read only when it may have.
+    if (help_ && !help_->changedOnDisk() && QFileInfo(helpFilePath_).isReadable())
         return;
     LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath_);
     if (!reading.help) {
