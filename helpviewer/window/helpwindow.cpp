@@ -16,7 +16,7 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -31,6 +31,14 @@
 namespace helpviewer {
 
 namespace {
+
+// Whether the file can be read now, by trying: the permission bits alone do not tell (access
+// lists, a privileged reader).
+bool opensForReading(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
 
 const QString contentsTopic = QStringLiteral("Inhalt");
 const QString indexTopic = QStringLiteral("Index");
@@ -296,7 +304,7 @@ void HelpWindow::followFileOnDisk()
     if (helpFilePath_.isEmpty())
         return;
     // Other files of the folder change too: the help file is read only when it may have.
-    if (help_ && !help_->changedOnDisk() && QFileInfo(helpFilePath_).isReadable())
+    if (help_ && !help_->changedOnDisk() && opensForReading(helpFilePath_))
         return;
     LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath_);
     if (!reading.help) {

@@ -1,53 +1,18 @@
 #include "faultsite.h"
 
+#include "rootpermissions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdint>
-#include <linux/capability.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace faulttest {
 
 namespace {
 
-// Root's rights to read, write and search past file permissions.
-constexpr std::uint32_t permissionOverrides
-    = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH);
-
-struct Capabilities
-{
-    __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] {};
-};
-
-// The calling thread's capabilities (glibc has no wrapper for these calls).
-bool readCapabilities(Capabilities &capabilities)
-{
-    return syscall(SYS_capget, &capabilities.header, capabilities.data) == 0;
-}
-
-bool writeCapabilities(Capabilities &capabilities)
-{
-    return syscall(SYS_capset, &capabilities.header, capabilities.data) == 0;
-}
-
-// Sets root's file-permission overrides in or out of force for the calling thread. Only the
-// effective set changes, so they can always be taken up again, and a program it starts gets
-// them back when it execs.
-bool setPermissionOverrides(bool inForce)
-{
-    Capabilities capabilities;
-    if (!readCapabilities(capabilities))
-        return false;
-    std::uint32_t &effective = capabilities.data[0].effective;
-    effective = inForce ? effective | (capabilities.data[0].permitted & permissionOverrides)
-                        : effective & ~permissionOverrides;
-    return writeCapabilities(capabilities);
-}
 // Large enough for the test's project and the QSaveFile copy beside it, small enough to fill.
 const QString smallDisk = QStringLiteral("size=64k");
 
@@ -265,12 +230,12 @@ bool FaultSite::bindRoot()
     // owner's permissions of the files it made, and the topic file's owner may not read it.
     // Unlike taking on an ordinary user's identity, this still lets root reach a checkout in
     // a folder only root may enter.
-    return setPermissionOverrides(false);
+    return testsupport::setFilePermissionOverrides(false);
 }
 
 void FaultSite::unbindRoot()
 {
-    setPermissionOverrides(true);
+    testsupport::setFilePermissionOverrides(true);
 }
 
 } // namespace faulttest

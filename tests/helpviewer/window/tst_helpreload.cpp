@@ -1,17 +1,13 @@
 #include "ansilines.h"
 #include "helpviewer/window/helpwindow.h"
+#include "rootpermissions.h"
 
 #include <QAction>
 #include <QListView>
-#include <QProcess>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 using helpviewer::HelpWindow;
 
@@ -208,30 +204,12 @@ void TestHelpReload::fileThatBecomesAFolderIsToldAndReadOnceItIsBack()
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
 }
 
-// Root reads any file: as root, the test runs itself as an unprivileged user for this check.
+// Root reads any file: the window's thread is held to file permissions for this check.
 void TestHelpReload::unreadableFileIsToldAndReadOnceItIsReadable()
 {
-#ifdef Q_OS_UNIX
-    if (geteuid() == 0) {
-        QProcess asNobody;
-        asNobody.setProcessChannelMode(QProcess::MergedChannels);
-        asNobody.start(QStringLiteral("setpriv"),
-                       {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                        QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                        QStringLiteral("unreadableFileIsToldAndReadOnceItIsReadable")});
-        if (!asNobody.waitForStarted(30000))
-            QSKIP("setpriv is missing: cannot run as an unprivileged user");
-        QVERIFY(asNobody.waitForFinished(120000));
-        const QByteArray output = asNobody.readAll();
-        if (asNobody.exitCode() != 0 && output.contains("setpriv:"))
-            QSKIP(qPrintable("cannot run as an unprivileged user: " + output.trimmed()));
-        QVERIFY2(asNobody.exitCode() == 0, output.constData());
-        QVERIFY2(
-            output.contains("PASS   : TestHelpReload::unreadableFileIsToldAndReadOnceItIsReadable"),
-            output.constData());
-        return;
-    }
-#endif
+    const testsupport::FilePermissionsBindThisThread bound;
+    if (!bound.bound())
+        QSKIP("root's right to read any file cannot be set aside here");
     QVERIFY(saveSafely(path_, helpWith(firstTopics)));
     HelpWindow &window = openShown(QStringLiteral("Affe"));
     QVERIFY(QFile::setPermissions(path_, {}));
