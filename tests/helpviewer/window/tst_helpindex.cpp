@@ -3,6 +3,7 @@
 
 #include "ansilines.h"
 #include "helpviewer/window/helpwindow.h"
+#include "shownhelp.h"
 
 #include <QAction>
 #include <QLabel>
@@ -119,17 +120,8 @@ void TestHelpIndex::cleanup()
 
 HelpWindow &TestHelpIndex::openShown(const QString &topic)
 {
-    const QString path = folder_->filePath(QStringLiteral("katalog.pgl"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(keywordHelp) != keywordHelp.size())
-        qFatal("cannot write %s", qPrintable(path));
-    file.close();
-    window_ = std::make_unique<HelpWindow>();
-    window_->openHelp(path, topic);
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("window did not become active");
+    window_ = helpwindowtest::showHelp(folder_->filePath(QStringLiteral("katalog.pgl")),
+                                       keywordHelp, topic);
     return *window_;
 }
 
@@ -179,10 +171,7 @@ void TestHelpIndex::listsTheTopicsEntriesWithTheContents()
 void TestHelpIndex::readsTheTopicsWhenTheIndexIsAskedForFirst()
 {
     const QString path = folder_->filePath(QStringLiteral("katalog.pgl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(keywordHelp);
-    file.close();
+    helpwindowtest::writeHelpFile(path, keywordHelp);
     HelpWindow window;
     window.openHelp(path, QStringLiteral("Index"));
     QCOMPARE(pageText(window), QStringLiteral("Index\n") + allNames.join(u'\n'));

@@ -1,5 +1,6 @@
 #include "ansilines.h"
 #include "helpviewer/window/helpwindow.h"
+#include "shownhelp.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -156,17 +157,8 @@ void TestHelpLookup::cleanup()
 
 HelpWindow &TestHelpLookup::openShown(const QString &topic)
 {
-    const QString path = folder_->filePath(QStringLiteral("Kordex.pgl"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(help) != help.size())
-        qFatal("cannot write %s", qPrintable(path));
-    file.close();
-    window_ = std::make_unique<HelpWindow>();
-    window_->openHelp(path, topic);
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("window did not become active");
+    window_
+        = helpwindowtest::showHelp(folder_->filePath(QStringLiteral("Kordex.pgl")), help, topic);
     return *window_;
 }
 

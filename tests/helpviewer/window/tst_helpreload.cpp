@@ -1,6 +1,7 @@
 #include "ansilines.h"
 #include "helpviewer/window/helpwindow.h"
 #include "rootpermissions.h"
+#include "shownhelp.h"
 
 #include <QAction>
 #include <QListView>
@@ -105,12 +106,7 @@ void TestHelpReload::cleanup()
 
 HelpWindow &TestHelpReload::openShown(const QString &topic)
 {
-    window_ = std::make_unique<HelpWindow>();
-    window_->openHelp(path_, topic);
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("window did not become active");
+    window_ = helpwindowtest::showHelp(path_, topic);
     return *window_;
 }
 

@@ -1,6 +1,7 @@
 #include "ansilines.h"
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/topicview.h"
+#include "shownhelp.h"
 
 #include <QAction>
 #include <QLabel>
@@ -106,17 +107,8 @@ void TestListBrowsing::cleanup()
 
 HelpWindow *TestListBrowsing::openShown(const QString &topic)
 {
-    const QString path = folder_->filePath(QStringLiteral("zählen.pgl"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(numberedHelp) != numberedHelp.size())
-        qFatal("cannot write %s", qPrintable(path));
-    file.close();
-    window_ = std::make_unique<HelpWindow>();
-    window_->openHelp(path, topic);
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("window did not become active");
+    window_ = helpwindowtest::showHelp(folder_->filePath(QStringLiteral("zählen.pgl")),
+                                       numberedHelp, topic);
     text_ = window_->findChild<helpviewer::TopicView *>(QStringLiteral("txtThema"));
     return window_.get();
 }

@@ -2,6 +2,7 @@
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/pagecolours.h"
 #include "modaldriver.h"
+#include "shownhelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,17 +187,8 @@ void TestPageColours::cleanup()
 
 HelpWindow *TestPageColours::openShown(const QString &topic)
 {
-    const QString path = folder_->filePath(QStringLiteral("farben.pgl"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(colourHelp) != colourHelp.size())
-        qFatal("cannot write %s", qPrintable(path));
-    file.close();
-    window_ = std::make_unique<HelpWindow>();
-    window_->openHelp(path, topic);
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
-        qWarning("window did not become active");
+    window_ = helpwindowtest::showHelp(folder_->filePath(QStringLiteral("farben.pgl")), colourHelp,
+                                       topic);
     return window_.get();
 }
 
