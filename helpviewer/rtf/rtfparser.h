@@ -1,12 +1,14 @@
 #pragma once
 
 #include "rtfcontent.h"
+#include "rtffields.h"
+#include "rtfpicturereader.h"
 #include "rtfsink.h"
+#include "rtfstyletables.h"
 #include "rtftablebuilder.h"
 
 #include <QByteArrayView>
 #include <QString>
-#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -32,29 +34,20 @@ private:
         bool nestedTableProperties = false;
     };
 
-    struct Field
-    {
-        QString instruction;
-    };
-
     void openGroup();
     void closeGroup();
     void readControl();
-    void readPictureData();
     void controlWord(QByteArrayView word, std::optional<int> parameter);
+    void binaryData(std::optional<int> length);
     bool destinationWord(QByteArrayView word);
-    void fontTableWord(QByteArrayView word, std::optional<int> parameter);
-    void colourTableWord(QByteArrayView word, std::optional<int> parameter);
-    bool pictureWord(QByteArrayView word, std::optional<int> parameter);
-    void endColourEntry();
-    int rgbOf(int colour) const;
-    bool formatWord(QByteArrayView word, std::optional<int> parameter);
-    bool paragraphWord(QByteArrayView word, std::optional<int> parameter);
+    void unicodeCharacter(std::optional<int> parameter);
+    void indexEntryWord(QByteArrayView word);
     bool tableWord(QByteArrayView word, std::optional<int> parameter);
     bool characterWord(QByteArrayView word);
     void controlSymbol(char symbol);
     void hexEscape();
     void character(QChar c);
+    void textCharacter(QChar c);
     bool skipsFallback();
     void paragraph();
     void endPicture();
@@ -75,19 +68,10 @@ private:
     QString pendingText_;
     RtfCharFormat pendingFormat_;
     RtfParagraphFormat openParagraph_;
-    int defaultFont_ = 0;
-    int fontBeingDefined_ = -1;
-    std::vector<int> monospaceFonts_;
-    std::vector<int> colours_; // 0xRRGGBB, -1 for an "auto" entry
-    int red_ = 0;
-    int green_ = 0;
-    int blue_ = 0;
-    bool colourGiven_ = false;
-    std::vector<Field> fields_;
-    QStringList indexEntry_; // the levels of the {\xe} entry being read
-    qsizetype indexEntryLength_ = 0;
-    RtfPicture picture_;
-    int pictureHighNibble_ = -1;
+    RtfStyleTables styles_;
+    RtfFields fields_; // the fields of GroupState::field
+    RtfIndexEntryText indexEntry_; // the {\xe} entry being read
+    RtfPictureReader picture_;
     RtfTableBuilder tables_;
 };
 

@@ -1,0 +1,130 @@
+#include "rtfformatwords.h"
+
+#include "rtfstyletables.h"
+#include "rtftablebuilder.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace helpviewer {
+
+bool charFormatWord(RtfCharFormat &format, QByteArrayView word, std::optional<int> parameter)
+{
+    const bool on = parameter.value_or(1) != 0;
+    if (word == "b") {
+        format.bold = on;
+    } else if (word == "i") {
+        format.italic = on;
+    } else if (word == "ulnone") {
+        format.underline = false;
+    } else if (word.startsWith("ul") && word != "ulc") {
+        format.underline = on;
+    } else if (word == "fs") {
+        format.halfPoints = parameter.value_or(0) > 0 ? std::min(*parameter, maximumHalfPoints)
+                                                      : RtfCharFormat().halfPoints;
+    } else if (word == "f") {
+        format.font = parameter.value_or(-1);
+    } else if (word == "strike") {
+        format.strikeOut = on;
+    } else if (word == "cf") {
+        format.colour = parameter.value_or(0);
+    } else if (word == "highlight" || word == "cb") {
+        format.background = parameter.value_or(0);
+    } else if (word == "plain") {
+        // \plain resets the characters' look, not the link they are part of.
+        QString link = std::move(format.link);
+        format = RtfCharFormat();
+        format.link = std::move(link);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool paragraphFormatWord(RtfParagraphFormat &paragraph, QByteArrayView word,
+                         std::optional<int> parameter)
+{
+    const int twips = std::clamp(parameter.value_or(0), -maximumTwips, maximumTwips);
+    if (word == "pard")
+        paragraph = RtfParagraphFormat();
+    else if (word == "ql")
+        paragraph.alignment = RtfAlignment::Left;
+    else if (word == "qc")
+        paragraph.alignment = RtfAlignment::Centre;
+    else if (word == "qr")
+        paragraph.alignment = RtfAlignment::Right;
+    else if (word == "qj")
+        paragraph.alignment = RtfAlignment::Justify;
+    else if (word == "sb")
+        paragraph.spaceBefore = std::max(0, twips);
+    else if (word == "sa")
+        paragraph.spaceAfter = std::max(0, twips);
+    else if (word == "li")
+        paragraph.leftIndent = twips;
+    else if (word == "ri")
+        paragraph.rightIndent = twips;
+    else if (word == "fi")
+        paragraph.firstLineIndent = twips;
+    else if (word == "intbl")
+        paragraph.tableLevel = std::max(paragraph.tableLevel, 1);
+    else if (word == "itap")
+        paragraph.tableLevel = std::clamp(parameter.value_or(1), 0, RtfTableBuilder::maximumLevel);
+    else
+        return false;
+    return true;
+}
+
+bool rowDefinitionWord(RtfTableBuilder &tables, const RtfStyleTables &styles, QByteArrayView word,
+                       std::optional<int> parameter)
+{
+    const int twips = std::clamp(parameter.value_or(0), -maximumTwips, maximumTwips);
+    RtfCellDefinition &cell = tables.cellBeingDefined();
+    using Side = RtfCellDefinition::Side;
+    if (word == "trgaph") {
+        tables.setGap(std::max(0, twips));
+    } else if (word == "cellx") {
+        tables.endCellDefinition(
+            std::clamp(parameter.value_or(0), -4 * maximumTwips, 4 * maximumTwips));
+    } else if (word == "clbrdrt") {
+        tables.selectBorder(Side::Top);
+    } else if (word == "clbrdrl") {
+        tables.selectBorder(Side::Left);
+    } else if (word == "clbrdrb") {
+        tables.selectBorder(Side::Bottom);
+    } else if (word == "clbrdrr") {
+        tables.selectBorder(Side::Right);
+    } else if (word.startsWith("brdr") || word.startsWith("trbrdr") || word == "box") {
+        RtfBorder *border = tables.selectedBorder();
+        if (word.startsWith("trbrdr") || word == "box" || word == "brdrt" || word == "brdrl"
+            || word == "brdrb" || word == "brdrr")
+            tables.selectBorder(-1); // the borders of rows and paragraphs are not drawn
+        else if (border && word == "brdrw")
+            border->width = std::clamp(parameter.value_or(0), 0, 255);
+        else if (border && word == "brdrcf")
+            border->rgb = styles.rgbOf(parameter.value_or(0));
+        else if (border)
+            border->drawn = word != "brdrnone" && word != "brdrnil" && word != "brdrtbl";
+    } else if (word == "clcbpat") {
+        cell.shadingRgb = styles.rgbOf(parameter.value_or(0));
+    } else if (word == "clmgf") {
+        cell.firstOfMerge = true;
+    } else if (word == "clmrg") {
+        cell.merged = true;
+    } else if (word == "clvmgf") {
+        cell.firstOfVerticalMerge = true;
+    } else if (word == "clvmrg") {
+        cell.verticallyMerged = true;
+    } else if (word == "clpadl" || word == "clpadt" || word == "clpadb" || word == "clpadr") {
+        // Word processors write the top padding as \clpadl and the left one as \clpadt.
+        const Side side = word == "clpadl" ? Side::Top
+            : word == "clpadt"             ? Side::Left
+            : word == "clpadb"             ? Side::Bottom
+                                           : Side::Right;
+        cell.padding[side] = std::max(0, twips);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace helpviewer
