@@ -5,10 +5,8 @@
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/helpfilewatcher.h"
-#include "helpviewer/window/indexpane.h"
-#include "helpviewer/window/listbrowsing.h"
 #include "helpviewer/window/loadedhelp.h"
-#include "helpviewer/window/searchpane.h"
+#include "helpviewer/window/navigationtabs.h"
 #include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
 #include "helpviewer/window/topicview.h"
@@ -17,14 +15,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QStringListModel>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -53,23 +47,6 @@ Page contentsPage()
 QString quoted(const QString &text)
 {
     return u'\u201E' + text + u'\u201C';
-}
-
-// The widget and its descendants that Tab stops at, in the order they were made.
-QList<QWidget *> tabStops(QWidget *root)
-{
-    QList<QWidget *> stops;
-    const auto isStop = [](const QWidget *widget) {
-        return (widget->focusPolicy() & Qt::TabFocus) != 0 && !widget->focusProxy();
-    };
-    if (isStop(root))
-        stops.append(root);
-    const auto descendants = root->findChildren<QWidget *>();
-    for (QWidget *widget : descendants) {
-        if (isStop(widget))
-            stops.append(widget);
-    }
-    return stops;
 }
 
 // What a screen reader tells of the shown page beside the pane's name.
@@ -137,6 +114,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     splitter_ = new SidePaneSplitter(createNavigation(), topic, text_, commands_->sidePane);
     setCentralWidget(splitter_);
+    connect(navigation_, &NavigationTabs::entering, splitter_, &SidePaneSplitter::revealSidePane);
 
     connectCommands();
     updateActions();
@@ -157,9 +135,9 @@ void HelpWindow::connectCommands()
     connect(c.backKey, &QAction::triggered, this, &HelpWindow::goBack);
     connect(c.contents, &QAction::triggered, this, [this] { showTopic(contentsTopic); });
     connect(c.index, &QAction::triggered, this, [this] { showTopic(indexTopic); });
-    connect(c.contentsTab, &QAction::triggered, this, [this] { goToTab(0); });
-    connect(c.indexTab, &QAction::triggered, this, [this] { goToTab(1); });
-    connect(c.searchTab, &QAction::triggered, this, [this] { goToTab(2); });
+    connect(c.contentsTab, &QAction::triggered, this, [this] { navigation_->goToTab(0); });
+    connect(c.indexTab, &QAction::triggered, this, [this] { navigation_->goToTab(1); });
+    connect(c.searchTab, &QAction::triggered, this, [this] { navigation_->goToTab(2); });
     connect(text_, &QTextBrowser::copyAvailable, this, &HelpWindow::updateActions);
     connect(c.copy, &QAction::triggered, text_, &QTextBrowser::copy);
     connect(c.zoomIn, &QAction::triggered, this, [this] { text_->zoomBy(1); });
@@ -175,61 +153,27 @@ void HelpWindow::connectCommands()
 
 QWidget *HelpWindow::createNavigation()
 {
-    indexPane_ = new IndexPane;
-    connect(indexPane_, &IndexPane::itemChosen, this, &HelpWindow::showIndexItem);
-    connect(indexPane_, &IndexPane::itemRestedOn, this, &HelpWindow::showRestedItem);
-    connect(indexPane_, &IndexPane::leftWithEscape, text_, [this] { text_->setFocus(); });
-    searchPane_ = new SearchPane;
-    // The index entries the topics mark are gathered as the search reads the topics.
-    indexPane_->setKeywordSource(
-        [this]() -> const std::vector<TopicKeyword> & { return searchPane_->keywords(); });
-    connect(searchPane_, &SearchPane::hitChosen, this, &HelpWindow::showSection);
-    connect(searchPane_, &SearchPane::leftWithEscape, text_, [this] { text_->setFocus(); });
-    text_->setMarker(
-        [this](QStringView text, const QString &query) { return searchPane_->marks(text, query); });
-
-    navigation_ = new QTabWidget;
-    navigation_->setObjectName(QStringLiteral("tabNavigation"));
-    navigation_->setAccessibleName(QStringLiteral("Seitenleiste"));
-    navigation_->addTab(createContentsTab(), QStringLiteral("&Inhalt"));
-    navigation_->addTab(indexPane_, QStringLiteral("In&dex"));
-    navigation_->addTab(searchPane_, QStringLiteral("&Suchen"));
-    // The tabs' access keys lead into the tab, not only to it.
-    navigation_->tabBar()->installEventFilter(this);
+    navigation_ = new NavigationTabs;
+    connect(navigation_, &NavigationTabs::contentsEntryChosen, this,
+            &HelpWindow::showContentsEntry);
+    connect(navigation_, &NavigationTabs::contentsEntryRestedOn, this,
+            &HelpWindow::showRestedEntry);
+    connect(navigation_, &NavigationTabs::indexItemChosen, this, &HelpWindow::showIndexItem);
+    connect(navigation_, &NavigationTabs::indexItemRestedOn, this, &HelpWindow::showRestedItem);
+    connect(navigation_, &NavigationTabs::hitChosen, this, &HelpWindow::showSection);
+    connect(navigation_, &NavigationTabs::leftWithEscape, text_, [this] { text_->setFocus(); });
+    text_->setMarker([this](QStringView text, const QString &query) {
+        return navigation_->searchMarks(text, query);
+    });
     return navigation_;
-}
-
-QWidget *HelpWindow::createContentsTab()
-{
-    contentsModel_ = new QStringListModel(this);
-    contentsList_ = new QListView;
-    contentsList_->setObjectName(QStringLiteral("lstInhalt"));
-    contentsList_->setAccessibleName(QStringLiteral("Inhalt"));
-    contentsList_->setAccessibleDescription(
-        QStringLiteral("Die Themen dieser Hilfe. Die Eingabetaste zeigt das gewählte Thema."));
-    contentsList_->setModel(contentsModel_);
-    contentsList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    contentsList_->setUniformItemSizes(true);
-    contentsBrowsing_ = new ListBrowsing(contentsList_);
-    const auto show = [this](const QModelIndex &index) {
-        contentsBrowsing_->cancel();
-        showContentsEntry(index.row());
-    };
-    connect(contentsList_, &QListView::clicked, this, show);
-    connect(contentsList_, &QListView::activated, this, show);
-    connect(contentsBrowsing_, &ListBrowsing::restedOn, this,
-            [this](const QModelIndex &index) { showRestedEntry(index.row()); });
-    return contentsList_;
 }
 
 void HelpWindow::resetHelp()
 {
     searchPreparationDue_ = false;
-    searchPane_->setHelp(nullptr);
-    indexPane_->setEntries({});
+    navigation_->setHelp(nullptr);
     help_.reset();
     history_.clear();
-    contentsModel_->setStringList({});
     setWindowTitle(helpName());
 }
 
@@ -238,9 +182,7 @@ void HelpWindow::installHelp(std::unique_ptr<LoadedHelp> help)
     help_ = std::move(help);
     awaitedPage_.reset();
     setWindowTitle(helpName());
-    contentsModel_->setStringList(help_->entries());
-    searchPane_->setHelp(&help_->file()); // first: a shown index takes its keywords from it
-    indexPane_->setEntries(help_->entries());
+    navigation_->setHelp(help_.get());
     // The texts are read once the topic is on the screen: read first, they would only hold
     // up the window. A search before that reads what it needs itself.
     searchPreparationDue_ = true;
@@ -423,16 +365,16 @@ void HelpWindow::showTopic(const QString &topic)
     Page page;
     if (topic.isEmpty() || topic == contentsTopic) {
         page.kind = Page::Kind::Contents;
-        goToTab(0);
+        navigation_->goToTab(0);
     } else if (topic == indexTopic) {
         page.kind = Page::Kind::Index;
-        goToTab(1);
+        navigation_->goToTab(1);
     } else {
         text_->setFocus(); // the arrow keys scroll the topic at once
         const auto section = help_->findTopic(topic);
         if (!section) {
             // The index shows the names near the one asked for.
-            indexPane_->setFilterText(topic.trimmed());
+            navigation_->setIndexFilter(topic.trimmed());
             navigate(notFoundPage(topic));
             return;
         }
@@ -478,7 +420,7 @@ void HelpWindow::showRestedEntry(int contentsRow)
 // An item of the index: its topic, or when several topics have it, a page that lists them.
 void HelpWindow::showIndexItem(int item)
 {
-    const std::vector<IndexPane::Item> &items = indexPane_->items();
+    const std::vector<IndexPane::Item> &items = navigation_->indexItems();
     if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
         return;
     const IndexPane::Item &chosen = items[static_cast<std::size_t>(item)];
@@ -503,7 +445,7 @@ void HelpWindow::showIndexItem(int item)
 // it shows what the item leads to already.
 void HelpWindow::showRestedItem(int item)
 {
-    const std::vector<IndexPane::Item> &items = indexPane_->items();
+    const std::vector<IndexPane::Item> &items = navigation_->indexItems();
     if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
         return;
     const IndexPane::Item &rested = items[static_cast<std::size_t>(item)];
@@ -601,7 +543,7 @@ void HelpWindow::writePage(const Page &page)
         break;
     }
     case Page::Kind::Index: {
-        const std::vector<IndexPane::Item> &items = indexPane_->items();
+        const std::vector<IndexPane::Item> &items = navigation_->indexItems();
         std::vector<std::pair<int, QString>> entries;
         entries.reserve(items.size());
         for (std::size_t item = 0; item < items.size(); ++item)
@@ -640,22 +582,12 @@ void HelpWindow::rewriteForZoom()
 }
 
 // The lists show the entry the page was chosen by, or the first of the shown topic's entries.
-// The index keeps the entry its filter proposes while the page is one of the viewer's own.
 void HelpWindow::markShownTopic(const Page &page)
 {
     int row = page.contentsRow;
     if (row < 0 && help_ && page.kind == Page::Kind::Section)
         row = help_->entryOfSection(page.section);
-    if (!page.indexName.isEmpty())
-        indexPane_->markItem(page.indexName);
-    else if (page.kind == Page::Kind::Section || page.contentsRow >= 0)
-        indexPane_->markEntry(row);
-    if (row < 0) {
-        contentsList_->clearSelection();
-        contentsBrowsing_->setCurrentQuietly({});
-        return;
-    }
-    contentsBrowsing_->setCurrentQuietly(contentsModel_->index(row));
+    navigation_->markShownTopic(page, row);
 }
 
 void HelpWindow::updateActions()
@@ -679,28 +611,6 @@ void HelpWindow::updateActions()
         action->setEnabled(open && paneHidden);
 }
 
-void HelpWindow::goToTab(int tab)
-{
-    splitter_->revealSidePane();
-    navigation_->setCurrentIndex(tab);
-    if (tab == 0)
-        contentsList_->setFocus();
-    else if (tab == 1)
-        indexPane_->focusFilter();
-    else
-        searchPane_->focusQuery();
-}
-
-bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == navigation_->tabBar() && event->type() == QEvent::Shortcut) {
-        watched->event(event); // the tab bar chooses the tab of the key
-        goToTab(navigation_->currentIndex());
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 // Tab walks the tool bar, the side pane, the topic and the find bar, in this order: the order
 // in which they joined the window. The panes and the find bar make their controls when they
 // are first shown, and these join at the end; they are put in their place before each step.
@@ -713,8 +623,7 @@ bool HelpWindow::focusNextPrevChild(bool next)
 void HelpWindow::arrangeTabOrder()
 {
     QList<QWidget *> order;
-    for (int tab = 0; tab < navigation_->count(); ++tab)
-        order.append(tabStops(navigation_->widget(tab)));
+    order.append(navigation_->tabStopsOfTabs());
     order.append(text_);
     if (findBar_)
         order.append(tabStops(findBar_));
@@ -757,12 +666,12 @@ void HelpWindow::startSearchPreparation()
     if (!searchPreparationDue_)
         return;
     searchPreparationDue_ = false;
-    searchPane_->prepareWhenIdle();
+    navigation_->prepareSearchWhenIdle();
 }
 
 QString HelpWindow::entryName(int contentsRow) const
 {
-    return contentsModel_->data(contentsModel_->index(contentsRow)).toString();
+    return navigation_->entryName(contentsRow);
 }
 
 } // namespace helpviewer

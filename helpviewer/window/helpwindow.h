@@ -8,10 +8,6 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class QListView;
-class QStringListModel;
-class QTabWidget;
 class QVBoxLayout;
 
 namespace helpviewer {
@@ -19,11 +15,9 @@ namespace helpviewer {
 class FindBar;
 class HelpCommands;
 class HelpFileWatcher;
-class IndexPane;
-class ListBrowsing;
 class LoadedHelp;
 struct HelpProblem;
-class SearchPane;
+class NavigationTabs;
 class SidePaneSplitter;
 class TopicView;
 
@@ -56,13 +50,10 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectCommands();
     QWidget *createNavigation();
-    QWidget *createContentsTab();
-    void goToTab(int tab);
     void arrangeTabOrder();
 
     void resetHelp();
@@ -104,12 +95,7 @@ private:
     std::optional<Page> awaitedPage_;
     bool searchPreparationDue_ = false;
 
-    QTabWidget *navigation_ = nullptr;
-    QListView *contentsList_ = nullptr;
-    QStringListModel *contentsModel_ = nullptr;
-    ListBrowsing *contentsBrowsing_ = nullptr;
-    IndexPane *indexPane_ = nullptr;
-    SearchPane *searchPane_ = nullptr;
+    NavigationTabs *navigation_ = nullptr;
     TopicView *text_ = nullptr;
     FindBar *findBar_ = nullptr;
     QVBoxLayout *topicLayout_ = nullptr;

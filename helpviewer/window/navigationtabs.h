@@ -1,0 +1,76 @@
+#pragma once
+
+#include "helpviewer/window/indexpane.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTabWidget>
+#include <utility>
+#include <vector>
+
+class QListView;
+class QStringListModel;
+
+namespace helpviewer {
+
+class ListBrowsing;
+class LoadedHelp;
+struct Page;
+class SearchPane;
+
+// The widget and its descendants that Tab stops at, in the order they were made.
+QList<QWidget *> tabStops(QWidget *root);
+
+// The side pane's tabs: the help's contents, its index and the search in its topics. Each tab's
+// access key leads into the tab, and the lists follow the page the window shows.
+class NavigationTabs : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    explicit NavigationTabs(QWidget *parent = nullptr);
+
+    // The help the tabs list and search; none empties them.
+    void setHelp(const LoadedHelp *help);
+
+    // Shows a tab and puts the focus into it: 0 the contents, 1 the index, 2 the search.
+    void goToTab(int tab);
+    // The lists mark the entry the page was chosen by, or else contentsRow, the first of the
+    // shown topic's entries (-1 for none).
+    void markShownTopic(const Page &page, int contentsRow);
+    // The index proposes the names near this one.
+    void setIndexFilter(const QString &text);
+    // The Tab stops of all tabs, tab by tab.
+    QList<QWidget *> tabStopsOfTabs() const;
+
+    QString entryName(int contentsRow) const;
+    const std::vector<IndexPane::Item> &indexItems();
+    // Where the search's words stand in text.
+    std::vector<std::pair<qsizetype, qsizetype>> searchMarks(QStringView text,
+                                                             const QString &query);
+    void prepareSearchWhenIdle();
+
+signals:
+    // A tab is about to be entered: the pane must be shown.
+    void entering();
+    void contentsEntryChosen(int contentsRow);
+    void contentsEntryRestedOn(int contentsRow);
+    void indexItemChosen(int item);
+    void indexItemRestedOn(int item);
+    void hitChosen(std::size_t section, const QStringList &highlighted);
+    void leftWithEscape();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *createContentsTab();
+
+    QListView *contentsList_ = nullptr;
+    QStringListModel *contentsModel_ = nullptr;
+    ListBrowsing *contentsBrowsing_ = nullptr;
+    IndexPane *indexPane_ = nullptr;
+    SearchPane *searchPane_ = nullptr;
+};
+
+} // namespace helpviewer
