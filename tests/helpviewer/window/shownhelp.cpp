@@ -1,6 +1,11 @@
 #include "shownhelp.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace helpwindowtest {
@@ -28,6 +33,32 @@ std::unique_ptr<helpviewer::HelpWindow> showHelp(const QString &path, const QByt
 {
     writeHelpFile(path, bytes);
     return showHelp(path, topic);
+}
+
+QString pageText(helpviewer::HelpWindow &window)
+{
+    return window.findChild<QTextBrowser *>(QStringLiteral("txtThema"))->toPlainText();
+}
+
+QStringList listTexts(const QAbstractItemView *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts.append(list->model()->index(row, 0).data().toString());
+    return texts;
+}
+
+void printToFile(QWidget *dialog, const QString &path)
+{
+    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+    QVERIFY(printers);
+    const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+    QVERIFY(toFile >= 0);
+    printers->setCurrentIndex(toFile);
+    auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(fileName);
+    fileName->setText(path);
+    qobject_cast<QDialog *>(dialog)->accept();
 }
 
 } // namespace helpwindowtest

@@ -7,7 +7,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
+
+class QAbstractItemView;
+class QWidget;
 
 namespace helpwindowtest {
 
@@ -20,5 +24,14 @@ std::unique_ptr<helpviewer::HelpWindow> showHelp(const QString &path, const QStr
 // Both of the above.
 std::unique_ptr<helpviewer::HelpWindow> showHelp(const QString &path, const QByteArray &bytes,
                                                  const QString &topic);
+
+// The text of the shown page.
+QString pageText(helpviewer::HelpWindow &window);
+
+// The texts of a list's rows, top to bottom.
+QStringList listTexts(const QAbstractItemView *list);
+
+// Chooses "print to file" in the print dialog, with the given file, and prints.
+void printToFile(QWidget *dialog, const QString &path);
 
 } // namespace helpwindowtest

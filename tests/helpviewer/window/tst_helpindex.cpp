@@ -16,6 +16,8 @@
 #include <QtTest>
 
 using helpviewer::HelpWindow;
+using helpwindowtest::listTexts;
+using helpwindowtest::pageText;
 
 namespace {
 
@@ -54,19 +56,6 @@ const QStringList allNames {"Fahrzeuge, Sammler",
                             "Objekte",
                             "Preis",
                             "Zug"};
-
-QString pageText(HelpWindow &window)
-{
-    return window.findChild<QTextBrowser *>(QStringLiteral("txtThema"))->toPlainText();
-}
-
-QStringList listTexts(QListView *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        texts.append(list->model()->index(row, 0).data().toString());
-    return texts;
-}
 
 // Clicks the line of a list page that reads label.
 void clickLine(QTextBrowser *text, const QString &label)

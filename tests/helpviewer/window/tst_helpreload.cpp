@@ -11,6 +11,7 @@
 #include <QtTest>
 
 using helpviewer::HelpWindow;
+using helpwindowtest::pageText;
 
 namespace {
 
@@ -30,11 +31,6 @@ QByteArray helpWith(const QStringList &topics, const QString &longEnd = QStringL
 }
 
 const QStringList firstTopics {"Zug", "Lang", "Affe"};
-
-QString pageText(HelpWindow &window)
-{
-    return window.findChild<QTextBrowser *>(QStringLiteral("txtThema"))->toPlainText();
-}
 
 QScrollBar *scrollBar(HelpWindow &window)
 {

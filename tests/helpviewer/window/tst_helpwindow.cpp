@@ -4,6 +4,7 @@
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/searchpane.h"
 #include "modaldriver.h"
+#include "shownhelp.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -28,6 +29,9 @@
 #include <QtTest>
 
 using helpviewer::HelpWindow;
+using helpwindowtest::listTexts;
+using helpwindowtest::pageText;
+using helpwindowtest::printToFile;
 
 namespace {
 
@@ -69,19 +73,6 @@ const QByteArray rtfHelp
             "\\'c4rger-Verweis}} und {\\field{\\*\\fldinst {HYPERLINK \\\\l \"Versteckt\" }}"
             "{\\fldrslt {Textmarken-Verweis}}}.\\par}",
             ""});
-
-QString pageText(HelpWindow &window)
-{
-    return window.findChild<QTextBrowser *>(QStringLiteral("txtThema"))->toPlainText();
-}
-
-QStringList listTexts(QListView *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        texts.append(list->model()->index(row, 0).data().toString());
-    return texts;
-}
 
 void clickRow(QAbstractItemView *view, const QModelIndex &index)
 {
@@ -852,20 +843,6 @@ QString pdfText(const QString &path)
     if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
         return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-// Chooses "print to file" in the print dialog, with the given file, and prints.
-void printToFile(QWidget *dialog, const QString &path)
-{
-    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-    QVERIFY(printers);
-    const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
-    QVERIFY(toFile >= 0);
-    printers->setCurrentIndex(toFile);
-    auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-    QVERIFY(fileName);
-    fileName->setText(path);
-    qobject_cast<QDialog *>(dialog)->accept();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 using helpviewer::HelpWindow;
+using helpwindowtest::listTexts;
 
 namespace {
 
@@ -46,14 +47,6 @@ constexpr int pastThePause = 700;
 QString currentName(const QAbstractItemView *list)
 {
     return list->currentIndex().data().toString();
-}
-
-QStringList listTexts(const QAbstractItemView *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        texts.append(list->model()->index(row, 0).data().toString());
-    return texts;
 }
 
 bool currentIsSelected(const QAbstractItemView *list)

@@ -23,6 +23,7 @@
 using helpviewer::contrastRatio;
 using helpviewer::HelpWindow;
 using helpviewer::readableContrast;
+using helpwindowtest::printToFile;
 
 namespace {
 
@@ -104,20 +105,6 @@ Run runOf(const QTextDocument &page, const QString &text)
         }
     }
     return {};
-}
-
-// Chooses "print to file" in the print dialog, with the given file, and prints.
-void printToFile(QWidget *dialog, const QString &path)
-{
-    auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-    QVERIFY(printers);
-    const int toFile = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
-    QVERIFY(toFile >= 0);
-    printers->setCurrentIndex(toFile);
-    auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-    QVERIFY(fileName);
-    fileName->setText(path);
-    qobject_cast<QDialog *>(dialog)->accept();
 }
 
 // The first page of a PDF file as a picture.
