@@ -1,5 +1,6 @@
 #include "ansilines.h"
 #include "helpviewer/window/loadedhelp.h"
+#include "shownhelp.h"
 
 #include <QtTest>
 
@@ -89,10 +90,7 @@ void TestLoadedHelp::findsTopics()
     QFETCH(QString, topic);
     QFETCH(QString, section);
     const QString path = folder_.filePath(QStringLiteral("namen.pgl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(namesHelp);
-    file.close();
+    helpwindowtest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading reading = LoadedHelp::read(path);
     QVERIFY(reading.help);
     const auto found = reading.help->findTopic(topic);
@@ -104,10 +102,7 @@ void TestLoadedHelp::findsTopics()
 void TestLoadedHelp::offersNearTopicsFromAllSections()
 {
     const QString path = folder_.filePath(QStringLiteral("namen.pgl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(namesHelp);
-    file.close();
+    helpwindowtest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading reading = LoadedHelp::read(path);
     QVERIFY(reading.help);
     // Sections missing from the contents too; a name written twice once.
@@ -154,16 +149,14 @@ void TestLoadedHelp::tellsWhyAFileCannotBeShown()
 void TestLoadedHelp::noticesAChangeOnDisk()
 {
     const QString path = folder_.filePath(QStringLiteral("wechsel.pgl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(namesHelp);
-    file.close();
+    helpwindowtest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading first = LoadedHelp::read(path);
     QVERIFY(first.help);
     QVERIFY(!first.help->changedOnDisk());
     const LoadedHelp::Reading again = LoadedHelp::read(path);
     QVERIFY(first.help->sameContent(*again.help));
 
+    QFile file(path);
     QVERIFY(file.open(QIODevice::Append));
     file.write("\r\n");
     file.close();
