@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace helpviewer {
 
 namespace {
@@ -13,33 +17,46 @@ bool hasHeaderShape(std::string_view line)
     return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
-// Brace depth after one more line of RTF; escaped braces and backslashes do not count. Every
-// line of every RTF body passes here, most of it picture data in hexadecimal: a block without
-// a backslash has its braces counted at once (the compiler makes vector code of it), the others
-// are read byte by byte.
+// Whether a run of bytes, a multiple of 16 long, holds none of the three that change the
+// depth: a backslash or a brace.
+constexpr std::size_t plainBlockSize = 16;
+constexpr std::size_t plainRunSize = 4 * plainBlockSize;
+bool isPlain(const char *bytes, std::size_t size)
+{
+#if defined(__SSE2__)
+    __m128i special = _mm_setzero_si128();
+    for (std::size_t k = 0; k < size; k += plainBlockSize) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + k));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('{')));
+        special = _mm_or_si128(special, _mm_cmpeq_epi8(block, _mm_set1_epi8('}')));
+    }
+    return _mm_movemask_epi8(special) == 0;
+#else
+    bool special = false;
+    for (std::size_t k = 0; k < size; ++k)
+        special |= bytes[k] == '\\' || bytes[k] == '{' || bytes[k] == '}';
+    return !special;
+#endif
+}
+
+// Brace depth after a run of RTF; escaped braces and backslashes do not count. Every byte of
+// every RTF body passes here, most of it picture data in hexadecimal without a single brace or
+// backslash: such blocks are passed over whole, the others read byte by byte.
 int depthAfter(std::string_view line, int depth)
 {
-    constexpr std::size_t block = 32;
     std::size_t i = 0;
     while (i < line.size()) {
-        if (line.size() - i >= block) {
-            const char *bytes = line.data() + i;
-            unsigned char escapes = 0;
-            unsigned char opened = 0;
-            unsigned char closed = 0;
-            for (std::size_t k = 0; k < block; ++k) {
-                escapes |= static_cast<unsigned char>(bytes[k] == '\\');
-                opened = static_cast<unsigned char>(opened + (bytes[k] == '{' ? 1 : 0));
-                closed = static_cast<unsigned char>(closed + (bytes[k] == '}' ? 1 : 0));
-            }
-            if (escapes == 0) {
-                depth += opened - closed;
-                i += block;
-                continue;
-            }
+        if (line.size() - i >= plainRunSize && isPlain(line.data() + i, plainRunSize)) {
+            i += plainRunSize;
+            continue;
+        }
+        if (line.size() - i >= plainBlockSize && isPlain(line.data() + i, plainBlockSize)) {
+            i += plainBlockSize;
+            continue;
         }
         // An escape may reach one byte past the block; the next block starts after it.
-        for (const std::size_t end = std::min(line.size(), i + block); i < end; ++i) {
+        for (const std::size_t end = std::min(line.size(), i + plainBlockSize); i < end; ++i) {
             switch (line[i]) {
             case '\\':
                 ++i;
@@ -97,18 +114,25 @@ private:
         std::size_t firstCandidate = noLine;
         int passedOver = 0;
         int depth = 0;
+        // The lines lie one after the other in the file: the bytes up to a header-like line are
+        // counted in one run, line ends and all, which never hold a brace or a backslash.
+        const char *counted = header + 1 < lines_.size() ? lines_[header + 1].data() : nullptr;
         std::size_t line = header + 1;
         for (; line < lines_.size(); ++line) {
-            if (isCandidate(line)) {
-                if (kind_ == HelpKind::Txt || depth <= 0)
-                    return line;
-                if (firstCandidate == noLine)
-                    firstCandidate = line;
-                if (++passedOver > headerLikeLinesInAGroup)
-                    return firstCandidate;
+            if (!isCandidate(line))
+                continue;
+            if (kind_ == HelpKind::Rtf) {
+                const char *start = lines_[line].data();
+                depth = depthAfter(
+                    std::string_view(counted, static_cast<std::size_t>(start - counted)), depth);
+                counted = start;
             }
-            if (kind_ == HelpKind::Rtf)
-                depth = depthAfter(lines_[line], depth);
+            if (kind_ == HelpKind::Txt || depth <= 0)
+                return line;
+            if (firstCandidate == noLine)
+                firstCandidate = line;
+            if (++passedOver > headerLikeLinesInAGroup)
+                return firstCandidate;
         }
         return firstCandidate != noLine ? firstCandidate : line;
     }
