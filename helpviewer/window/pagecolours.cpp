@@ -47,22 +47,38 @@ QColor readableOn(const QColor &colour, const QColor &background, double ratio)
 {
     if (contrastRatio(colour, background) >= ratio)
         return colour.toRgb();
-    // Towards whichever of black and white stands out more against the background.
+    // Towards whichever of black and white stands out more against the background, in steps of
+    // 1/255 of the lightness.
     const bool darken
         = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background);
     const QColor hsl = colour.toHsl();
     const float hue = hsl.hslHueF();
     const float saturation = hsl.hslSaturationF();
-    float lightness = hsl.lightnessF();
+    const float lightness = hsl.lightnessF();
     constexpr float step = 1.0f / 255;
-    QColor candidate = colour.toRgb();
-    while (contrastRatio(candidate, background) < ratio) {
-        lightness = darken ? lightness - step : lightness + step;
-        if (lightness <= 0 || lightness >= 1)
-            return darken ? QColor(Qt::black) : QColor(Qt::white);
-        candidate = QColor::fromHslF(hue, saturation, lightness).toRgb();
+    const auto candidate = [&](int steps) {
+        const float shift = static_cast<float>(steps) * step;
+        return QColor::fromHslF(hue, saturation, darken ? lightness - shift : lightness + shift)
+            .toRgb();
+    };
+    // The last step short of black or white.
+    const int lastStep
+        = static_cast<int>(std::ceil((darken ? lightness : 1 - lightness) / step)) - 1;
+    // On its way the colour may first near the background, losing contrast, before it gains
+    // contrast on the far side: from the first readable step on, every further step is readable
+    // too, so that step is found by halving.
+    const auto readable = [&](int steps) {
+        return contrastRatio(candidate(steps), background) >= ratio;
+    };
+    if (lastStep < 1 || !readable(lastStep))
+        return darken ? QColor(Qt::black) : QColor(Qt::white);
+    int unreadable = 0;
+    int readableStep = lastStep;
+    while (readableStep - unreadable > 1) {
+        const int middle = unreadable + (readableStep - unreadable) / 2;
+        (readable(middle) ? readableStep : unreadable) = middle;
     }
-    return candidate;
+    return candidate(readableStep);
 }
 
 QColor linkColour(const QPalette &palette)

@@ -293,9 +293,13 @@ void TopicView::showMarks()
         format.setForeground(colours.text);
         return format;
     };
+    QList<QTextEdit::ExtraSelection> marks;
+    if (searchMarks_.isEmpty() && findHits_.isEmpty()) {
+        setExtraSelections(marks);
+        return; // most pages: no colours to work out
+    }
     const QTextCharFormat hit = markFormat(markColours(palette()));
     const QTextCharFormat current = markFormat(currentHitColours(palette()));
-    QList<QTextEdit::ExtraSelection> marks;
     for (const QTextCursor &mark : searchMarks_)
         marks.append({mark, hit});
     for (int i = 0; i < findHits_.size(); ++i)

@@ -134,6 +134,8 @@ private slots:
     void contrastOfKnownColours_data();
     void contrastOfKnownColours();
     void readableColourKeepsItsHue();
+    void readableColourIsTheFirstReadableStep_data();
+    void readableColourIsTheFirstReadableStep();
     void paletteColoursAreReadable_data();
     void paletteColoursAreReadable();
     void pageIsReadable_data();
@@ -219,6 +221,59 @@ void TestPageColours::readableColourKeepsItsHue()
     const QColor darker = helpviewer::readableOn(QColor(255, 235, 90), Qt::white);
     QVERIFY(contrastRatio(darker, Qt::white) >= readableContrast);
     QVERIFY(qAbs(darker.hslHue() - QColor(255, 235, 90).hslHue()) <= 2);
+}
+
+// Walks the lightness one step after the other, the plain way of finding the readable colour.
+QColor firstReadableStepByStep(const QColor &colour, const QColor &background)
+{
+    if (contrastRatio(colour, background) >= readableContrast)
+        return colour.toRgb();
+    const bool darken
+        = contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background);
+    const QColor hsl = colour.toHsl();
+    for (int steps = 1;; ++steps) {
+        const float shift = static_cast<float>(steps) / 255;
+        const float lightness = darken ? hsl.lightnessF() - shift : hsl.lightnessF() + shift;
+        if (lightness <= 0 || lightness >= 1)
+            return darken ? QColor(Qt::black) : QColor(Qt::white);
+        const QColor candidate
+            = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), lightness).toRgb();
+        if (contrastRatio(candidate, background) >= readableContrast)
+            return candidate;
+    }
+}
+
+void TestPageColours::readableColourIsTheFirstReadableStep_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("white selection text on a middle blue")
+        << QColor(Qt::white) << QColor(48, 140, 198);
+    QTest::newRow("light link on white") << QColor(42, 130, 218) << QColor(Qt::white);
+    QTest::newRow("dark link on a dark page") << QColor(0, 0, 160) << QColor(42, 42, 42);
+    QTest::newRow("yellow on white") << QColor(255, 235, 90) << QColor(Qt::white);
+    QTest::newRow("grey on a middle grey, on neither side enough")
+        << QColor(128, 128, 128) << QColor(119, 119, 119);
+    QTest::newRow("dark text on a dark marker") << QColor(60, 40, 0) << QColor(90, 70, 0);
+    for (int hue = 0; hue < 360; hue += 45) {
+        for (const int lightness : {40, 128, 215}) {
+            for (const QColor &background :
+                 {QColor(Qt::white), QColor(30, 30, 30), QColor(110, 140, 170)}) {
+                QTest::addRow("hue %d lightness %d on %s", hue, lightness,
+                              qPrintable(background.name()))
+                    << QColor::fromHsl(hue, 200, lightness) << background;
+            }
+        }
+    }
+}
+
+// The colour is found by halving the way to black or white: it is the same as walking it.
+void TestPageColours::readableColourIsTheFirstReadableStep()
+{
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    QCOMPARE(helpviewer::readableOn(colour, background),
+             firstReadableStepByStep(colour, background));
 }
 
 void TestPageColours::paletteColoursAreReadable_data()
