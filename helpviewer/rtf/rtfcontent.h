@@ -22,6 +22,7 @@ struct RtfCharFormat
     int font = -1; // number in the font table; -1 the document's default font
     bool monospace = false; // the font is of the "modern" family (fixed pitch); set on output
     bool strikeOut = false;
+    bool hidden = false; // text formatted as hidden is not shown, as in the word processor
     int colour = 0; // index in the colour table; 0 the reader's own colour
     int background = 0; // the same for the background
     // Set on output from the colour table: 0xRRGGBB, or -1 for the reader's own colour.

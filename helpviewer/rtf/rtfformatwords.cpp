@@ -26,6 +26,8 @@ bool charFormatWord(RtfCharFormat &format, QByteArrayView word, std::optional<in
         format.font = parameter.value_or(-1);
     } else if (word == "strike") {
         format.strikeOut = on;
+    } else if (word == "v") {
+        format.hidden = on;
     } else if (word == "cf") {
         format.colour = parameter.value_or(0);
     } else if (word == "highlight" || word == "cb") {

@@ -352,7 +352,7 @@ void RtfParser::character(QChar c)
         indexEntry_.append(c);
     else if (state_.destination == Destination::FieldInstruction)
         fields_.appendToInstruction(state_.field, c);
-    else if (state_.destination == Destination::Text)
+    else if (state_.destination == Destination::Text && !state_.format.hidden)
         textCharacter(c);
 }
 

@@ -107,6 +107,10 @@ void TestRtfDocument::rendersText_data()
         << QByteArray("{\\rtf1\\b  a\\b0 b}") << " ab";
     QTest::newRow("field result shown, instruction not")
         << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt Link}}}") << "Link";
+    QTest::newRow("hidden text is not shown") << QByteArray(
+        "{\\rtf1 Sicht{\\v versteckt\\tab}bar \\v weg\\v0 und\\v  fort\\plain  da\\par\r\n"
+        "{\\field{\\*\\fldinst HYPERLINK \"#x\"}{\\fldrslt Ver{\\v steckt}weis}}}")
+                                              << "Sichtbar und da\nVerweis";
     QTest::newRow("stray closing brace and cut-off escape")
         << QByteArray("{\\rtf1 a}}b\\'4") << "ab";
     QTest::newRow("nesting deeper than any real text") << QByteArray("{\\rtf1 a")
