@@ -7,6 +7,7 @@
 #include "helpviewer/window/helpfilewatcher.h"
 #include "helpviewer/window/loadedhelp.h"
 #include "helpviewer/window/navigationtabs.h"
+#include "helpviewer/window/printmodule.h"
 #include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
 #include "helpviewer/window/topicview.h"
@@ -16,8 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -641,24 +640,32 @@ FindBar &HelpWindow::findBar()
     return *findBar_;
 }
 
+void HelpWindow::setPrintModule(const QString &path)
+{
+    printModule_ = std::make_unique<PrintModule>(path);
+}
+
 void HelpWindow::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Thema drucken"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (!printModule_)
+        setPrintModule(PrintModule::besideProgram());
+    QString outputFile;
+    const PrintOutcome outcome = printModule_->print(
+        this, windowTitle(), [this](QPagedPaintDevice *printer) { text_->printPage(printer); },
+        &outputFile);
+    if (outcome != PrintOutcome::Failed)
         return;
-    text_->printPage(&printer);
-    if (printer.printerState() == QPrinter::Error) {
-        QMessageBox::warning(
-            this, QStringLiteral("Drucken"),
-            printer.outputFileName().isEmpty()
-                ? QStringLiteral("Das Thema konnte nicht gedruckt werden.")
-                : QStringLiteral("Das Thema konnte nicht in die Datei %1 "
-                                 "gedruckt werden.")
-                      .arg(quoted(QDir::toNativeSeparators(printer.outputFileName()))));
-    }
+    QString message;
+    if (!printModule_->loadError().isEmpty())
+        message = QStringLiteral("Das Thema kann nicht gedruckt werden: Das Druckmodul %1 "
+                                 "fehlt oder ist unbrauchbar.")
+                      .arg(quoted(QDir::toNativeSeparators(printModule_->path())));
+    else if (outputFile.isEmpty())
+        message = QStringLiteral("Das Thema konnte nicht gedruckt werden.");
+    else
+        message = QStringLiteral("Das Thema konnte nicht in die Datei %1 gedruckt werden.")
+                      .arg(quoted(QDir::toNativeSeparators(outputFile)));
+    QMessageBox::warning(this, QStringLiteral("Drucken"), message);
 }
 
 void HelpWindow::startSearchPreparation()

@@ -18,6 +18,7 @@ class HelpFileWatcher;
 class LoadedHelp;
 struct HelpProblem;
 class NavigationTabs;
+class PrintModule;
 class SidePaneSplitter;
 class TopicView;
 
@@ -47,6 +48,9 @@ public:
 
     // The zoom factor of the text, 1.0 when unzoomed.
     qreal zoomFactor() const;
+
+    // Where the printing module lies: beside the program unless told otherwise.
+    void setPrintModule(const QString &path);
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -91,6 +95,7 @@ private:
     QString helpFilePath_;
     HelpFileWatcher *watcher_ = nullptr;
     History history_;
+    std::unique_ptr<PrintModule> printModule_;
     // While the help file cannot be shown: the page to come back to once it can.
     std::optional<Page> awaitedPage_;
     bool searchPreparationDue_ = false;

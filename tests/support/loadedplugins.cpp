@@ -2,16 +2,21 @@
 
 #include <QFile>
 
-QStringList loadedImagePlugins()
+QStringList loadedFiles(const QByteArray &pathPart)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return {QStringLiteral("/proc/self/maps unreadable")};
-    QStringList plugins;
+    QStringList files;
     for (const QByteArray &line : maps.readAll().split('\n')) {
-        if (line.contains("/imageformats/"))
-            plugins += QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
+        if (line.contains(pathPart))
+            files += QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1));
     }
-    plugins.removeDuplicates();
-    return plugins;
+    files.removeDuplicates();
+    return files;
+}
+
+QStringList loadedImagePlugins()
+{
+    return loadedFiles("/imageformats/");
 }

@@ -3,6 +3,7 @@
 #include "common/qt/links.h"
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/searchpane.h"
+#include "loadedplugins.h"
 #include "modaldriver.h"
 #include "shownhelp.h"
 
@@ -111,6 +112,7 @@ private slots:
     void findsFromWhereTheReaderIs();
     void printsTheTopicToAPdfFile();
     void tellsWhenPrintingFails();
+    void tellsWhenThePrintingModuleIsMissing();
     void everyCommandShowsASymbolOfItsOwn();
     void sidePaneNeverCollapses();
     void sidePaneYieldsInANarrowWindow();
@@ -850,12 +852,15 @@ QString pdfText(const QString &path)
 void TestHelpWindow::printsTheTopicToAPdfFile()
 {
     HelpWindow &window = *openShown(QStringLiteral("Öl"));
+    // The shown window has not loaded printing: the module beside the program brings it.
+    QCOMPARE(loadedFiles("libQt6PrintSupport"), QStringList());
     const QString pdf = folder_->filePath(QStringLiteral("Öl gedruckt.pdf"));
     ModalDriver driver;
     driver.whenModalShown([&](QWidget *dialog) { printToFile(dialog, pdf); }, "QPrintDialog");
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
     QTest::keyClick(text, Qt::Key_P, Qt::ControlModifier);
     QVERIFY(driver.handled());
+    QCOMPARE(loadedFiles("libQt6PrintSupport").size(), 1);
     QVERIFY(!driver.failed());
     QVERIFY(QFileInfo(pdf).size() > 0);
     // The text as printed, ligatures spelt out, with the page's number below it.
@@ -883,6 +888,27 @@ void TestHelpWindow::tellsWhenPrintingFails()
              QStringLiteral("Das Thema konnte nicht in die Datei „%1“ gedruckt werden.")
                  .arg(QDir::toNativeSeparators(pdf)));
     QVERIFY(!QFileInfo::exists(pdf));
+}
+
+void TestHelpWindow::tellsWhenThePrintingModuleIsMissing()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Zug"));
+    const QString module = folder_->filePath(QStringLiteral("fehlt/pagelorn-print.so"));
+    window.setPrintModule(module);
+    ModalDriver message;
+    QString told;
+    message.whenModalShown(
+        [&](QWidget *box) {
+            told = qobject_cast<QMessageBox *>(box)->text();
+            box->close();
+        },
+        "QMessageBox", 10000);
+    window.findChild<QAction *>(QStringLiteral("cmdDrucken"))->trigger();
+    QTRY_VERIFY(message.handled());
+    QCOMPARE(told,
+             QStringLiteral("Das Thema kann nicht gedruckt werden: Das Druckmodul „%1“ "
+                            "fehlt oder ist unbrauchbar.")
+                 .arg(QDir::toNativeSeparators(module)));
 }
 
 namespace {

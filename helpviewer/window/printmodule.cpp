@@ -1,0 +1,43 @@
+#include "printmodule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace helpviewer {
+
+QString PrintModule::besideProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral(PAGELORN_PRINT_MODULE_FILE));
+}
+
+PrintModule::PrintModule(const QString &path)
+    : library_(path)
+{ }
+
+PrintTopic PrintModule::entry()
+{
+    if (!entry_) {
+        entry_ = reinterpret_cast<PrintTopic>(library_.resolve(printTopicSymbol));
+        loadError_ = entry_ ? QString() : library_.errorString();
+    }
+    return entry_;
+}
+
+PrintOutcome PrintModule::print(QWidget *parent, const QString &documentName,
+                                const std::function<void(QPagedPaintDevice *)> &writePages,
+                                QString *outputFile)
+{
+    outputFile->clear();
+    const PrintTopic printTopic = entry();
+    if (!printTopic)
+        return PrintOutcome::Failed;
+    const PageWriter write = [](QPagedPaintDevice *printer, void *context) {
+        (*static_cast<const std::function<void(QPagedPaintDevice *)> *>(context))(printer);
+    };
+    return printTopic(parent, documentName, write,
+                      const_cast<std::function<void(QPagedPaintDevice *)> *>(&writePages),
+                      outputFile);
+}
+
+} // namespace helpviewer
