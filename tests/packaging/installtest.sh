@@ -160,7 +160,11 @@ kill "$viewer"
 wait "$viewer" 2>/dev/null || true
 echo "pagelorn: the installed viewer shows the installed help file"
 
-cp "$standin" "$programDir/pagelorn"
+# Put in place by renaming, not written over: a child the killed viewer forked to start a
+# session bus may still map the old file for a moment, and writing to it would fail with
+# "Text file busy".
+cp "$standin" "$programDir/pagelorn.new"
+mv -f "$programDir/pagelorn.new" "$programDir/pagelorn"
 log="$programDir/pagelorn-calls.log"
 
 # Starts a program through its launcher, presses F1 in its window and waits for the viewer's
