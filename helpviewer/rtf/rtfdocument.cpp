@@ -54,6 +54,7 @@ public:
     void table(const RtfTable &) override { }
     void indexEntry(const QStringList &levels) override { indexEntries_.push_back(levels); }
     bool wantsPictureData() const override { return false; }
+    bool wantsText() const override { return false; }
 
     std::vector<QStringList> indexEntries_;
 };

@@ -21,6 +21,7 @@ constexpr std::size_t maximumNesting = 500;
 RtfParser::RtfParser(QByteArrayView rtf, RtfSink &sink)
     : rtf_(rtf)
     , sink_(sink)
+    , wantsText_(sink.wantsText())
     , tables_(sink)
 { }
 
@@ -352,7 +353,7 @@ void RtfParser::character(QChar c)
         indexEntry_.append(c);
     else if (state_.destination == Destination::FieldInstruction)
         fields_.appendToInstruction(state_.field, c);
-    else if (state_.destination == Destination::Text && !state_.format.hidden)
+    else if (state_.destination == Destination::Text && !state_.format.hidden && wantsText_)
         textCharacter(c);
 }
 

@@ -60,6 +60,7 @@ private:
     QByteArrayView rtf_;
     qsizetype position_ = 0;
     RtfSink &sink_;
+    bool wantsText_; // the index reads only the entries
     GroupState state_;
     std::vector<GroupState> outerStates_;
     std::size_t groupsBeyondNesting_ = 0;

@@ -8,6 +8,10 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace helpviewer {
 
 namespace {
@@ -15,6 +19,48 @@ namespace {
 // Bitmaps' sizes in pixels and scales in per cent beyond any real picture.
 constexpr int maximumPictureDimension = 1 << 20;
 constexpr int maximumPictureScale = 10000;
+
+bool isPictureDataChar(char c)
+{
+    static constexpr auto pictureDataChars = [] {
+        std::array<bool, 256> chars {};
+        for (const char digit : std::string_view("0123456789abcdefABCDEF \r\n\t"))
+            chars[static_cast<unsigned char>(digit)] = true;
+        return chars;
+    }();
+    return pictureDataChars[static_cast<unsigned char>(c)];
+}
+
+#if defined(__SSE2__)
+// Whether 16 bytes are all hexadecimal digits or blanks.
+bool isPictureDataBlock(const char *bytes)
+{
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+    const auto below = [](__m128i offset, char limit) { // unsigned offset <= limit
+        return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(limit)), offset);
+    };
+    const __m128i digit = below(_mm_sub_epi8(block, _mm_set1_epi8('0')), 9);
+    const __m128i letter
+        = below(_mm_sub_epi8(_mm_or_si128(block, _mm_set1_epi8(0x20)), _mm_set1_epi8('a')), 5);
+    const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')),
+                                                    _mm_cmpeq_epi8(block, _mm_set1_epi8('\t'))),
+                                       _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')),
+                                                    _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(digit, letter), blank)) == 0xFFFF;
+}
+#endif
+
+// Where a picture's digits end: they are most of a help file's bytes, looked at 16 at a time.
+qsizetype endOfPictureData(QByteArrayView rtf, qsizetype position)
+{
+#if defined(__SSE2__)
+    while (rtf.size() - position >= 16 && isPictureDataBlock(rtf.data() + position))
+        position += 16;
+#endif
+    while (position < rtf.size() && isPictureDataChar(rtf[position]))
+        ++position;
+    return position;
+}
 
 } // namespace
 
@@ -27,18 +73,8 @@ void RtfPictureReader::start()
 // The hexadecimal digits of a picture, read in one go: they are most of a help file's bytes.
 qsizetype RtfPictureReader::readHexData(QByteArrayView rtf, qsizetype position, bool wanted)
 {
-    if (!wanted) {
-        // The search and the index pass over pictures: a quick walk to where the digits end.
-        static constexpr auto pictureDataChars = [] {
-            std::array<bool, 256> chars {};
-            for (const char c : std::string_view("0123456789abcdefABCDEF \r\n\t"))
-                chars[static_cast<unsigned char>(c)] = true;
-            return chars;
-        }();
-        while (position < rtf.size() && pictureDataChars[static_cast<unsigned char>(rtf[position])])
-            ++position;
-        return position;
-    }
+    if (!wanted) // the search and the index pass over pictures
+        return endOfPictureData(rtf, position);
     while (position < rtf.size()) {
         const char c = rtf[position];
         const int value = hexValue(c);

@@ -25,6 +25,8 @@ public:
     virtual void indexEntry(const QStringList &) { }
     // Whether pictures' data is wanted; the search only needs the text and saves the copying.
     virtual bool wantsPictureData() const { return true; }
+    // Whether the text is wanted at all; the index only needs the entries.
+    virtual bool wantsText() const { return true; }
 };
 
 // Hands a cell's items to the sink, the cell's last paragraph as the sink's documentEnd.

@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     helpviewer::renderRtf(rtf, document, scale);
     const helpviewer::RtfTopicText topic = helpviewer::rtfTopicText(rtf);
     FUZZ_CHECK(visibleText(document.toPlainText()) == visibleText(topic.text));
+    // The index reads the entries alone, without the text: it finds the same ones.
+    FUZZ_CHECK(helpviewer::rtfIndexEntries(rtf) == topic.indexEntries);
     // Index entries are no text: each has a main entry, and no level is empty or untidy.
     for (const QStringList &levels : topic.indexEntries) {
         FUZZ_CHECK(!levels.isEmpty());

@@ -136,6 +136,7 @@ private slots:
     void prefersTheShapePicture();
     void scalesPicturesWithZoom();
     void checksPictureSizeBeforeDecoding();
+    void searchPassesOverPictureDigitsWhereverTheyEnd();
     void buildsTables();
     void bordersAndShadesCells();
     void mergesCells();
@@ -200,6 +201,26 @@ void TestRtfContent::showsPictures()
     QVERIFY(qBlue(image.pixel(30, 10)) > 200 && qRed(image.pixel(30, 10)) < 60);
     QCOMPARE(document.toPlainText(), QStringLiteral("a\uFFFCb"));
     QCOMPARE(rtfPlainText(rtf), QStringLiteral("ab")); // a picture adds no text
+}
+
+// The search passes over a picture's digits many at a time: whatever the length of the run, and
+// whatever ends it, the text after the picture is the same as the one shown.
+void TestRtfContent::searchPassesOverPictureDigitsWhereverTheyEnd()
+{
+    const QByteArray digits = "0123456789abcdefABCDEF \r\n\t0f";
+    for (int length = 0; length <= 40; ++length) {
+        QByteArray run;
+        for (int i = 0; i < length; ++i)
+            run += digits[i % digits.size()];
+        for (const QByteArray &end : {QByteArray("}"), QByteArray("\\bin0 }"), QByteArray("g}"),
+                                      QByteArray("{\\*\\x y}}")}) {
+            const QByteArray rtf = "{\\rtf1 a{\\pict\\wmetafile8 " + run + end + "b{\\v c}d}";
+            QTextDocument document;
+            renderRtf(rtf, document);
+            QCOMPARE(document.toPlainText().remove(QChar(0xFFFC)), QStringLiteral("abd"));
+            QCOMPARE(rtfPlainText(rtf), QStringLiteral("abd"));
+        }
+    }
 }
 
 void TestRtfContent::boxesWhatCannotBeShown_data()

@@ -146,6 +146,7 @@ void TestRtfIndexEntries::findsEntries()
     QFETCH(QStringList, entries);
     const auto topic = rtfTopicText(rtf);
     QCOMPARE(entryNames(topic.indexEntries), entries);
+    QCOMPARE(helpviewer::rtfIndexEntries(rtf), topic.indexEntries); // the index's own reading
     QCOMPARE(topic.text, text);
     QCOMPARE(withoutBlanks(shownText(rtf)), withoutBlanks(text));
 }
