@@ -5,6 +5,7 @@
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/helpfilewatcher.h"
+#include "helpviewer/window/helppages.h"
 #include "helpviewer/window/loadedhelp.h"
 #include "helpviewer/window/navigationtabs.h"
 #include "helpviewer/window/printmodule.h"
@@ -31,57 +32,6 @@ bool opensForReading(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
-}
-
-const QString contentsTopic = QStringLiteral("Inhalt");
-const QString indexTopic = QStringLiteral("Index");
-
-Page contentsPage()
-{
-    Page page;
-    page.kind = Page::Kind::Contents;
-    return page;
-}
-
-QString quoted(const QString &text)
-{
-    return u'\u201E' + text + u'\u201C';
-}
-
-// What a screen reader tells of the shown page beside the pane's name.
-QString pageTitle(const Page &page, const QString &topic)
-{
-    switch (page.kind) {
-    case Page::Kind::Contents:
-        return contentsTopic;
-    case Page::Kind::Index:
-        return indexTopic;
-    case Page::Kind::Section:
-        return topic;
-    case Page::Kind::IndexEntry:
-        return QStringLiteral("Themen zu %1").arg(quoted(page.heading));
-    case Page::Kind::Message:
-        return page.heading;
-    }
-    return {};
-}
-
-// The topics an item of the index leads to: the contents' own topic first, then those that mark
-// the name, each once. None for a contents entry alone, which leads as the contents do.
-std::vector<std::size_t> topicsOfIndexItem(const IndexPane::Item &item, const LoadedHelp &help)
-{
-    std::vector<std::size_t> sections;
-    if (item.sections.empty())
-        return sections;
-    if (item.contentsRow >= 0) {
-        if (const auto own = help.sectionOfEntry(item.contentsRow))
-            sections.push_back(*own);
-    }
-    for (const std::size_t section : item.sections) {
-        if (std::find(sections.begin(), sections.end(), section) == sections.end())
-            sections.push_back(section);
-    }
-    return sections;
 }
 
 } // namespace
@@ -132,8 +82,8 @@ void HelpWindow::connectCommands()
     connect(c.back, &QAction::triggered, this, &HelpWindow::goBack);
     connect(c.forward, &QAction::triggered, this, &HelpWindow::goForward);
     connect(c.backKey, &QAction::triggered, this, &HelpWindow::goBack);
-    connect(c.contents, &QAction::triggered, this, [this] { showTopic(contentsTopic); });
-    connect(c.index, &QAction::triggered, this, [this] { showTopic(indexTopic); });
+    connect(c.contents, &QAction::triggered, this, [this] { showTopic(contentsTopic.toString()); });
+    connect(c.index, &QAction::triggered, this, [this] { showTopic(indexTopic.toString()); });
     connect(c.contentsTab, &QAction::triggered, this, [this] { navigation_->goToTab(0); });
     connect(c.indexTab, &QAction::triggered, this, [this] { navigation_->goToTab(1); });
     connect(c.searchTab, &QAction::triggered, this, [this] { navigation_->goToTab(2); });
@@ -278,69 +228,20 @@ void HelpWindow::showRebuiltHelp(std::unique_ptr<LoadedHelp> help)
         history_.clear();
     installHelp(std::move(help));
     if (history_.isEmpty()) {
-        Page page = place ? samePlaceInHelp(*place) : contentsPage();
+        Page page = place ? samePlaceInHelp(*help_, *place) : contentsPage();
         if (place && place->kind == Page::Kind::Section && page.kind != Page::Kind::Section)
             page = contentsPage();
         navigate(page);
         text_->verticalScrollBar()->setValue(page.scrollPosition);
         return;
     }
-    history_.changePages([this](Page &page) { page = samePlaceInHelp(page); });
+    history_.changePages([this](Page &page) { page = samePlaceInHelp(*help_, page); });
     if (place && place->kind == Page::Kind::Section
         && history_.current().kind != Page::Kind::Section) {
         navigate(contentsPage());
         return;
     }
     returnTo(history_.current());
-}
-
-// The page in the help now read: a section by its name, a missing topic found once it exists.
-Page HelpWindow::samePlaceInHelp(const Page &page) const
-{
-    const bool aboutATopic = page.kind == Page::Kind::Section
-        || (page.kind == Page::Kind::Message && !page.topic.isEmpty());
-    if (!aboutATopic) {
-        Page same = page;
-        same.contentsRow = -1; // the rows may have moved
-        if (same.kind == Page::Kind::IndexEntry) {
-            // Its topics may be others now, or elsewhere: the index shows the entry anew.
-            same.kind = Page::Kind::Index;
-            same.sections.clear();
-            same.heading.clear();
-            same.scrollPosition = 0;
-        }
-        return same;
-    }
-    const auto section = help_->findTopic(page.topic);
-    Page found = section ? sectionPage(*section) : notFoundPage(page.topic);
-    found.highlighted = page.highlighted;
-    found.indexName = page.indexName;
-    if (page.kind == found.kind)
-        found.scrollPosition = page.scrollPosition;
-    return found;
-}
-
-Page HelpWindow::sectionPage(std::size_t section) const
-{
-    Page page;
-    page.kind = Page::Kind::Section;
-    page.section = section;
-    page.topic = help_->sectionName(section);
-    return page;
-}
-
-Page HelpWindow::notFoundPage(const QString &topic) const
-{
-    Page page;
-    page.kind = Page::Kind::Message;
-    page.topic = topic;
-    page.heading = QStringLiteral("Thema nicht gefunden");
-    page.message = QStringLiteral("Das Thema %1 gibt es in dieser Hilfe nicht. Wählen Sie links "
-                                  "ein Thema aus dem Inhalt oder dem Index, oder suchen Sie nach "
-                                  "einem Stichwort.")
-                       .arg(quoted(topic));
-    page.nearTopics = help_->nearTopics(topic);
-    return page;
 }
 
 qreal HelpWindow::zoomFactor() const
@@ -374,10 +275,10 @@ void HelpWindow::showTopic(const QString &topic)
         if (!section) {
             // The index shows the names near the one asked for.
             navigation_->setIndexFilter(topic.trimmed());
-            navigate(notFoundPage(topic));
+            navigate(notFoundPage(*help_, topic));
             return;
         }
-        page = sectionPage(*section);
+        page = sectionPage(*help_, *section);
     }
     navigate(page);
 }
@@ -388,7 +289,7 @@ void HelpWindow::showContentsEntry(int contentsRow)
         return;
     Page page;
     if (const auto section = help_->sectionOfEntry(contentsRow)) {
-        page = sectionPage(*section);
+        page = sectionPage(*help_, *section);
     } else {
         page.kind = Page::Kind::Message;
         page.heading = QStringLiteral("Thema nicht gefunden");
@@ -430,7 +331,7 @@ void HelpWindow::showIndexItem(int item)
     }
     Page page;
     if (sections.size() == 1) {
-        page = sectionPage(sections.front());
+        page = sectionPage(*help_, sections.front());
     } else {
         page.kind = Page::Kind::IndexEntry;
         page.heading = chosen.name;
@@ -482,7 +383,7 @@ void HelpWindow::showSection(std::size_t section, const QStringList &highlighted
 {
     if (!help_ || section >= help_->file().sections.size())
         return;
-    Page page = sectionPage(section);
+    Page page = sectionPage(*help_, section);
     page.highlighted = highlighted;
     navigate(page);
 }

@@ -65,9 +65,6 @@ private:
     void showProblem(const HelpProblem &problem);
     void followFileOnDisk();
     void showRebuiltHelp(std::unique_ptr<LoadedHelp> help);
-    Page samePlaceInHelp(const Page &page) const;
-    Page notFoundPage(const QString &topic) const;
-    Page sectionPage(std::size_t section) const;
     QString helpName() const;
     void showMessage(const QString &heading, const QString &message);
     void showContentsEntry(int contentsRow);

@@ -1,0 +1,102 @@
+#include "helppages.h"
+
+#include "helpviewer/window/loadedhelp.h"
+
+#include <algorithm>
+
+namespace helpviewer {
+
+Page contentsPage()
+{
+    Page page;
+    page.kind = Page::Kind::Contents;
+    return page;
+}
+
+QString quoted(const QString &text)
+{
+    return u'\u201E' + text + u'\u201C';
+}
+
+QString pageTitle(const Page &page, const QString &topic)
+{
+    switch (page.kind) {
+    case Page::Kind::Contents:
+        return contentsTopic.toString();
+    case Page::Kind::Index:
+        return indexTopic.toString();
+    case Page::Kind::Section:
+        return topic;
+    case Page::Kind::IndexEntry:
+        return QStringLiteral("Themen zu %1").arg(quoted(page.heading));
+    case Page::Kind::Message:
+        return page.heading;
+    }
+    return {};
+}
+
+std::vector<std::size_t> topicsOfIndexItem(const IndexPane::Item &item, const LoadedHelp &help)
+{
+    std::vector<std::size_t> sections;
+    if (item.sections.empty())
+        return sections;
+    if (item.contentsRow >= 0) {
+        if (const auto own = help.sectionOfEntry(item.contentsRow))
+            sections.push_back(*own);
+    }
+    for (const std::size_t section : item.sections) {
+        if (std::find(sections.begin(), sections.end(), section) == sections.end())
+            sections.push_back(section);
+    }
+    return sections;
+}
+
+Page samePlaceInHelp(const LoadedHelp &help, const Page &page)
+{
+    const bool aboutATopic = page.kind == Page::Kind::Section
+        || (page.kind == Page::Kind::Message && !page.topic.isEmpty());
+    if (!aboutATopic) {
+        Page same = page;
+        same.contentsRow = -1; // the rows may have moved
+        if (same.kind == Page::Kind::IndexEntry) {
+            // Its topics may be others now, or elsewhere: the index shows the entry anew.
+            same.kind = Page::Kind::Index;
+            same.sections.clear();
+            same.heading.clear();
+            same.scrollPosition = 0;
+        }
+        return same;
+    }
+    const auto section = help.findTopic(page.topic);
+    Page found = section ? sectionPage(help, *section) : notFoundPage(help, page.topic);
+    found.highlighted = page.highlighted;
+    found.indexName = page.indexName;
+    if (page.kind == found.kind)
+        found.scrollPosition = page.scrollPosition;
+    return found;
+}
+
+Page sectionPage(const LoadedHelp &help, std::size_t section)
+{
+    Page page;
+    page.kind = Page::Kind::Section;
+    page.section = section;
+    page.topic = help.sectionName(section);
+    return page;
+}
+
+Page notFoundPage(const LoadedHelp &help, const QString &topic)
+{
+    Page page;
+    page.kind = Page::Kind::Message;
+    page.topic = topic;
+    page.heading = QStringLiteral("Thema nicht gefunden");
+    page.message = QStringLiteral("Das Thema %1 gibt es in dieser Hilfe nicht. Wählen Sie links "
+                                  "ein Thema aus dem Inhalt oder dem Index, oder suchen Sie nach "
+                                  "einem Stichwort.")
+                       .arg(quoted(topic));
+    page.nearTopics = help.nearTopics(topic);
+    return page;
+}
+
+} // namespace helpviewer

@@ -1,0 +1,137 @@
+#include "ansilines.h"
+#include "helpviewer/window/helppages.h"
+#include "helpviewer/window/loadedhelp.h"
+#include "shownhelp.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using helpviewer::LoadedHelp;
+using helpviewer::Page;
+using Kind = helpviewer::Page::Kind;
+
+namespace {
+
+// A help as written before and after its author rebuilt it: "Kosten" moved behind a new topic,
+// "Tarnbar" renamed, "Panzer" new.
+const QByteArray before
+    = crlf({"PAGELORN", "TXT", "Werte", "Kosten", "Tarnbar", "", "[Kosten]",
+            "Was ein Objekt kostet.", "", "[Tarnbar]", "Ob ein Objekt sich tarnt.", ""});
+const QByteArray after = crlf({"PAGELORN", "TXT", "Werte", "Panzer", "Kosten", "", "[Panzer]",
+                               "Ein Fahrzeug.", "", "[Kosten]", "Was ein Objekt kostet.", "",
+                               "[Tarnbarkeit]", "Ob ein Objekt sich tarnt.", ""});
+
+Page withMarks(Page page)
+{
+    page.highlighted = {QStringLiteral("kostet")};
+    page.indexName = QStringLiteral("Preis");
+    page.contentsRow = 0;
+    page.scrollPosition = 40;
+    return page;
+}
+
+} // namespace
+
+class TestHelpPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void movedTopicIsFoundByItsName();
+    void renamedTopicIsToldAsNotFound();
+    void missingTopicIsFoundOnceItExists();
+    void indexEntryPageBecomesTheIndex();
+    void contentsLoseTheRowTheyWereChosenBy();
+    void indexItemLeadsToItsTopicsOnce();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<LoadedHelp> before_;
+    std::unique_ptr<LoadedHelp> after_;
+};
+
+void TestHelpPages::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    const auto load = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = folder_->filePath(name);
+        helpwindowtest::writeHelpFile(path, bytes);
+        return LoadedHelp::read(path).help;
+    };
+    before_ = load(QStringLiteral("vorher.pgl"), before);
+    after_ = load(QStringLiteral("nachher.pgl"), after);
+    QVERIFY(before_ && after_);
+}
+
+// A topic that moved: found by its name, the reader's place and the search's marks kept.
+void TestHelpPages::movedTopicIsFoundByItsName()
+{
+    const Page page = samePlaceInHelp(*after_, withMarks(sectionPage(*before_, 0)));
+    QCOMPARE(page.kind, Kind::Section);
+    QCOMPARE(page.section, std::size_t(1));
+    QCOMPARE(page.topic, QStringLiteral("Kosten"));
+    QCOMPARE(page.scrollPosition, 40);
+    QCOMPARE(page.highlighted, QStringList {QStringLiteral("kostet")});
+    QCOMPARE(page.indexName, QStringLiteral("Preis"));
+    QCOMPARE(page.contentsRow, -1);
+}
+
+// A topic renamed: told as not found, with the new name offered and the search's marks kept.
+void TestHelpPages::renamedTopicIsToldAsNotFound()
+{
+    const Page page = samePlaceInHelp(*after_, withMarks(sectionPage(*before_, 1)));
+    QCOMPARE(page.kind, Kind::Message);
+    QCOMPARE(page.topic, QStringLiteral("Tarnbar"));
+    QCOMPARE(page.heading, QStringLiteral("Thema nicht gefunden"));
+    QCOMPARE(page.nearTopics, QStringList {QStringLiteral("Tarnbarkeit")});
+    QCOMPARE(page.highlighted, QStringList {QStringLiteral("kostet")});
+    QCOMPARE(page.scrollPosition, 0); // another kind of page: from its top
+}
+
+// A topic not found before that exists now.
+void TestHelpPages::missingTopicIsFoundOnceItExists()
+{
+    const Page page = samePlaceInHelp(*after_, notFoundPage(*before_, QStringLiteral("panzer")));
+    QCOMPARE(page.kind, Kind::Section);
+    QCOMPARE(page.topic, QStringLiteral("Panzer"));
+}
+
+// The topics of an index entry may be others now: the index is shown anew.
+void TestHelpPages::indexEntryPageBecomesTheIndex()
+{
+    Page entry;
+    entry.kind = Kind::IndexEntry;
+    entry.heading = QStringLiteral("Preis");
+    entry.sections = {0, 1};
+    entry.scrollPosition = 40;
+    const Page page = samePlaceInHelp(*after_, entry);
+    QCOMPARE(page.kind, Kind::Index);
+    QVERIFY(page.sections.empty());
+    QVERIFY(page.heading.isEmpty());
+    QCOMPARE(page.scrollPosition, 0);
+}
+
+// The contents stay, without the row that may have moved.
+void TestHelpPages::contentsLoseTheRowTheyWereChosenBy()
+{
+    const Page page = samePlaceInHelp(*after_, withMarks(helpviewer::contentsPage()));
+    QCOMPARE(page.kind, Kind::Contents);
+    QCOMPARE(page.contentsRow, -1);
+    QCOMPARE(page.scrollPosition, 40);
+}
+
+void TestHelpPages::indexItemLeadsToItsTopicsOnce()
+{
+    helpviewer::IndexPane::Item item;
+    item.name = QStringLiteral("Kosten");
+    item.contentsRow = 1; // "Kosten", section 1 of the rebuilt help
+    item.sections = {0, 1, 0};
+    QCOMPARE(topicsOfIndexItem(item, *after_), (std::vector<std::size_t> {1, 0}));
+    item.sections.clear(); // a contents entry alone leads as the contents do
+    QVERIFY(topicsOfIndexItem(item, *after_).empty());
+}
+
+QTEST_MAIN(TestHelpPages)
+#include "tst_helppages.moc"
