@@ -847,6 +847,23 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// Prints the shown topic and gives the text of the message box that tells of the failure.
+QString messageOnPrinting(HelpWindow &window)
+{
+    ModalDriver message;
+    QString told;
+    message.whenModalShown(
+        [&](QWidget *box) {
+            told = qobject_cast<QMessageBox *>(box)->text();
+            box->close();
+        },
+        "QMessageBox", 10000);
+    window.findChild<QAction *>(QStringLiteral("cmdDrucken"))->trigger();
+    if (!QTest::qWaitFor([&] { return message.handled(); }, 10000))
+        return QStringLiteral("(no message shown)");
+    return told;
+}
+
 } // namespace
 
 void TestHelpWindow::printsTheTopicToAPdfFile()
@@ -874,17 +891,7 @@ void TestHelpWindow::tellsWhenPrintingFails()
     const QString pdf = folder_->filePath(QStringLiteral("fehlt/Zug.pdf"));
     ModalDriver dialog;
     dialog.whenModalShown([&](QWidget *shown) { printToFile(shown, pdf); }, "QPrintDialog");
-    ModalDriver message;
-    QString told;
-    message.whenModalShown(
-        [&](QWidget *box) {
-            told = qobject_cast<QMessageBox *>(box)->text();
-            box->close();
-        },
-        "QMessageBox", 10000);
-    window.findChild<QAction *>(QStringLiteral("cmdDrucken"))->trigger();
-    QTRY_VERIFY(message.handled());
-    QCOMPARE(told,
+    QCOMPARE(messageOnPrinting(window),
              QStringLiteral("Das Thema konnte nicht in die Datei „%1“ gedruckt werden.")
                  .arg(QDir::toNativeSeparators(pdf)));
     QVERIFY(!QFileInfo::exists(pdf));
@@ -895,17 +902,7 @@ void TestHelpWindow::tellsWhenThePrintingModuleIsMissing()
     HelpWindow &window = *openShown(QStringLiteral("Zug"));
     const QString module = folder_->filePath(QStringLiteral("fehlt/pagelorn-print.so"));
     window.setPrintModule(module);
-    ModalDriver message;
-    QString told;
-    message.whenModalShown(
-        [&](QWidget *box) {
-            told = qobject_cast<QMessageBox *>(box)->text();
-            box->close();
-        },
-        "QMessageBox", 10000);
-    window.findChild<QAction *>(QStringLiteral("cmdDrucken"))->trigger();
-    QTRY_VERIFY(message.handled());
-    QCOMPARE(told,
+    QCOMPARE(messageOnPrinting(window),
              QStringLiteral("Das Thema kann nicht gedruckt werden: Das Druckmodul „%1“ "
                             "fehlt oder ist unbrauchbar.")
                  .arg(QDir::toNativeSeparators(module)));
