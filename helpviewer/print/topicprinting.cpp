@@ -7,7 +7,7 @@
 
 extern "C" Q_DECL_EXPORT helpviewer::PrintOutcome
 pagelornPrintTopic(QWidget *parent, const QString &documentName, helpviewer::PageWriter write,
-                   void *context, QString *outputFile)
+                   const void *context, QString *outputFile)
 {
     using helpviewer::PrintOutcome;
     QPrinter printer(QPrinter::HighResolution);

@@ -13,12 +13,12 @@ namespace helpviewer {
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
 // Writes the shown topic onto the printer's pages.
-using PageWriter = void (*)(QPagedPaintDevice *printer, void *context);
+using PageWriter = void (*)(QPagedPaintDevice *printer, const void *context);
 
 // Shows the print dialog over the parent and prints. On failure the file the dialog chose to
 // print into is put in *outputFile, empty where it was a printer.
 using PrintTopic = PrintOutcome (*)(QWidget *parent, const QString &documentName, PageWriter write,
-                                    void *context, QString *outputFile);
+                                    const void *context, QString *outputFile);
 
 inline constexpr char printTopicSymbol[] = "pagelornPrintTopic";
 

@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 
+#include "common/qt/quoted.h"
 #include "common/qt/waitcursor.h"
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/window/findbar.h"
@@ -560,12 +561,12 @@ void HelpWindow::print()
     if (!printModule_->loadError().isEmpty())
         message = QStringLiteral("Das Thema kann nicht gedruckt werden: Das Druckmodul %1 "
                                  "fehlt oder ist unbrauchbar.")
-                      .arg(quoted(QDir::toNativeSeparators(printModule_->path())));
+                      .arg(common::quoted(printModule_->path()));
     else if (outputFile.isEmpty())
         message = QStringLiteral("Das Thema konnte nicht gedruckt werden.");
     else
         message = QStringLiteral("Das Thema konnte nicht in die Datei %1 gedruckt werden.")
-                      .arg(quoted(QDir::toNativeSeparators(outputFile)));
+                      .arg(common::quoted(outputFile));
     QMessageBox::warning(this, QStringLiteral("Drucken"), message);
 }
 

@@ -32,12 +32,11 @@ PrintOutcome PrintModule::print(QWidget *parent, const QString &documentName,
     const PrintTopic printTopic = entry();
     if (!printTopic)
         return PrintOutcome::Failed;
-    const PageWriter write = [](QPagedPaintDevice *printer, void *context) {
-        (*static_cast<const std::function<void(QPagedPaintDevice *)> *>(context))(printer);
+    using Writer = std::function<void(QPagedPaintDevice *)>;
+    const PageWriter write = [](QPagedPaintDevice *printer, const void *context) {
+        (*static_cast<const Writer *>(context))(printer);
     };
-    return printTopic(parent, documentName, write,
-                      const_cast<std::function<void(QPagedPaintDevice *)> *>(&writePages),
-                      outputFile);
+    return printTopic(parent, documentName, write, &writePages, outputFile);
 }
 
 } // namespace helpviewer
