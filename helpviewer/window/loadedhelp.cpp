@@ -1,10 +1,10 @@
 #include "loadedhelp.h"
 
 #include "common/qt/ansicodepage.h"
+#include "common/qt/quoted.h"
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/search/nearnames.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,16 +13,6 @@ namespace helpviewer {
 namespace {
 
 constexpr int nearTopicsOffered = 5;
-
-QString quoted(const QString &text)
-{
-    return u'\u201E' + text + u'\u201C';
-}
-
-QString shownPath(const QString &path)
-{
-    return quoted(QDir::toNativeSeparators(path));
-}
 
 } // namespace
 
@@ -39,21 +29,21 @@ std::optional<QByteArray> LoadedHelp::readBytes(const QString &path, HelpProblem
         problem = {QStringLiteral("Hilfedatei nicht gefunden"),
                    QStringLiteral("Die Hilfedatei %1 gibt es nicht. Sie gehört in denselben "
                                   "Ordner wie das Programm, das diese Hilfe aufgerufen hat.")
-                       .arg(shownPath(path))};
+                       .arg(common::quoted(path))};
         return std::nullopt;
     }
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        problem
-            = {QStringLiteral("Hilfedatei nicht lesbar"),
-               QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden.").arg(shownPath(path))};
+        problem = {QStringLiteral("Hilfedatei nicht lesbar"),
+                   QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden.")
+                       .arg(common::quoted(path))};
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        problem
-            = {QStringLiteral("Hilfedatei nicht lesbar"),
-               QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden.").arg(shownPath(path))};
+        problem = {QStringLiteral("Hilfedatei nicht lesbar"),
+                   QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden.")
+                       .arg(common::quoted(path))};
         return std::nullopt;
     }
     return bytes;
@@ -76,7 +66,7 @@ LoadedHelp::Reading LoadedHelp::read(const QString &path)
             = {QStringLiteral("Keine Hilfedatei"),
                QStringLiteral("Die Datei %1 ist keine Hilfedatei: Ihre erste Zeile lautet "
                               "nicht \u201EPAGELORN\u201C.")
-                   .arg(shownPath(path))};
+                   .arg(common::quoted(path))};
         return reading;
     }
     help->stamp_ = stamp;
