@@ -1,11 +1,11 @@
 // Pictures, tables and links in help topics, from hand-made RTF and from fixtures a word
 // processor wrote.
 
+#include "fixtures.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QTextBlock>
@@ -103,14 +103,6 @@ QStringList links(const QTextDocument &document)
         }
     }
     return found;
-}
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(":/fixtures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("fixture %s missing", qPrintable(name));
-    return file.readAll();
 }
 
 // The words of a text, ignoring how white space and line ends fall.

@@ -1,10 +1,10 @@
 // Index entries marked in help topics: found in both of the forms word processors write, never
 // shown and never read as the topic's text.
 
+#include "fixtures.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtfindexentries.h"
 
-#include <QFile>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -22,14 +22,6 @@ QStringList entryNames(const std::vector<QStringList> &entries)
     for (const QStringList &levels : entries)
         names.append(indexEntryName(levels));
     return names;
-}
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(":/fixtures/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("fixture %s missing", qPrintable(name));
-    return file.readAll();
 }
 
 QString shownText(const QByteArray &rtf)

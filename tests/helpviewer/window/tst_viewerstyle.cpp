@@ -1,14 +1,14 @@
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/viewerstyle.h"
 #include "loadedplugins.h"
+#include "shownhelp.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QListView>
-#include <QTextBrowser>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 // The viewer's window comes up without reading any picture: no image-format plug-in is loaded
@@ -36,10 +36,8 @@ void TestViewerStyle::windowLoadsNoImagePlugin()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("k.pgl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("PAGELORN\r\nTXT\r\nHilfe\r\nEins\r\n\r\n[Eins]\r\nText\r\n");
-    file.close();
+    helpwindowtest::writeHelpFile(path,
+                                  "PAGELORN\r\nTXT\r\nHilfe\r\nEins\r\n\r\n[Eins]\r\nText\r\n");
 
     helpviewer::HelpWindow window;
     window.openHelp(path, QStringLiteral("Inhalt"));
@@ -94,10 +92,8 @@ void TestViewerStyle::focusedListIsFramed()
     QFETCH(QColor, highlight);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("k.pgl"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("PAGELORN\r\nTXT\r\nHilfe\r\nEins\r\nZwei\r\n\r\n[Eins]\r\nText\r\n");
-    file.close();
+    helpwindowtest::writeHelpFile(
+        path, "PAGELORN\r\nTXT\r\nHilfe\r\nEins\r\nZwei\r\n\r\n[Eins]\r\nText\r\n");
     QPalette palette = QApplication::style()->standardPalette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Base, base);
