@@ -1,11 +1,13 @@
 #include "documentsink.h"
 
+#include "rtfdocument.h"
 #include "rtftablelayout.h"
 
 #include <QFontDatabase>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
+#include <utility>
 
 namespace helpviewer {
 
@@ -123,6 +125,16 @@ void DocumentSink::fillCell(QTextTable &table, const RtfPlacedCell &placed)
         return QBrush(border.rgb >= 0 ? QColor(QRgb(border.rgb)) : QColor(Qt::black));
     };
     using Side = RtfCellDefinition::Side;
+    int readerBorders = 0;
+    for (const auto &[side, bit] : {std::pair {Side::Top, TopBorder},
+                                    {Side::Left, LeftBorder},
+                                    {Side::Bottom, BottomBorder},
+                                    {Side::Right, RightBorder}}) {
+        if (definition.borders[side].drawn && definition.borders[side].rgb < 0)
+            readerBorders |= bit;
+    }
+    if (readerBorders != 0)
+        format.setProperty(readerBordersProperty, readerBorders);
     format.setTopBorder(borderWidth(definition.borders[Side::Top]));
     format.setLeftBorder(borderWidth(definition.borders[Side::Left]));
     format.setBottomBorder(borderWidth(definition.borders[Side::Bottom]));

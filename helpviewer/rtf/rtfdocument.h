@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QTextFormat>
 #include <vector>
 
 class QTextDocument;
@@ -39,6 +40,12 @@ struct RtfTopicText
 RtfTopicText rtfTopicText(QByteArrayView rtf);
 // The index entries alone, sooner.
 std::vector<QStringList> rtfIndexEntries(QByteArrayView rtf);
+
+// Borders the topic gives no colour of their own are the reader's to colour, as text without a
+// colour is: they are drawn black, as on paper, and a table cell's format names their sides in
+// this property, so that a viewer can draw them in its page's text colour.
+inline constexpr int readerBordersProperty = QTextFormat::UserProperty + 2;
+enum ReaderBorder { TopBorder = 1, LeftBorder = 2, BottomBorder = 4, RightBorder = 8 };
 
 // The size RTF assumes where a text names none (\fs24).
 inline constexpr qreal defaultPointSize = 12.0;

@@ -5,6 +5,7 @@
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
 #include "helpviewer/window/pagecolours.h"
+#include "helpviewer/window/readercolours.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -33,10 +34,6 @@ constexpr int unzoomedIndex = 5;
 constexpr std::size_t linksOnAPage = 300;
 
 const QString entryScheme = QStringLiteral("eintrag");
-// Set on the links the viewer colours: the colour follows the palette, where one the author of
-// the topic chose stays as written.
-constexpr int paletteLinkProperty = QTextFormat::UserProperty + 1;
-
 QUrl entryLink(int contentsRow)
 {
     QUrl url;
@@ -199,7 +196,7 @@ void TopicView::showMessage(const QString &heading, const QString &message,
 
 void TopicView::finishPage()
 {
-    colourLinks(linkColour(palette()));
+    applyReaderColours(*document(), screenColours(palette()));
     searchMarks_.clear();
     findHits_.clear();
     currentFind_ = -1;
@@ -307,40 +304,13 @@ void TopicView::showMarks()
     setExtraSelections(marks);
 }
 
-// A link the author gave no colour of its own gets the palette's, written again when the
-// palette changes.
-void TopicView::colourLinks(const QColor &colour)
-{
-    std::vector<std::pair<int, int>> links; // start and end; the formats change after the walk
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const QTextCharFormat format = fragment.fragment().charFormat();
-            if (format.isAnchor()
-                && (!format.hasProperty(QTextFormat::ForegroundBrush)
-                    || format.boolProperty(paletteLinkProperty))) {
-                const int start = fragment.fragment().position();
-                links.emplace_back(start, start + fragment.fragment().length());
-            }
-        }
-    }
-    QTextCharFormat format;
-    format.setForeground(colour);
-    format.setProperty(paletteLinkProperty, true);
-    for (const auto &[start, end] : links) {
-        QTextCursor cursor(document());
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
-    }
-}
-
 // Paper is white, and the text is printed black, whatever colours the screen has: a link
-// coloured for a dark page would be pale on it.
+// coloured for a dark page would be pale on it, a border in its text colour too.
 void TopicView::printPage(QPagedPaintDevice *printer)
 {
-    colourLinks(readableOn(palette().color(QPalette::Link), Qt::white));
+    applyReaderColours(*document(), paperColours(palette()));
     print(printer);
-    colourLinks(linkColour(palette()));
+    applyReaderColours(*document(), screenColours(palette()));
 }
 
 void TopicView::scrollToTop()
@@ -411,7 +381,7 @@ void TopicView::changeEvent(QEvent *event)
 {
     QTextBrowser::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
-        colourLinks(linkColour(palette()));
+        applyReaderColours(*document(), screenColours(palette()));
         showMarks();
     }
 }

@@ -84,7 +84,6 @@ private:
     void finishPage();
     void showMarks();
     void showCurrentFind();
-    void colourLinks(const QColor &colour);
 
     int zoomIndex_;
     QList<QTextCursor> searchMarks_;

@@ -1,6 +1,8 @@
 #include "ansilines.h"
+#include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/pagecolours.h"
+#include "helpviewer/window/readercolours.h"
 #include "modaldriver.h"
 #include "shownhelp.h"
 
@@ -17,8 +19,11 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(helpviewer::ReaderColours)
 
 using helpviewer::contrastRatio;
 using helpviewer::HelpWindow;
@@ -27,14 +32,41 @@ using helpwindowtest::printToFile;
 
 namespace {
 
+// A table as word processors write it: a shaded cell with text and a link that have no colour
+// of their own, borders without a colour and one in red, and words on a yellow marker.
+const char shadedTable[]
+    = "{\\rtf1{\\colortbl;\\red217\\green217\\blue217;\\red255\\green255\\blue0;"
+      "\\red200\\green0\\blue0;}"
+      "\\trowd\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+      "\\clbrdrr\\brdrs\\brdrw10\\clcbpat1\\cellx2000"
+      "\\clbrdrt\\brdrs\\brdrw10\\brdrcf3\\clbrdrb\\brdrs\\brdrw10\\cellx4000"
+      "\\pard\\intbl Kopf {\\field{\\*\\fldinst HYPERLINK \"#\\'d6l\"}{\\fldrslt Kopfverweis}}"
+      " {\\cf3 rot}\\cell Zelle\\cell\\row"
+      "\\pard {\\highlight2 Markiert} und frei.\\par}";
+
 const QByteArray colourHelp = crlf(
-    {"PAGELORN", "RTF", "Farbhilfe", "", "Öl", "Verweise", "Farbig", "", "[Öl]",
-     "{\\rtf1 \\'d6l ist ein Rohstoff. Rohstoff, Rohstoff.\\par}", "", "[Verweise]",
+    {"PAGELORN",
+     "RTF",
+     "Farbhilfe",
+     "",
+     "Öl",
+     "Verweise",
+     "Farbig",
+     "Tabelle",
+     "",
+     "[Öl]",
+     "{\\rtf1 \\'d6l ist ein Rohstoff. Rohstoff, Rohstoff.\\par}",
+     "",
+     "[Verweise]",
      "{\\rtf1 Siehe {\\field{\\*\\fldinst HYPERLINK \"#\\'d6l\"}{\\fldrslt \\'d6l-Verweis}} und "
      "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/\"}{\\fldrslt Netz-Verweis}}.\\par}",
-     "", "[Farbig]",
+     "",
+     "[Farbig]",
      "{\\rtf1{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0\\blue0;}{\\cf1 Rot} und "
      "{\\field{\\*\\fldinst HYPERLINK \"#\\'d6l\"}{\\fldrslt \\cf2 schwarzer Verweis}}.\\par}",
+     "",
+     "[Tabelle]",
+     shadedTable,
      ""});
 
 QPalette lightPalette()
@@ -107,6 +139,39 @@ Run runOf(const QTextDocument &page, const QString &text)
     return {};
 }
 
+// The format of the stretch of the page that holds the text.
+QTextCharFormat formatOf(const QTextDocument &page, const QString &text)
+{
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().text().contains(text))
+                return fragment.fragment().charFormat();
+        }
+    }
+    return {};
+}
+
+QTextTable *firstTable(const QTextDocument &page)
+{
+    for (QTextFrame *frame : page.rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            return table;
+    }
+    return nullptr;
+}
+
+// The colours of a cell's borders: top, left, bottom, right.
+QList<QColor> borderColours(const QTextTableCell &cell)
+{
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    return {format.topBorderBrush().color(), format.leftBorderBrush().color(),
+            format.bottomBorderBrush().color(), format.rightBorderBrush().color()};
+}
+
+const QColor shadingGrey(217, 217, 217);
+const QColor markerYellow(255, 255, 0);
+const QColor authorRed(200, 0, 0);
+
 // The first page of a PDF file as a picture.
 QImage firstPage(const QString &pdf)
 {
@@ -141,6 +206,9 @@ private slots:
     void pageIsReadable_data();
     void pageIsReadable();
     void authorsColoursStayAsWritten();
+    void readerColoursReadOnWhatTheyAreDrawnOn_data();
+    void readerColoursReadOnWhatTheyAreDrawnOn();
+    void tableFollowsThePalette();
     void hitListMarksAreDrawnReadably_data();
     void hitListMarksAreDrawnReadably();
     void linksArePrintedReadably_data();
@@ -335,7 +403,7 @@ void TestPageColours::pageIsReadable()
         }
     };
     // The contents' links, and the links of a topic that gives them no colour.
-    checkLinks(3);
+    checkLinks(4);
     window.showTopic(QStringLiteral("Verweise"));
     checkLinks(2);
 
@@ -389,6 +457,71 @@ void TestPageColours::authorsColoursStayAsWritten()
     QCOMPARE(runOf(document, QStringLiteral("Rot")).format.foreground().color(), QColor(200, 0, 0));
     QCOMPARE(runOf(document, QStringLiteral("schwarzer Verweis")).format.foreground().color(),
              QColor(Qt::black));
+}
+
+void TestPageColours::readerColoursReadOnWhatTheyAreDrawnOn_data()
+{
+    QTest::addColumn<helpviewer::ReaderColours>("colours");
+    QTest::newRow("light page") << helpviewer::screenColours(lightPalette());
+    QTest::newRow("dark page") << helpviewer::screenColours(darkPalette());
+    QTest::newRow("dark page with its own link colour")
+        << helpviewer::screenColours(darkPalette(QColor(42, 130, 218)));
+    QTest::newRow("paper, printed from a dark page")
+        << helpviewer::paperColours(darkPalette(QColor(42, 130, 218)));
+}
+
+// What the topic leaves to the reader reads well on what it stands on, whatever colours the
+// page had before; what the author coloured stays as written.
+void TestPageColours::readerColoursReadOnWhatTheyAreDrawnOn()
+{
+    QFETCH(helpviewer::ReaderColours, colours);
+    QTextDocument page;
+    helpviewer::renderRtf(shadedTable, page);
+    helpviewer::applyReaderColours(page, helpviewer::screenColours(darkPalette()));
+    helpviewer::applyReaderColours(page, colours);
+
+    const auto readableOn = [&](const QString &text, const QColor &background) {
+        const QTextCharFormat format = formatOf(page, text);
+        QVERIFY2(format.hasProperty(QTextFormat::ForegroundBrush), qPrintable(text));
+        const double ratio = contrastRatio(format.foreground().color(), background);
+        QVERIFY2(ratio >= readableContrast,
+                 qPrintable(QStringLiteral("%1: %2").arg(text).arg(ratio)));
+    };
+    readableOn(QStringLiteral("Kopf "), shadingGrey);
+    readableOn(QStringLiteral("Kopfverweis"), shadingGrey);
+    readableOn(QStringLiteral("Markiert"), markerYellow);
+    QCOMPARE(formatOf(page, QStringLiteral("rot")).foreground().color(), authorRed);
+    // Straight on the page, text keeps the page's own colour.
+    QVERIFY(!formatOf(page, QStringLiteral("Zelle")).hasProperty(QTextFormat::ForegroundBrush));
+    QVERIFY(!formatOf(page, QStringLiteral("und frei")).hasProperty(QTextFormat::ForegroundBrush));
+
+    QTextTable *table = firstTable(page);
+    QVERIFY(table);
+    QCOMPARE(borderColours(table->cellAt(0, 0)), QList<QColor>(4, colours.text));
+    const QList<QColor> second = borderColours(table->cellAt(0, 1));
+    QCOMPARE(second.at(0), authorRed);
+    QCOMPARE(second.at(2), colours.text);
+}
+
+// The shown table is coloured for the page, and again when the desktop's colours change.
+void TestPageColours::tableFollowsThePalette()
+{
+    QApplication::setPalette(darkPalette());
+    openShown(QStringLiteral("Tabelle"));
+    const QTextDocument &document = *page()->document();
+    for (const QPalette &palette : {darkPalette(), lightPalette()}) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        const QTextCharFormat format = formatOf(document, QStringLiteral("Kopf "));
+        QVERIFY(format.hasProperty(QTextFormat::ForegroundBrush));
+        const QColor heading = format.foreground().color();
+        QVERIFY2(contrastRatio(heading, shadingGrey) >= readableContrast,
+                 qPrintable(heading.name()));
+        QTextTable *table = firstTable(document);
+        QVERIFY(table);
+        QCOMPARE(borderColours(table->cellAt(0, 0)),
+                 QList<QColor>(4, palette.color(QPalette::Text)));
+    }
 }
 
 void TestPageColours::hitListMarksAreDrawnReadably_data()
