@@ -30,7 +30,8 @@ bool charFormatWord(RtfCharFormat &format, QByteArrayView word, std::optional<in
         format.hidden = on;
     } else if (word == "cf") {
         format.colour = parameter.value_or(0);
-    } else if (word == "highlight" || word == "cb") {
+    } else if (word == "highlight" || word == "cb" || word == "chcbpat") {
+        // A marker, or the characters' shading as word processors write it (\chcbpat).
         format.background = parameter.value_or(0);
     } else if (word == "plain") {
         // \plain resets the characters' look, not the link they are part of.

@@ -178,7 +178,8 @@ void TestRtfDocument::coloursText()
 {
     QTextDocument document;
     renderRtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue160;}"
-              "a\\cf1 b\\cf2\\highlight1 c\\cf0\\highlight0 d\\cf9 e\\strike f}",
+              "a\\cf1 b\\cf2\\highlight1 c\\cf0\\highlight0 d\\cf9 e\\strike f\\strike0"
+              "\\chcbpat2 g\\chcbpat0 h}",
               document);
     QStringList colours;
     for (auto it = document.begin().begin(); !it.atEnd(); ++it) {
@@ -192,7 +193,8 @@ void TestRtfDocument::coloursText()
                        + (format.fontStrikeOut() ? QStringLiteral("/S") : QString()));
     }
     QCOMPARE(colours,
-             (QStringList {"a/-/-", "b/#ff0000/-", "c/#0000a0/#ff0000", "de/-/-", "f/-/-/S"}));
+             (QStringList {"a/-/-", "b/#ff0000/-", "c/#0000a0/#ff0000", "de/-/-", "f/-/-/S",
+                           "g/-/#0000a0", "h/-/-"}));
 }
 
 void TestRtfDocument::alignsParagraphs()
