@@ -39,25 +39,38 @@ QColor shadingAround(QTextFrame *frame, int position)
     return {};
 }
 
+// Text without a colour is the page's text where that reads well on the background, else black
+// or white, whichever stands out more: a word processor's automatic colour.
+QColor plainTextOn(const QColor &text, const QColor &background)
+{
+    if (contrastRatio(text, background) >= readableContrast)
+        return text;
+    return contrastRatio(Qt::black, background) >= contrastRatio(Qt::white, background)
+        ? QColor(Qt::black)
+        : QColor(Qt::white);
+}
+
 // A page has few backgrounds and many words: each colour is worked out once per background.
-class ReadableColours
+class ColoursOn
 {
 public:
-    explicit ReadableColours(QColor colour)
+    ColoursOn(QColor colour, QColor (*choose)(const QColor &, const QColor &))
         : colour_(std::move(colour))
+        , choose_(choose)
     { }
 
     QColor on(const QColor &background)
     {
-        for (const auto &[known, readable] : known_) {
+        for (const auto &[known, chosen] : known_) {
             if (known == background)
-                return readable;
+                return chosen;
         }
-        return known_.emplace_back(background, readableOn(colour_, background)).second;
+        return known_.emplace_back(background, choose_(colour_, background)).second;
     }
 
 private:
     QColor colour_;
+    QColor (*choose_)(const QColor &, const QColor &);
     std::vector<std::pair<QColor, QColor>> known_;
 };
 
@@ -70,8 +83,10 @@ struct Recolouring
 
 std::vector<Recolouring> textToRecolour(const QTextDocument &page, const ReaderColours &colours)
 {
-    ReadableColours links(colours.link);
-    ReadableColours text(colours.text);
+    ColoursOn links(colours.link, [](const QColor &link, const QColor &background) {
+        return readableOn(link, background);
+    });
+    ColoursOn text(colours.text, plainTextOn);
     std::vector<Recolouring> changes; // the formats change after the walk
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
         const QColor shading = shadingAround(QTextCursor(block).currentFrame(), block.position());

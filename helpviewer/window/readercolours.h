@@ -22,10 +22,10 @@ ReaderColours screenColours(const QPalette &palette);
 ReaderColours paperColours(const QPalette &palette);
 
 // Colours what the page leaves to the reader so that it reads well on what it is drawn on: the
-// page, a background the author gave the words or a shaded table cell. Links and text take the
-// reader's colours, made readable on that background where they would not be (text straight on
-// the page keeps the page's own text colour); borders take the text colour. Colours the author
-// chose stay as written. Written again whenever the colours change.
+// page, a background the author gave the words or a shaded table cell. Links take the reader's
+// link colour, made readable on that background where it would not be; text keeps the reader's
+// text colour where it reads well and is black or white where not; borders take the text
+// colour. Colours the author chose stay as written. Written again whenever the colours change.
 void applyReaderColours(QTextDocument &page, const ReaderColours &colours);
 
 } // namespace helpviewer

@@ -490,6 +490,9 @@ void TestPageColours::readerColoursReadOnWhatTheyAreDrawnOn()
     readableOn(QStringLiteral("Kopf "), shadingGrey);
     readableOn(QStringLiteral("Kopfverweis"), shadingGrey);
     readableOn(QStringLiteral("Markiert"), markerYellow);
+    // On light backgrounds, plain text is black, as a word processor's automatic colour is.
+    QCOMPARE(formatOf(page, QStringLiteral("Kopf ")).foreground().color(), QColor(Qt::black));
+    QCOMPARE(formatOf(page, QStringLiteral("Markiert")).foreground().color(), QColor(Qt::black));
     QCOMPARE(formatOf(page, QStringLiteral("rot")).foreground().color(), authorRed);
     // Straight on the page, text keeps the page's own colour.
     QVERIFY(!formatOf(page, QStringLiteral("Zelle")).hasProperty(QTextFormat::ForegroundBrush));
