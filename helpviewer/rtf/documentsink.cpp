@@ -4,14 +4,20 @@
 #include "rtftablelayout.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <utility>
 
 namespace helpviewer {
 
 namespace {
+
+// Between a list's number and its text where the number does not fit the hanging indent.
+constexpr int labelGap = 90; // twips
 
 Qt::Alignment qtAlignment(RtfAlignment alignment)
 {
@@ -55,6 +61,12 @@ void DocumentSink::text(const QString &text, const RtfCharFormat &format)
         charFormat.setFontFamilies({monospaceFamily()});
     charFormat.setFontFixedPitch(format.monospace);
     charFormat.setFontStrikeOut(format.strikeOut);
+    if (format.script != RtfScript::Normal)
+        charFormat.setVerticalAlignment(format.script == RtfScript::Super
+                                            ? QTextCharFormat::AlignSuperScript
+                                            : QTextCharFormat::AlignSubScript);
+    if (format.smallCaps || format.allCaps)
+        charFormat.setFontCapitalization(format.allCaps ? QFont::AllUppercase : QFont::SmallCaps);
     if (format.foregroundRgb >= 0)
         charFormat.setForeground(QColor(QRgb(format.foregroundRgb)));
     if (format.backgroundRgb >= 0)
@@ -192,7 +204,68 @@ void DocumentSink::apply(const RtfParagraphFormat &paragraph)
     format.setLeftMargin(pixels(std::max(0, paragraph.leftIndent)));
     format.setRightMargin(pixels(std::max(0, paragraph.rightIndent)));
     format.setTextIndent(pixels(paragraph.firstLineIndent));
+    format.setTabPositions(tabPositions(paragraph));
     cursor_.setBlockFormat(format);
+}
+
+// RTF measures tab stops from the left edge of the text, Qt from where the paragraph's first
+// line starts. A hanging indent is a tab stop too, as in the word processor: the text after a
+// list's bullet or number and its tab starts at the indent. The viewer's fonts are not the
+// author's; where a number is wider in them than the indent leaves room for, the text follows it
+// after a small gap rather than at the next stop far off.
+QList<QTextOption::Tab> DocumentSink::tabPositions(const RtfParagraphFormat &paragraph) const
+{
+    const int lineStart = std::max(0, paragraph.leftIndent) + paragraph.firstLineIndent;
+    struct Stop
+    {
+        qreal position; // pixels from the first line's start
+        QTextOption::TabType type;
+    };
+    std::vector<Stop> stops;
+    for (std::size_t i = 0; i < paragraph.tabStopCount; ++i) {
+        const RtfTabStop &stop = paragraph.tabStops[i];
+        const auto type = stop.kind == RtfTabStop::Kind::Right ? QTextOption::RightTab
+            : stop.kind == RtfTabStop::Kind::Centre            ? QTextOption::CenterTab
+                                                               : QTextOption::LeftTab;
+        stops.push_back({pixels(stop.position - lineStart), type});
+    }
+    if (paragraph.firstLineIndent < 0) {
+        const qreal label = labelWidth();
+        const qreal hang = std::max(pixels(-paragraph.firstLineIndent),
+                                    label >= 0 ? label + pixels(labelGap) : 0.0);
+        stops.push_back({hang, QTextOption::LeftTab});
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const Stop &a, const Stop &b) { return a.position < b.position; });
+    QList<QTextOption::Tab> tabs;
+    for (const Stop &stop : stops) {
+        if (stop.position > 0 && (tabs.isEmpty() || stop.position > tabs.last().position))
+            tabs.append(QTextOption::Tab(stop.position, stop.type));
+    }
+    return tabs;
+}
+
+// The width of what stands before the paragraph's first tab, as a list's bullet or number does;
+// -1 without a tab.
+qreal DocumentSink::labelWidth() const
+{
+    const QTextBlock block = cursor_.block();
+    if (!block.text().contains(u'\t'))
+        return -1;
+    qreal width = 0;
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+        const QTextFragment fragment = piece.fragment();
+        const QString text = fragment.text();
+        const qsizetype tab = text.indexOf(u'\t');
+        QFont font = fragment.charFormat().font().resolve(block.document()->defaultFont());
+        // A bullet or number is in the font itself: the estimate looks in no other fonts for
+        // characters it lacks.
+        font.setStyleStrategy(QFont::NoFontMerging);
+        width += QFontMetricsF(font).horizontalAdvance(tab < 0 ? text : text.left(tab));
+        if (tab >= 0)
+            return width;
+    }
+    return -1;
 }
 
 } // namespace helpviewer

@@ -3,7 +3,9 @@
 #include "rtfpictures.h"
 #include "rtfsink.h"
 
+#include <QList>
 #include <QTextCursor>
+#include <QTextOption>
 
 class QTextDocument;
 class QTextTable;
@@ -35,6 +37,8 @@ private:
     static QString monospaceFamily();
     qreal pixels(int twips) const;
     void apply(const RtfParagraphFormat &paragraph);
+    QList<QTextOption::Tab> tabPositions(const RtfParagraphFormat &paragraph) const;
+    qreal labelWidth() const;
     void fillCell(QTextTable &table, const struct RtfPlacedCell &cell);
 
     QTextCursor cursor_;

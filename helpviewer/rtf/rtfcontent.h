@@ -13,6 +13,9 @@
 
 namespace helpviewer {
 
+// Text raised or lowered off the line: \super and \up, \sub and \dn.
+enum class RtfScript { Normal, Super, Sub };
+
 struct RtfCharFormat
 {
     bool bold = false;
@@ -23,6 +26,9 @@ struct RtfCharFormat
     bool monospace = false; // the font is of the "modern" family (fixed pitch); set on output
     bool strikeOut = false;
     bool hidden = false; // text formatted as hidden is not shown, as in the word processor
+    RtfScript script = RtfScript::Normal;
+    bool smallCaps = false;
+    bool allCaps = false;
     int colour = 0; // index in the colour table; 0 the reader's own colour
     int background = 0; // the same for the background
     // Set on output from the colour table: 0xRRGGBB, or -1 for the reader's own colour.
@@ -36,9 +42,21 @@ struct RtfCharFormat
 
 enum class RtfAlignment { Left, Centre, Right, Justify };
 
+// A tab stop: where the text after a tab starts (Left), ends (Right) or is centred. A decimal
+// tab stop is taken as a right one: numbers of the same length line up.
+struct RtfTabStop
+{
+    enum class Kind { Left, Right, Centre };
+    int position = 0; // twips from the left edge of the text, as \tx gives it
+    Kind kind = Kind::Left;
+};
+
 // Spacing and indents in twips, as RTF gives them.
 struct RtfParagraphFormat
 {
+    // Enough for any ruler a word processor writes; further stops are left out.
+    static constexpr std::size_t maximumTabStops = 16;
+
     RtfAlignment alignment = RtfAlignment::Left;
     int spaceBefore = 0;
     int spaceAfter = 0;
@@ -46,6 +64,11 @@ struct RtfParagraphFormat
     int rightIndent = 0;
     int firstLineIndent = 0; // relative to leftIndent, negative for a hanging indent
     int tableLevel = 0; // 0 outside tables, 1 in a table, 2 in a table inside a table's cell ...
+    // Kept in place rather than on the heap: every group of the text copies its paragraph's
+    // format.
+    std::array<RtfTabStop, maximumTabStops> tabStops {};
+    std::size_t tabStopCount = 0;
+    RtfTabStop::Kind nextTabKind = RtfTabStop::Kind::Left; // \tqr or \tqc before its \tx
 };
 
 struct RtfPicture

@@ -28,6 +28,17 @@ bool charFormatWord(RtfCharFormat &format, QByteArrayView word, std::optional<in
         format.strikeOut = on;
     } else if (word == "v") {
         format.hidden = on;
+    } else if (word == "nosupersub") {
+        format.script = RtfScript::Normal;
+    } else if (word == "super" || word == "sub" || word == "up" || word == "dn") {
+        // \up and \dn raise and lower by so many half points: drawn as the word processor's
+        // superscript and subscript.
+        const bool raised = word == "super" || word == "up";
+        format.script = !on ? RtfScript::Normal : raised ? RtfScript::Super : RtfScript::Sub;
+    } else if (word == "scaps") {
+        format.smallCaps = on;
+    } else if (word == "caps") {
+        format.allCaps = on;
     } else if (word == "cf") {
         format.colour = parameter.value_or(0);
     } else if (word == "highlight" || word == "cb" || word == "chcbpat") {
@@ -43,6 +54,17 @@ bool charFormatWord(RtfCharFormat &format, QByteArrayView word, std::optional<in
     }
     return true;
 }
+
+namespace {
+
+void addTabStop(RtfParagraphFormat &paragraph, int position)
+{
+    const RtfTabStop::Kind kind = std::exchange(paragraph.nextTabKind, RtfTabStop::Kind::Left);
+    if (paragraph.tabStopCount < paragraph.tabStops.size())
+        paragraph.tabStops[paragraph.tabStopCount++] = {position, kind};
+}
+
+} // namespace
 
 bool paragraphFormatWord(RtfParagraphFormat &paragraph, QByteArrayView word,
                          std::optional<int> parameter)
@@ -68,6 +90,12 @@ bool paragraphFormatWord(RtfParagraphFormat &paragraph, QByteArrayView word,
         paragraph.rightIndent = twips;
     else if (word == "fi")
         paragraph.firstLineIndent = twips;
+    else if (word == "tqr" || word == "tqdec")
+        paragraph.nextTabKind = RtfTabStop::Kind::Right;
+    else if (word == "tqc")
+        paragraph.nextTabKind = RtfTabStop::Kind::Centre;
+    else if (word == "tx")
+        addTabStop(paragraph, std::max(0, twips));
     else if (word == "intbl")
         paragraph.tableLevel = std::max(paragraph.tableLevel, 1);
     else if (word == "itap")

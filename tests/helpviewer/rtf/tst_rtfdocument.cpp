@@ -1,7 +1,10 @@
 #include "helpviewer/rtf/rtfdocument.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 using helpviewer::renderRtf;
@@ -18,8 +21,8 @@ QString paragraphs(const QTextDocument &document)
     return texts.join(u'\n');
 }
 
-// Each run of equally formatted text as "text/flags/points": flags B, I, U, M (fixed pitch)
-// or "-".
+// Each run of equally formatted text as "text/flags/points": flags B, I, U, M (fixed pitch),
+// ^ and _ (raised and lowered), K (small capitals), C (all capitals) or "-".
 QStringList runs(const QTextDocument &document)
 {
     QStringList result;
@@ -36,11 +39,26 @@ QStringList runs(const QTextDocument &document)
                 flags += u'U';
             if (format.fontFixedPitch())
                 flags += u'M';
+            if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+                flags += u'^';
+            if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+                flags += u'_';
+            if (format.fontCapitalization() == QFont::SmallCaps)
+                flags += u'K';
+            if (format.fontCapitalization() == QFont::AllUppercase)
+                flags += u'C';
             result.append(fragment.text() + u'/' + (flags.isEmpty() ? QStringLiteral("-") : flags)
                           + u'/' + QString::number(format.fontPointSize()));
         }
     }
     return result;
+}
+
+qreal widthInTwelvePoints(const QString &text)
+{
+    QFont font;
+    font.setPointSizeF(12);
+    return QFontMetricsF(font).horizontalAdvance(text);
 }
 
 } // namespace
@@ -57,6 +75,8 @@ private slots:
     void alignsParagraphs();
     void coloursText();
     void spacesAndIndentsParagraphs();
+    void stopsTabsWhereTheRulerSays_data();
+    void stopsTabsWhereTheRulerSays();
     void scalesFontSizes();
     void survivesTextCutAnywhere();
     void recognisesRtf_data();
@@ -158,6 +178,16 @@ void TestRtfDocument::rendersCharFormats_data()
     QTest::newRow("fixed-pitch default font")
         << QByteArray("{\\rtf1\\deff1{\\fonttbl{\\f0 Arial;}{\\f1\\fmodern Courier;}}a\\f0 b}")
         << QStringList {"a/M/12", "b/-/12"};
+    QTest::newRow("superscript and subscript")
+        << QByteArray("{\\rtf1 m\\super 2\\nosupersub  H\\sub 2\\sub0 O{\\super x}y}")
+        << QStringList {"m/-/12", "2/^/12", " H/-/12", "2/_/12", "O/-/12", "x/^/12", "y/-/12"};
+    QTest::newRow("raised and lowered by half points, as LibreOffice writes them")
+        << QByteArray("{\\rtf1 a{\\*\\updnprop8000}\\up8 b\\up0 c\\dn2 d\\plain e}")
+        << QStringList {"a/-/12", "b/^/12", "c/-/12", "d/_/12", "e/-/12"};
+    QTest::newRow("small and all capitals")
+        << QByteArray("{\\rtf1\\scaps Kapit\\'e4lchen\\scaps0  \\caps gro\\'df\\caps0  klein}")
+        << QStringList {QStringLiteral("Kapitälchen/K/12"), " /-/12", QStringLiteral("groß/C/12"),
+                        " klein/-/12"};
     QTest::newRow("formatting ends with the outermost groups beyond the nesting limit")
         << QByteArray("{\\rtf1 a") + QByteArray(1000, '{') + "\\b b" + QByteArray(1000, '}') + "c}"
         << QStringList {"a/-/12", "b/B/12", "c/-/12"};
@@ -221,6 +251,65 @@ void TestRtfDocument::spacesAndIndentsParagraphs()
     QCOMPARE(second.topMargin(), 0.0);
     QCOMPARE(second.leftMargin(), 0.0);
     QCOMPARE(second.textIndent(), 0.0);
+}
+
+void TestRtfDocument::stopsTabsWhereTheRulerSays_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text"); // in the paragraph measured, after its tab
+    QTest::addColumn<bool>("atItsEnd"); // the x of its end, else of its start
+    QTest::addColumn<qreal>("x"); // pixels from the left edge of the text
+
+    QTest::newRow("bullet as LibreOffice writes it: hanging indent and a stop at the indent")
+        << QByteArray(
+               "{\\rtf1\\pard\\fi-283\\tx709\\li709{\\listtext \\'95\\tab}Erster Punkt\\par}")
+        << "Erster" << false << 709 / 15.0;
+    QTest::newRow("number as Word writes it: the hanging indent alone")
+        << QByteArray("{\\rtf1\\pard\\fi-360\\li720{\\listtext 1.\\tab}Eins\\par}") << "Eins"
+        << false << 720 / 15.0;
+    QTest::newRow("a number wider than the hanging indent in the viewer's font is followed closely")
+        << QByteArray(
+               "{\\rtf1\\pard\\fi-283\\tx709\\li709{\\listtext\\pard\\plain  10.\\tab}Zehn\\par}")
+        << "Zehn" << false << (709 - 283 + 90) / 15.0 + widthInTwelvePoints(" 10.");
+    QTest::newRow("a stop on the ruler")
+        << QByteArray("{\\rtf1\\pard\\tx2160 a\\tab b\\par}") << "b" << false << 2160 / 15.0;
+    QTest::newRow("the second of two stops")
+        << QByteArray("{\\rtf1\\pard\\tx1440\\tx2880 a\\tab b\\tab c\\par}") << "c" << false
+        << 2880 / 15.0;
+    QTest::newRow("a stop before the first line's start is passed over")
+        << QByteArray("{\\rtf1\\pard\\li1440\\tx720\\tx2880 a\\tab b\\par}") << "b" << false
+        << 2880 / 15.0;
+    QTest::newRow("right stop: the text ends there")
+        << QByteArray("{\\rtf1\\pard\\tqr\\tx2880 Kosten\\tab 1200\\par}") << "1200" << true
+        << 2880 / 15.0;
+    QTest::newRow("decimal stop taken as a right one")
+        << QByteArray("{\\rtf1\\pard\\tqdec\\tx2880 Kosten\\tab 12,5\\par}") << "12,5" << true
+        << 2880 / 15.0;
+    QTest::newRow("pard forgets the stops")
+        << QByteArray("{\\rtf1\\pard\\tx2160 a\\par\\pard b\\tab c\\par}") << "c" << false
+        << 80.0; // Qt's default distance
+}
+
+void TestRtfDocument::stopsTabsWhereTheRulerSays()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QFETCH(bool, atItsEnd);
+    QFETCH(qreal, x);
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setTextWidth(1000);
+    renderRtf(rtf, document);
+    QTextBlock block = document.begin();
+    while (block.isValid() && !block.text().contains(text))
+        block = block.next();
+    QVERIFY(block.isValid());
+    document.documentLayout()->blockBoundingRect(block); // lays the block out
+    const QTextLayout &layout = *block.layout();
+    const int offset = static_cast<int>(block.text().indexOf(text) + (atItsEnd ? text.size() : 0));
+    const qreal shown
+        = layout.position().x() + layout.lineForTextPosition(offset).cursorToX(offset);
+    QVERIFY2(std::abs(shown - x) < 1, qPrintable(QStringLiteral("%1, not %2").arg(shown).arg(x)));
 }
 
 void TestRtfDocument::scalesFontSizes()
