@@ -7,53 +7,24 @@ namespace helpviewer {
 
 bool isSkippedDestination(QByteArrayView word)
 {
-    static constexpr std::array<const char *, 40> destinations {"fonttbl",
+    static constexpr std::array<const char *, 39> destinations {
+        "fonttbl",
 
-                                                                "stylesheet",
-                                                                "info",
-                                                                "header",
-                                                                "headerl",
-                                                                "headerr",
-                                                                "headerf",
-                                                                "footer",
-                                                                "footerl",
-                                                                "footerr",
-                                                                "footerf",
-                                                                "footnote",
-                                                                "nonesttables",
-                                                                "object",
-                                                                "objdata",
-                                                                "themedata",
-                                                                "colorschememapping",
-                                                                "latentstyles",
-                                                                "datastore",
-                                                                "xmlnstbl",
-                                                                "listtable",
-                                                                "listoverridetable",
-                                                                "rsidtbl",
-                                                                "generator",
-                                                                "filetbl",
-                                                                "revtbl",
-                                                                "pgdsctbl",
-                                                                "nonshppict",
-                                                                "shpinst",
-                                                                "pn",
-                                                                "author",
-                                                                "operator",
-                                                                "title",
-                                                                "subject",
-                                                                "comment",
-                                                                "keywords",
-                                                                "doccomm",
-                                                                "bkmkstart",
-                                                                "bkmkend"};
+        "stylesheet",   "info",      "header",   "headerl",   "headerr",
+        "headerf",      "footer",    "footerl",  "footerr",   "footerf",
+        "nonesttables", "object",    "objdata",  "themedata", "colorschememapping",
+        "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
+        "rsidtbl",      "generator", "filetbl",  "revtbl",    "pgdsctbl",
+        "nonshppict",   "shpinst",   "pn",       "author",    "operator",
+        "title",        "subject",   "comment",  "keywords",  "doccomm",
+        "bkmkstart",    "bkmkend"};
     return std::any_of(destinations.begin(), destinations.end(),
                        [word](const char *name) { return word == QByteArrayView(name); });
 }
 
 bool isKnownStarredDestination(QByteArrayView word)
 {
-    return word == "shppict" || word == "fldinst" || word == "nesttableprops";
+    return word == "shppict" || word == "fldinst" || word == "nesttableprops" || word == "footnote";
 }
 
 } // namespace helpviewer

@@ -52,7 +52,13 @@ void RtfParser::run()
         }
     }
     flush();
+    if (state_.footnote)
+        endFootnote(); // a note the text does not close
     tables_.endAll();
+    if (!footnotes_.empty()) {
+        showFootnotes();
+        return;
+    }
     // The closing brace has restored the outer state; the last paragraph keeps its own.
     sink_.documentEnd(openParagraph_);
 }
@@ -84,6 +90,8 @@ void RtfParser::closeGroup()
     const int endingField = state_.field != outer.field ? state_.field : -1;
     if (picturesGroup)
         endPicture();
+    if (state_.footnote && !outer.footnote)
+        endFootnote();
     state_ = outer;
     outerStates_.pop_back();
     if (indexEntryGroup)
@@ -166,6 +174,10 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         paragraph();
         return;
     }
+    if (word == "chftn") {
+        footnoteNumber();
+        return;
+    }
     if (charFormatWord(state_.format, word, parameter)
         || paragraphFormatWord(state_.paragraph, word, parameter) || tableWord(word, parameter))
         return;
@@ -243,6 +255,8 @@ bool RtfParser::destinationWord(QByteArrayView word)
         // The picture a word processor writes twice, for older readers in \nonshppict.
     } else if (word == "nesttableprops") {
         state_.nestedTableProperties = true;
+    } else if (word == "footnote") {
+        startFootnote();
     } else {
         return false;
     }
@@ -257,14 +271,25 @@ int RtfParser::nestedLevel() const
 
 bool RtfParser::tableWord(QByteArrayView word, std::optional<int> parameter)
 {
+    if (state_.footnote) {
+        // A table in a footnote keeps its text, each cell a paragraph; its rows define nothing
+        // for the topic's tables.
+        const bool ends
+            = word == "cell" || word == "nestcell" || word == "row" || word == "nestrow";
+        if (ends)
+            paragraph();
+        return ends;
+    }
     if (word == "cell" || word == "nestcell") {
         flush();
         tables_.endCell(word == "cell" ? 1 : nestedLevel(), openParagraph_);
         openParagraph_ = RtfParagraphFormat();
+        textSinceParagraph_ = false;
     } else if (word == "row" || word == "nestrow") {
         flush();
         tables_.endRow(word == "row" ? 1 : nestedLevel());
         openParagraph_ = RtfParagraphFormat();
+        textSinceParagraph_ = false;
     } else if (word == "trowd") {
         tables_.startRowDefinition(state_.nestedTableProperties ? nestedLevel() : 1);
     } else {
@@ -359,8 +384,9 @@ void RtfParser::character(QChar c)
 
 void RtfParser::textCharacter(QChar c)
 {
-    if (tables_.level()
-        != std::clamp(state_.paragraph.tableLevel, 0, RtfTableBuilder::maximumLevel)) {
+    if (!state_.footnote
+        && tables_.level()
+            != std::clamp(state_.paragraph.tableLevel, 0, RtfTableBuilder::maximumLevel)) {
         flush();
         tables_.enterLevel(state_.paragraph.tableLevel);
     }
@@ -368,25 +394,94 @@ void RtfParser::textCharacter(QChar c)
         flush();
     pendingFormat_ = state_.format;
     pendingText_.append(c);
-    openParagraph_ = state_.paragraph;
+    if (state_.footnote) {
+        footnoteParagraph_ = state_.paragraph;
+    } else {
+        openParagraph_ = state_.paragraph;
+        textSinceParagraph_ = true;
+    }
 }
 
 void RtfParser::paragraph()
 {
     flush();
+    if (state_.footnote) {
+        footnote_.paragraphEnd(state_.paragraph);
+        footnoteParagraph_ = RtfParagraphFormat();
+        return;
+    }
     tables_.enterLevel(state_.paragraph.tableLevel);
     tables_.output().paragraphEnd(state_.paragraph);
     openParagraph_ = RtfParagraphFormat();
+    textSinceParagraph_ = false;
 }
 
 void RtfParser::endPicture()
 {
     flush();
-    tables_.enterLevel(state_.paragraph.tableLevel);
     RtfPicture picture = picture_.take();
     RtfCharFormat format = state_.format;
+    if (state_.footnote) {
+        footnote_.picture(picture, format);
+        footnoteParagraph_ = state_.paragraph;
+        return;
+    }
+    tables_.enterLevel(state_.paragraph.tableLevel);
     tables_.output().picture(picture, format);
     openParagraph_ = state_.paragraph;
+    textSinceParagraph_ = true;
+}
+
+// Where the text goes: a footnote's, the cell being filled, or the topic's.
+RtfSink &RtfParser::output()
+{
+    if (state_.footnote)
+        return footnote_;
+    return tables_.output();
+}
+
+// A footnote's text is kept to be shown after the topic's; the reference stays in the text.
+void RtfParser::startFootnote()
+{
+    if (state_.footnote)
+        return; // a note in a note is part of it
+    flush();
+    if (footnotes_.size() < maximumFootnotes)
+        footnotes_.emplace_back();
+    footnote_.setTarget(footnotes_.back());
+    footnoteParagraph_ = RtfParagraphFormat();
+    state_.footnote = true;
+    state_.format.link.clear(); // the note is no part of a link it stands in
+    state_.paragraph.tableLevel = 0;
+}
+
+void RtfParser::endFootnote()
+{
+    flush();
+    footnote_.documentEnd(footnoteParagraph_);
+}
+
+// \chftn: the number of the footnote that follows, or, in a note, of that note.
+void RtfParser::footnoteNumber()
+{
+    const std::size_t number
+        = state_.footnote ? footnotes_.size() : std::min(footnotes_.size() + 1, maximumFootnotes);
+    for (const QChar digit : QString::number(number))
+        character(digit);
+}
+
+// The notes follow the topic's text after an empty line, in the order they stand in it.
+void RtfParser::showFootnotes()
+{
+    if (textSinceParagraph_)
+        sink_.paragraphEnd(openParagraph_);
+    sink_.paragraphEnd(RtfParagraphFormat());
+    for (std::size_t i = 0; i < footnotes_.size(); ++i) {
+        replayItems(footnotes_[i].items, sink_);
+        if (i + 1 < footnotes_.size())
+            sink_.paragraphEnd(footnotes_[i].lastParagraph);
+    }
+    sink_.documentEnd(footnotes_.back().lastParagraph);
 }
 
 // \: in an index entry starts a subentry; in a field's instruction it is the colon that does.
@@ -419,7 +514,7 @@ void RtfParser::flush()
 {
     if (pendingText_.isEmpty())
         return;
-    tables_.output().text(pendingText_, styles_.resolved(pendingFormat_));
+    output().text(pendingText_, styles_.resolved(pendingFormat_));
     pendingText_.clear();
 }
 

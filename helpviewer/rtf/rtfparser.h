@@ -32,6 +32,7 @@ private:
         Destination destination = Destination::Text;
         int field = -1; // index in fields_ of the field this group belongs to
         bool nestedTableProperties = false;
+        bool footnote = false; // the text is a footnote's, shown after the topic's
     };
 
     void openGroup();
@@ -56,6 +57,11 @@ private:
     void endIndexEntry();
     void flush();
     int nestedLevel() const;
+    RtfSink &output();
+    void startFootnote();
+    void endFootnote();
+    void footnoteNumber();
+    void showFootnotes();
 
     QByteArrayView rtf_;
     qsizetype position_ = 0;
@@ -74,6 +80,13 @@ private:
     RtfIndexEntryText indexEntry_; // the {\xe} entry being read
     RtfPictureReader picture_;
     RtfTableBuilder tables_;
+    bool textSinceParagraph_ = false; // the topic's text, not a footnote's
+    std::vector<RtfCell> footnotes_;
+    RtfRecorder footnote_; // records into the last of footnotes_
+    RtfParagraphFormat footnoteParagraph_;
+
+    // Far more than any topic has; the text of further notes joins the last one.
+    static constexpr std::size_t maximumFootnotes = 1000;
 };
 
 } // namespace helpviewer

@@ -1,5 +1,6 @@
 #include "rtfsink.h"
 
+#include <memory>
 #include <type_traits>
 #include <variant>
 
@@ -7,7 +8,13 @@ namespace helpviewer {
 
 void replayCell(const RtfCell &cell, RtfSink &sink)
 {
-    for (const RtfItem &item : cell.items) {
+    replayItems(cell.items, sink);
+    sink.documentEnd(cell.lastParagraph);
+}
+
+void replayItems(const std::vector<RtfItem> &items, RtfSink &sink)
+{
+    for (const RtfItem &item : items) {
         std::visit(
             [&sink](const auto &content) {
                 using Item = std::decay_t<decltype(content)>;
@@ -22,7 +29,31 @@ void replayCell(const RtfCell &cell, RtfSink &sink)
             },
             item);
     }
-    sink.documentEnd(cell.lastParagraph);
+}
+
+void RtfRecorder::text(const QString &text, const RtfCharFormat &format)
+{
+    into_->items.emplace_back(RtfTextItem {text, format});
+}
+
+void RtfRecorder::paragraphEnd(const RtfParagraphFormat &format)
+{
+    into_->items.emplace_back(RtfParagraphEndItem {format});
+}
+
+void RtfRecorder::documentEnd(const RtfParagraphFormat &format)
+{
+    into_->lastParagraph = format;
+}
+
+void RtfRecorder::picture(const RtfPicture &picture, const RtfCharFormat &format)
+{
+    into_->items.emplace_back(RtfPictureItem {picture, format});
+}
+
+void RtfRecorder::table(const RtfTable &table)
+{
+    into_->items.emplace_back(std::make_shared<const RtfTable>(table));
 }
 
 } // namespace helpviewer

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace helpviewer {
 
@@ -29,7 +30,26 @@ public:
     virtual bool wantsText() const { return true; }
 };
 
+// Hands recorded items to the sink.
+void replayItems(const std::vector<RtfItem> &items, RtfSink &sink);
 // Hands a cell's items to the sink, the cell's last paragraph as the sink's documentEnd.
 void replayCell(const RtfCell &cell, RtfSink &sink);
+
+// Records what is written into it: a footnote's text until it is shown after the topic's.
+class RtfRecorder final : public RtfSink
+{
+public:
+    // Where what follows is recorded; nothing is written before it is set.
+    void setTarget(RtfCell &into) { into_ = &into; }
+
+    void text(const QString &text, const RtfCharFormat &format) override;
+    void paragraphEnd(const RtfParagraphFormat &format) override;
+    void documentEnd(const RtfParagraphFormat &format) override;
+    void picture(const RtfPicture &picture, const RtfCharFormat &format) override;
+    void table(const RtfTable &table) override;
+
+private:
+    RtfCell *into_ = nullptr;
+};
 
 } // namespace helpviewer

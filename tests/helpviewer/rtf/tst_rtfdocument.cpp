@@ -139,6 +139,18 @@ void TestRtfDocument::rendersText_data()
     QTest::newRow("noncharacters are no text")
         << QByteArray("{\\rtf1 a\\u-560?b\\u-559?c\\u65534 ?d\\u-1?e}") << "abcde";
     QTest::newRow("object marker is no text") << QByteArray("{\\rtf1 a\\u-4?b}") << "ab";
+    QTest::newRow("footnotes follow the text, numbered where they stand, as Word writes them")
+        << QByteArray(
+               "{\\rtf1 Der J\\'e4ger{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn}"
+               " Eine Fu\\'dfnote.} schie\\'dft{\\super\\chftn}{\\footnote\\pard\\plain"
+               "{\\super\\chftn} Zweite.}.\\par}")
+        << QStringLiteral("Der Jäger1 schießt2.\n\n1 Eine Fußnote.\n2 Zweite.");
+    QTest::newRow("footnote as LibreOffice writes it, inside its reference's group")
+        << QByteArray("{\\rtf1 Der J\\'e4ger{\\super \\chftn{\\*\\footnote \\chftn\\pard\\plain "
+                      "\\li340\\fi-340 \\tab Eine Fu\\'dfnote.}} schie\\'dft.}")
+        << QStringLiteral("Der Jäger1 schießt.\n\n1\tEine Fußnote.");
+    QTest::newRow("a footnote that never ends keeps its text")
+        << QByteArray("{\\rtf1 Text{\\footnote Offen") << "Text\n\nOffen";
     QTest::newRow("empty") << QByteArray() << "";
 }
 

@@ -124,7 +124,7 @@ void TestRtfIndexEntries::findsEntries_data()
         << "Eins\nZwei\n"
         << QStringList {"B", "A", "C"};
     QTest::newRow("entries in left-out groups are none")
-        << QByteArray("{\\rtf1 {\\footnote {\\xe A}}{\\*\\unbekannt {\\xe B}"
+        << QByteArray("{\\rtf1 {\\header {\\xe A}}{\\*\\unbekannt {\\xe B}"
                       "{\\field{\\*\\fldinst XE \"C\"}}}x}")
         << "x" << QStringList {};
     QTest::newRow("entry that never ends is none")
