@@ -8,34 +8,19 @@ namespace helpviewer {
 
 // A table being read: its finished rows, the row being filled and the cell being filled,
 // which records what the parser writes into it.
-struct RtfTableBuilder::OpenTable final : RtfSink
+struct RtfTableBuilder::OpenTable
 {
-    void text(const QString &text, const RtfCharFormat &format) override
-    {
-        cell.items.emplace_back(RtfTextItem {text, format});
-        filled = true;
-    }
-    void paragraphEnd(const RtfParagraphFormat &format) override
-    {
-        cell.items.emplace_back(RtfParagraphEndItem {format});
-        filled = true;
-    }
-    void documentEnd(const RtfParagraphFormat &) override { }
-    void picture(const RtfPicture &picture, const RtfCharFormat &format) override
-    {
-        cell.items.emplace_back(RtfPictureItem {picture, format});
-        filled = true;
-    }
-    void table(const RtfTable &table) override
-    {
-        cell.items.emplace_back(std::make_shared<const RtfTable>(table));
-        filled = true;
-    }
+    OpenTable() { recorder.setTarget(cell); }
+    OpenTable(const OpenTable &) = delete;
+    OpenTable &operator=(const OpenTable &) = delete;
+
+    // The cell has content since the last cell mark.
+    bool filled() const { return !cell.items.empty(); }
 
     RtfTable finished;
     RtfRow row;
     RtfCell cell;
-    bool filled = false; // the cell has content since the last cell mark
+    RtfRecorder recorder;
 };
 
 RtfTableBuilder::RtfTableBuilder(RtfSink &document)
@@ -48,7 +33,7 @@ RtfSink &RtfTableBuilder::output()
 {
     if (open_.empty())
         return document_;
-    return *open_.back();
+    return open_.back()->recorder;
 }
 
 void RtfTableBuilder::enterLevel(int level)
@@ -82,7 +67,6 @@ void RtfTableBuilder::endCellOf(OpenTable &table, const RtfParagraphFormat &last
 {
     RtfCell cell = std::exchange(table.cell, RtfCell());
     cell.lastParagraph = lastParagraph;
-    table.filled = false;
     std::vector<RtfCell> &cells = table.row.cells;
     if (cells.size() < maximumCellsPerRow) {
         cells.push_back(std::move(cell));
@@ -97,7 +81,7 @@ void RtfTableBuilder::endCellOf(OpenTable &table, const RtfParagraphFormat &last
 
 void RtfTableBuilder::endRowOf(OpenTable &table, int level)
 {
-    if (table.filled)
+    if (table.filled())
         endCellOf(table, RtfParagraphFormat());
     RtfRow row = std::exchange(table.row, RtfRow());
     row.definition = definitionOf(level);
@@ -111,7 +95,7 @@ void RtfTableBuilder::closeInnermost()
     const int level = static_cast<int>(open_.size());
     std::unique_ptr<OpenTable> table = std::move(open_.back());
     open_.pop_back();
-    if (table->filled || !table->row.cells.empty())
+    if (table->filled() || !table->row.cells.empty())
         endRowOf(*table, level);
     if (!table->finished.rows.empty())
         handOver(table->finished, output());
@@ -130,21 +114,7 @@ void RtfTableBuilder::handOver(const RtfTable &table, RtfSink &to)
     // Past the budget the cells' contents follow one another as paragraphs.
     for (const RtfRow &row : table.rows) {
         for (const RtfCell &cell : row.cells) {
-            for (const RtfItem &item : cell.items) {
-                std::visit(
-                    [&to](const auto &content) {
-                        using Item = std::decay_t<decltype(content)>;
-                        if constexpr (std::is_same_v<Item, RtfTextItem>)
-                            to.text(content.text, content.format);
-                        else if constexpr (std::is_same_v<Item, RtfParagraphEndItem>)
-                            to.paragraphEnd(content.format);
-                        else if constexpr (std::is_same_v<Item, RtfPictureItem>)
-                            to.picture(content.picture, content.format);
-                        else
-                            to.table(*content);
-                    },
-                    item);
-            }
+            replayItems(cell.items, to);
             to.paragraphEnd(cell.lastParagraph);
         }
     }
