@@ -81,11 +81,6 @@ QColor readableOn(const QColor &colour, const QColor &background, double ratio)
     return candidate(readableStep);
 }
 
-QColor linkColour(const QPalette &palette)
-{
-    return readableOn(palette.color(QPalette::Link), palette.color(QPalette::Base));
-}
-
 MarkColours markColours(const QPalette &palette)
 {
     const QColor text = palette.color(QPalette::Text);

@@ -26,11 +26,10 @@ struct MarkColours
 };
 
 // The colours a page is read in are the palette's: the light page of a light desktop and the
-// dark one of a dark desktop. Links, marks and the current hit take their colours from it, made
-// readable where the palette's own would not be.
+// dark one of a dark desktop. Marks and the current hit take their colours from it, made
+// readable where the palette's own would not be; links and text the topic leaves uncoloured are
+// coloured in readercolours.h.
 
-// A link on the page's background.
-QColor linkColour(const QPalette &palette);
 // A word the search or the find bar marks: a marker's yellow on a light page, a dark amber on
 // a dark one, under the page's own text colour.
 MarkColours markColours(const QPalette &palette);

@@ -357,7 +357,9 @@ void TestPageColours::paletteColoursAreReadable()
 {
     QFETCH(QPalette, palette);
     const QColor base = palette.color(QPalette::Base);
-    QVERIFY(contrastRatio(helpviewer::linkColour(palette), base) >= readableContrast);
+    // A link straight on the page, as the page colours it.
+    const QColor link = helpviewer::readableOn(helpviewer::screenColours(palette).link, base);
+    QVERIFY(contrastRatio(link, base) >= readableContrast);
     const helpviewer::MarkColours mark = helpviewer::markColours(palette);
     QVERIFY(contrastRatio(mark.text, mark.background) >= readableContrast);
     QCOMPARE(mark.text, palette.color(QPalette::Text)); // the page's text, only marked
