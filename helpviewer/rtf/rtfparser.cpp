@@ -4,6 +4,7 @@
 #include "rtfcharacters.h"
 #include "rtfdestinations.h"
 #include "rtfformatwords.h"
+#include "symbolfonts.h"
 
 #include <algorithm>
 #include <utility>
@@ -47,7 +48,7 @@ void RtfParser::run()
         case '\n':
             break; // line ends in RTF source are not text
         default:
-            character(c == '\t' ? QChar(u'\t') : ansiChar(c));
+            byteCharacter(c);
             break;
         }
     }
@@ -203,7 +204,7 @@ void RtfParser::unicodeCharacter(std::optional<int> parameter)
     if (!c)
         return;
     fallbackToSkip_ = 0;
-    character(*c);
+    unicodeText(*c);
     fallbackToSkip_ = state_.unicodeSkip;
 }
 
@@ -223,9 +224,9 @@ void RtfParser::indexEntryWord(QByteArrayView word)
 bool RtfParser::destinationWord(QByteArrayView word)
 {
     if (word == "fonttbl") {
-        // Its text (the font names) is not shown, but which fonts have a fixed pitch is kept.
+        // Its text (the font names) is not shown, but which fonts have a fixed pitch or are
+        // symbol fonts is kept.
         state_.destination = Destination::FontTable;
-        state_.skipped = true;
     } else if (word == "colortbl") {
         state_.destination = Destination::ColourTable;
         state_.skipped = true;
@@ -257,6 +258,8 @@ bool RtfParser::destinationWord(QByteArrayView word)
         state_.nestedTableProperties = true;
     } else if (word == "footnote") {
         startFootnote();
+    } else if (word == "listtext" || word == "pntext") {
+        state_.listLabel = true;
     } else {
         return false;
     }
@@ -318,7 +321,7 @@ void RtfParser::controlSymbol(char symbol)
         return;
     case '\r':
     case '\n':
-        if (!state_.skipped && !skipsFallback())
+        if (!state_.skipped && state_.destination != Destination::FontTable && !skipsFallback())
             paragraph();
         return;
     case '\\':
@@ -354,7 +357,52 @@ void RtfParser::hexEscape()
     if (high < 0 || low < 0)
         return;
     position_ += 2;
-    character(ansiChar(static_cast<char>(high * 16 + low)));
+    byteCharacter(static_cast<char>(high * 16 + low));
+}
+
+// A byte of the text, in the ANSI code page or in a symbol font's codes.
+void RtfParser::byteCharacter(char byte)
+{
+    const auto code = static_cast<unsigned char>(byte);
+    if (const SymbolFont font = symbolFont(); font != SymbolFont::None && code >= 0x20)
+        symbolCharacter(symbolFontCharacter(font, code));
+    else
+        character(byte == '\t' ? QChar(u'\t') : ansiChar(byte));
+}
+
+// A \uN character: in a symbol font, a code of it (some writers add U+F000); in a list label,
+// a private-use code is a symbol of a font the text does not name.
+void RtfParser::unicodeText(QChar c)
+{
+    const char16_t u = c.unicode();
+    const int privateUseCode = privateUseSymbolCode(u);
+    const int code = privateUseCode >= 0 ? privateUseCode : u >= 0x20 && u <= 0xFF ? u : -1;
+    if (const SymbolFont font = symbolFont(); font != SymbolFont::None && code >= 0)
+        symbolCharacter(symbolFontCharacter(font, static_cast<unsigned char>(code)));
+    else if (privateUseCode >= 0 && state_.listLabel)
+        symbolCharacter(listLabelSymbol(static_cast<unsigned char>(privateUseCode)));
+    else
+        character(c);
+}
+
+// The symbol font the text's characters are in; the tables' own characters are no text.
+SymbolFont RtfParser::symbolFont() const
+{
+    if (state_.destination != Destination::Text && state_.destination != Destination::IndexEntry)
+        return SymbolFont::None;
+    return styles_.symbolFontOf(state_.format);
+}
+
+void RtfParser::symbolCharacter(char32_t c)
+{
+    if (!QChar::requiresSurrogates(c)) {
+        character(QChar(c));
+        return;
+    }
+    if (state_.skipped || skipsFallback())
+        return;
+    appendCharacter(QChar(QChar::highSurrogate(c)));
+    appendCharacter(QChar(QChar::lowSurrogate(c)));
 }
 
 bool RtfParser::skipsFallback()
@@ -374,6 +422,14 @@ void RtfParser::character(QChar c)
     }
     if (state_.skipped || skipsFallback() || isNoText(c))
         return;
+    if (state_.destination == Destination::FontTable)
+        styles_.fontTableCharacter(c);
+    else
+        appendCharacter(c);
+}
+
+void RtfParser::appendCharacter(QChar c)
+{
     if (state_.destination == Destination::IndexEntry)
         indexEntry_.append(c);
     else if (state_.destination == Destination::FieldInstruction)

@@ -33,6 +33,7 @@ private:
         int field = -1; // index in fields_ of the field this group belongs to
         bool nestedTableProperties = false;
         bool footnote = false; // the text is a footnote's, shown after the topic's
+        bool listLabel = false; // a list's bullet or number, as word processors write it
     };
 
     void openGroup();
@@ -47,7 +48,12 @@ private:
     bool characterWord(QByteArrayView word);
     void controlSymbol(char symbol);
     void hexEscape();
+    void byteCharacter(char byte);
+    void unicodeText(QChar c);
+    SymbolFont symbolFont() const;
+    void symbolCharacter(char32_t c);
     void character(QChar c);
+    void appendCharacter(QChar c);
     void textCharacter(QChar c);
     bool skipsFallback();
     void paragraph();

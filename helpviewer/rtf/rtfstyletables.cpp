@@ -4,12 +4,55 @@
 
 namespace helpviewer {
 
+namespace {
+
+// Longer than any font's name, and more symbol fonts than any text uses; what a damaged table
+// adds beyond them is not kept.
+constexpr qsizetype maximumFontName = 64;
+constexpr std::size_t maximumSymbolFonts = 64;
+
+} // namespace
+
 void RtfStyleTables::fontTableWord(QByteArrayView word, std::optional<int> parameter)
 {
-    if (word == "f")
+    if (word == "f") {
+        endFontEntry();
         fontBeingDefined_ = parameter.value_or(-1);
-    else if (word == "fmodern" && fontBeingDefined_ >= 0)
+    } else if (word == "fmodern" && fontBeingDefined_ >= 0) {
         monospaceFonts_.push_back(fontBeingDefined_);
+    }
+}
+
+void RtfStyleTables::fontTableCharacter(QChar c)
+{
+    if (c == u';')
+        endFontEntry();
+    else if (fontBeingDefined_ >= 0 && fontName_.size() < maximumFontName)
+        fontName_.append(c);
+}
+
+// Symbol fonts are known by their names: LibreOffice writes them without the symbol
+// character set.
+void RtfStyleTables::endFontEntry()
+{
+    if (fontBeingDefined_ >= 0) {
+        // A number defined again is the font of its last definition.
+        const int font = fontBeingDefined_;
+        std::erase_if(symbolFonts_, [font](const SymbolFontEntry &e) { return e.font == font; });
+        const SymbolFont kind = symbolFontNamed(fontName_);
+        if (kind != SymbolFont::None && symbolFonts_.size() < maximumSymbolFonts)
+            symbolFonts_.push_back({font, kind});
+    }
+    fontBeingDefined_ = -1;
+    fontName_.clear();
+}
+
+SymbolFont RtfStyleTables::symbolFontOf(const RtfCharFormat &format) const
+{
+    const int font = format.font >= 0 ? format.font : defaultFont_;
+    const auto entry = std::find_if(symbolFonts_.begin(), symbolFonts_.end(),
+                                    [font](const SymbolFontEntry &e) { return e.font == font; });
+    return entry != symbolFonts_.end() ? entry->kind : SymbolFont::None;
 }
 
 void RtfStyleTables::startColourTable()

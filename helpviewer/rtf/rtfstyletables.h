@@ -1,11 +1,13 @@
 #pragma once
 
-// What a text's font and colour tables say: which fonts have a fixed pitch, and the colours
-// its characters, borders and cells name by number.
+// What a text's font and colour tables say: which fonts have a fixed pitch or are symbol
+// fonts, and the colours its characters, borders and cells name by number.
 
 #include "rtfcontent.h"
+#include "symbolfonts.h"
 
 #include <QByteArrayView>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -16,6 +18,10 @@ class RtfStyleTables
 public:
     void setDefaultFont(int font) { defaultFont_ = font; }
     void fontTableWord(QByteArrayView word, std::optional<int> parameter);
+    // A character of the font table: of a font's name, or the semicolon that ends its entry.
+    void fontTableCharacter(QChar c);
+    // The symbol font the characters of a format are in, None for a text font.
+    SymbolFont symbolFontOf(const RtfCharFormat &format) const;
 
     void startColourTable();
     void colourTableWord(QByteArrayView word, std::optional<int> parameter);
@@ -28,8 +34,17 @@ public:
 
 private:
     int defaultFont_ = 0;
+    void endFontEntry();
+
     int fontBeingDefined_ = -1;
+    QString fontName_;
     std::vector<int> monospaceFonts_;
+    struct SymbolFontEntry
+    {
+        int font;
+        SymbolFont kind;
+    };
+    std::vector<SymbolFontEntry> symbolFonts_;
     std::vector<int> colours_; // 0xRRGGBB, -1 for an "auto" entry
     int red_ = 0;
     int green_ = 0;

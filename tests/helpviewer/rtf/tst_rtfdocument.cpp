@@ -151,6 +151,35 @@ void TestRtfDocument::rendersText_data()
         << QStringLiteral("Der Jäger1 schießt.\n\n1\tEine Fußnote.");
     QTest::newRow("a footnote that never ends keeps its text")
         << QByteArray("{\\rtf1 Text{\\footnote Offen") << "Text\n\nOffen";
+    QTest::newRow("bullets in Symbol and Wingdings, as Word writes them")
+        << QByteArray(
+               "{\\rtf1\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f3\\froman"
+               "\\fcharset2{\\*\\panose 05050102010706020507}Symbol;}{\\f10\\fnil\\fcharset2 "
+               "Wingdings;}{\\f11\\fmodern Courier New;}}"
+               "{\\listtext\\pard\\plain\\f3 \\'b7\\tab}Brot\\par"
+               "{\\listtext\\pard\\plain\\f11 o\\tab}Roggen\\par"
+               "{\\listtext\\pard\\plain\\f10 \\'a7\\tab}dunkel\\par"
+               "{\\pntext\\f10 \\'d8\\tab}{\\f10 \\'fc} erledigt}")
+        << QStringLiteral("•\tBrot\no\tRoggen\n▪\tdunkel\n➢\t✓ erledigt");
+    QTest::newRow("bullets as LibreOffice writes them: private-use codes in labels without a font")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}}"
+                      "{\\listtext\\pard\\plain \\u61623\\'3f\\tab}Brot\\par"
+                      "{\\listtext\\pard\\plain \\u61607\\'3f\\tab}dunkel\\par"
+                      "{\\listtext\\pard\\plain \\u61473\\'3f\\tab}Stift\\par"
+                      " Im Text bleibt \\u61623\\'3f.}")
+        << QStringLiteral("•\tBrot\n▪\tdunkel\n•\tStift\nIm Text bleibt \uF0B7.");
+    QTest::newRow("formulas in the font Symbol: bytes, escapes and private-use codes")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fcharset0 Symbol;}}"
+                      "{\\f1 a}\\'2c{\\f1\\'62} {\\f1 \\u61603\\'3f} 5, 5 {\\f1\\'b4} 2 "
+                      "{\\f1\\'ae} {\\f1 D}t {\\f1 \\u945\\'3f}}")
+        << QStringLiteral("α,β ≤ 5, 5 × 2 → Δt α");
+    QTest::newRow("Wingdings beyond 16 bits, and pictures without a character")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f2 Wingdings;}}{\\f2 :<+}}")
+        << QStringLiteral("💻💾\uFFFD");
+    QTest::newRow("font names: escaped, alternative and redefined; the flat table form")
+        << QByteArray("{\\rtf1{\\fonttbl\\f1 Sym\\'62ol;\\f2{\\*\\falt Symbol}Arial;"
+                      "\\f3 Symbol;\\f3 Arial;}{\\f1 a}{\\f2 a}{\\f3 a}}")
+        << QStringLiteral("αaa");
     QTest::newRow("empty") << QByteArray() << "";
 }
 
