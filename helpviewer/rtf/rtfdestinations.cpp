@@ -7,7 +7,7 @@ namespace helpviewer {
 
 bool isSkippedDestination(QByteArrayView word)
 {
-    static constexpr std::array<const char *, 39> destinations {
+    static constexpr std::array<const char *, 38> destinations {
         "fonttbl",
 
         "stylesheet",   "info",      "header",   "headerl",   "headerr",
@@ -15,16 +15,17 @@ bool isSkippedDestination(QByteArrayView word)
         "nonesttables", "object",    "objdata",  "themedata", "colorschememapping",
         "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
         "rsidtbl",      "generator", "filetbl",  "revtbl",    "pgdsctbl",
-        "nonshppict",   "shpinst",   "pn",       "author",    "operator",
-        "title",        "subject",   "comment",  "keywords",  "doccomm",
-        "bkmkstart",    "bkmkend"};
+        "nonshppict",   "pn",        "author",   "operator",  "title",
+        "subject",      "comment",   "keywords", "doccomm",   "bkmkstart",
+        "bkmkend"};
     return std::any_of(destinations.begin(), destinations.end(),
                        [word](const char *name) { return word == QByteArrayView(name); });
 }
 
 bool isKnownStarredDestination(QByteArrayView word)
 {
-    return word == "shppict" || word == "fldinst" || word == "nesttableprops" || word == "footnote";
+    return word == "shppict" || word == "fldinst" || word == "nesttableprops" || word == "footnote"
+        || word == "shpinst";
 }
 
 } // namespace helpviewer

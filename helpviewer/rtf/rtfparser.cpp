@@ -135,6 +135,11 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         styles_.colourTableWord(word, parameter);
         return;
     }
+    if (state_.destination == Destination::Shape
+        || state_.destination == Destination::ShapePropertyName) {
+        shapeWord(word, parameter);
+        return;
+    }
     if (state_.skipped)
         return;
     if (state_.destination == Destination::Picture) {
@@ -254,6 +259,15 @@ bool RtfParser::destinationWord(QByteArrayView word)
         picture_.start();
     } else if (word == "shppict") {
         // The picture a word processor writes twice, for older readers in \nonshppict.
+    } else if (word == "shp" || word == "shpgrp") {
+        shape_.startShape(state_.shapeGroup);
+        state_.shapeGroup = state_.shapeGroup || word == "shpgrp";
+    } else if (word == "shpinst") {
+        state_.destination = Destination::Shape;
+        state_.skipped = true;
+    } else if (word == "shprslt") {
+        // A shape's look for older readers, a picture again or drawing commands.
+        state_.skipped = shape_.pictureShown();
     } else if (word == "nesttableprops") {
         state_.nestedTableProperties = true;
     } else if (word == "footnote") {
@@ -264,6 +278,26 @@ bool RtfParser::destinationWord(QByteArrayView word)
         return false;
     }
     return true;
+}
+
+// Of a shape's properties only its picture is read, at the size of the shape's frame.
+void RtfParser::shapeWord(QByteArrayView word, std::optional<int> parameter)
+{
+    if (word == "sn") {
+        state_.destination = Destination::ShapePropertyName;
+        state_.skipped = false;
+        shape_.startPropertyName();
+    } else if (word == "sv") {
+        state_.destination = Destination::Shape;
+        state_.skipped = true;
+        state_.shapePicture = shape_.valueIsPicture();
+    } else if (word == "pict" && state_.shapePicture) {
+        state_.destination = Destination::Picture;
+        state_.skipped = false;
+        picture_.start();
+    } else if (!state_.shapeGroup) {
+        shape_.frameWord(word, parameter);
+    }
 }
 
 // The level a nested table's cell and row marks and row definition belong to.
@@ -321,7 +355,8 @@ void RtfParser::controlSymbol(char symbol)
         return;
     case '\r':
     case '\n':
-        if (!state_.skipped && state_.destination != Destination::FontTable && !skipsFallback())
+        if (!state_.skipped && state_.destination != Destination::FontTable
+            && state_.destination != Destination::ShapePropertyName && !skipsFallback())
             paragraph();
         return;
     case '\\':
@@ -424,6 +459,8 @@ void RtfParser::character(QChar c)
         return;
     if (state_.destination == Destination::FontTable)
         styles_.fontTableCharacter(c);
+    else if (state_.destination == Destination::ShapePropertyName)
+        shape_.propertyNameCharacter(c);
     else
         appendCharacter(c);
 }
@@ -476,6 +513,8 @@ void RtfParser::endPicture()
 {
     flush();
     RtfPicture picture = picture_.take();
+    if (state_.shapePicture)
+        shape_.fitToFrame(picture);
     RtfCharFormat format = state_.format;
     if (state_.footnote) {
         footnote_.picture(picture, format);

@@ -3,6 +3,7 @@
 #include "rtfcontent.h"
 #include "rtffields.h"
 #include "rtfpicturereader.h"
+#include "rtfshapes.h"
 #include "rtfsink.h"
 #include "rtfstyletables.h"
 #include "rtftablebuilder.h"
@@ -21,7 +22,16 @@ public:
     void run();
 
 private:
-    enum class Destination { Text, FontTable, ColourTable, Picture, FieldInstruction, IndexEntry };
+    enum class Destination {
+        Text,
+        FontTable,
+        ColourTable,
+        Picture,
+        FieldInstruction,
+        IndexEntry,
+        Shape, // a drawing shape's properties: only its picture is read
+        ShapePropertyName,
+    };
 
     struct GroupState
     {
@@ -34,6 +44,8 @@ private:
         bool nestedTableProperties = false;
         bool footnote = false; // the text is a footnote's, shown after the topic's
         bool listLabel = false; // a list's bullet or number, as word processors write it
+        bool shapeGroup = false; // in a group of drawing shapes
+        bool shapePicture = false; // in the value of a shape's picture property
     };
 
     void openGroup();
@@ -62,6 +74,7 @@ private:
     void endField(int field);
     void endIndexEntry();
     void flush();
+    void shapeWord(QByteArrayView word, std::optional<int> parameter);
     int nestedLevel() const;
     RtfSink &output();
     void startFootnote();
@@ -85,6 +98,7 @@ private:
     RtfFields fields_; // the fields of GroupState::field
     RtfIndexEntryText indexEntry_; // the {\xe} entry being read
     RtfPictureReader picture_;
+    RtfShapeReader shape_;
     RtfTableBuilder tables_;
     bool textSinceParagraph_ = false; // the topic's text, not a footnote's
     std::vector<RtfCell> footnotes_;

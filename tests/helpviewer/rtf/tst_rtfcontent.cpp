@@ -126,6 +126,8 @@ private slots:
     void boxesWhatCannotBeShown_data();
     void boxesWhatCannotBeShown();
     void prefersTheShapePicture();
+    void showsFloatingPictures_data();
+    void showsFloatingPictures();
     void scalesPicturesWithZoom();
     void checksPictureSizeBeforeDecoding();
     void searchPassesOverPictureDigitsWhereverTheyEnd();
@@ -263,6 +265,61 @@ void TestRtfContent::prefersTheShapePicture()
     const QList<ShownPicture> shown = pictures(document);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].size, QSizeF(40, 20));
+}
+
+void TestRtfContent::showsFloatingPictures_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QList<QSizeF>>("sizes");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray png = hex(encoded(twoColourImage(40, 20), "PNG"));
+    QTest::newRow("as LibreOffice writes a picture anchored to its paragraph: the frame's size")
+        << "{\\rtf1 Vorher {\\shp{\\*\\shpinst\\shpwr2\\shpbypara\\shptop0\\shpbottom900"
+           "\\shpleft4252\\shpright6052{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn wzName}{\\sv "
+           "Bild1}}{\\sp{\\sn pib}{\\sv {\\pict\\picscalex189\\picscaley188\\picw40\\pich20"
+           "\\picwgoal600\\pichgoal450\\pngblip\r\n"
+               + png + "}}}}}nachher.}"
+        << QList<QSizeF> {QSizeF(120, 60)} << QStringLiteral("Vorher \uFFFCnachher.");
+    QTest::newRow("as Word writes a floating picture: its result for older readers left out")
+        << "{\\rtf1 a{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright1200\\shpbottom600"
+           "\\shpfhdr0\\shplid1026{\\sp{\\sn fFlipH}{\\sv 0}}{\\sp{\\sn pib}{\\sv {\\pict"
+           "\\picscalex100\\picscaley100\\picw1058\\pich529\\picwgoal600\\pichgoal300\\pngblip"
+           "{\\*\\blipuid 0123}"
+               + png + "}}}{\\sp{\\sn fLine}{\\sv 0}}}{\\shprslt{\\pict\\wmetafile8\\picw1058"
+                       "\\pich529 0100}}}b}"
+        << QList<QSizeF> {QSizeF(80, 40)} << QStringLiteral("a\uFFFCb");
+    QTest::newRow("a shape without a picture keeps its result, text and all")
+        << QByteArray("{\\rtf1 a{\\shp{\\*\\shpinst\\shpleft0\\shpright900{\\sp{\\sn "
+                      "shapeType}{\\sv 202}}{\\shptxt Kasten\\par}}{\\shprslt Kasten}}b}")
+        << QList<QSizeF> {} << QStringLiteral("aKastenb");
+    QTest::newRow("shapes in a group: frames in the group's units are not the picture's size")
+        << "{\\rtf1 {\\shpgrp{\\*\\shpinst\\shpleft0\\shpright9000\\shptop0\\shpbottom9000"
+           "{\\shp{\\*\\shpinst\\shpleft0\\shpright100\\shptop0\\shpbottom100{\\sp{\\sn pib}"
+           "{\\sv {\\pict\\pngblip "
+               + png + "}}}}}}}}"
+        << QList<QSizeF> {QSizeF(40, 20)} << QStringLiteral("\uFFFC");
+    QTest::newRow("other properties' pictures, such as a fill, are not shown")
+        << "{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + png
+            + "}}}}}b}"
+        << QList<QSizeF> {} << QStringLiteral("ab");
+}
+
+void TestRtfContent::showsFloatingPictures()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QList<QSizeF>, sizes);
+    QFETCH(QString, text);
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QList<QSizeF> shown;
+    for (const ShownPicture &picture : pictures(document)) {
+        shown.append(picture.size);
+        QCOMPARE(picture.image.size(), QSize(40, 20));
+    }
+    QCOMPARE(shown, sizes);
+    QCOMPARE(document.toPlainText(), text);
+    QCOMPARE(rtfPlainText(rtf), QString(text).remove(QChar::ObjectReplacementCharacter));
 }
 
 void TestRtfContent::scalesPicturesWithZoom()
