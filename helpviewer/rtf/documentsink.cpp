@@ -18,6 +18,9 @@ namespace {
 
 // Between a list's number and its text where the number does not fit the hanging indent.
 constexpr int labelGap = 90; // twips
+// Three lines, or an inch: more is no longer a line's spacing but a gap.
+constexpr qreal maximumLineSpacing = 300; // per cent
+constexpr int maximumLeastLineSpacing = 1440; // twips
 
 Qt::Alignment qtAlignment(RtfAlignment alignment)
 {
@@ -205,7 +208,25 @@ void DocumentSink::apply(const RtfParagraphFormat &paragraph)
     format.setRightMargin(pixels(std::max(0, paragraph.rightIndent)));
     format.setTextIndent(pixels(paragraph.firstLineIndent));
     format.setTabPositions(tabPositions(paragraph));
+    applyLineSpacing(paragraph, format);
     cursor_.setBlockFormat(format);
+}
+
+// The viewer's fonts are not the author's and may be taller: lines are never set closer than
+// their font's own spacing, and an exact spacing (a negative \sl) is taken as a least one.
+void DocumentSink::applyLineSpacing(const RtfParagraphFormat &paragraph,
+                                    QTextBlockFormat &format) const
+{
+    const int spacing = std::abs(paragraph.lineSpacing);
+    if (spacing == 0) {
+        format.setLineHeight(0, QTextBlockFormat::SingleHeight);
+    } else if (paragraph.lineSpacingMultiple) {
+        const qreal percent = std::clamp(spacing * 100.0 / 240.0, 100.0, maximumLineSpacing);
+        format.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+    } else {
+        format.setLineHeight(pixels(std::min(spacing, maximumLeastLineSpacing)),
+                             QTextBlockFormat::MinimumHeight);
+    }
 }
 
 // RTF measures tab stops from the left edge of the text, Qt from where the paragraph's first

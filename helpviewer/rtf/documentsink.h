@@ -38,6 +38,7 @@ private:
     qreal pixels(int twips) const;
     void apply(const RtfParagraphFormat &paragraph);
     QList<QTextOption::Tab> tabPositions(const RtfParagraphFormat &paragraph) const;
+    void applyLineSpacing(const RtfParagraphFormat &paragraph, QTextBlockFormat &format) const;
     qreal labelWidth() const;
     void fillCell(QTextTable &table, const struct RtfPlacedCell &cell);
 

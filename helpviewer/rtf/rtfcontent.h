@@ -63,6 +63,8 @@ struct RtfParagraphFormat
     int leftIndent = 0;
     int rightIndent = 0;
     int firstLineIndent = 0; // relative to leftIndent, negative for a hanging indent
+    int lineSpacing = 0; // \sl: twips, or with lineSpacingMultiple 240ths of a line; 0 single
+    bool lineSpacingMultiple = false;
     int tableLevel = 0; // 0 outside tables, 1 in a table, 2 in a table inside a table's cell ...
     // Kept in place rather than on the heap: every group of the text copies its paragraph's
     // format.

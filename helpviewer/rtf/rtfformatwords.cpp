@@ -90,6 +90,10 @@ bool paragraphFormatWord(RtfParagraphFormat &paragraph, QByteArrayView word,
         paragraph.rightIndent = twips;
     else if (word == "fi")
         paragraph.firstLineIndent = twips;
+    else if (word == "sl")
+        paragraph.lineSpacing = twips;
+    else if (word == "slmult")
+        paragraph.lineSpacingMultiple = parameter.value_or(1) != 0;
     else if (word == "tqr" || word == "tqdec")
         paragraph.nextTabKind = RtfTabStop::Kind::Right;
     else if (word == "tqc")

@@ -75,6 +75,8 @@ private slots:
     void alignsParagraphs();
     void coloursText();
     void spacesAndIndentsParagraphs();
+    void spacesLines_data();
+    void spacesLines();
     void stopsTabsWhereTheRulerSays_data();
     void stopsTabsWhereTheRulerSays();
     void scalesFontSizes();
@@ -292,6 +294,52 @@ void TestRtfDocument::spacesAndIndentsParagraphs()
     QCOMPARE(second.topMargin(), 0.0);
     QCOMPARE(second.leftMargin(), 0.0);
     QCOMPARE(second.textIndent(), 0.0);
+}
+
+void TestRtfDocument::spacesLines_data()
+{
+    QTest::addColumn<QByteArray>("ruler");
+    QTest::addColumn<qreal>("factor"); // of the font's own spacing, 0 for the pixels below
+    QTest::addColumn<qreal>("pixels");
+
+    QTest::newRow("single") << QByteArray("\\pard") << 1.0 << 0.0;
+    QTest::newRow("1.15 lines, as LibreOffice and WordPad write their body text")
+        << QByteArray("\\sl276\\slmult1") << 1.15 << 0.0;
+    QTest::newRow("double") << QByteArray("\\sl480\\slmult1") << 2.0 << 0.0;
+    QTest::newRow("at least 40 points") << QByteArray("\\sl800\\slmult0") << 0.0 << 800 / 15.0;
+    QTest::newRow("at least less than the line: the line's own")
+        << QByteArray("\\sl100") << 1.0 << 0.0;
+    QTest::newRow("exactly less than the line: never overlapping")
+        << QByteArray("\\sl-100") << 1.0 << 0.0;
+    QTest::newRow("closer than single: the viewer's font may be taller")
+        << QByteArray("\\sl120\\slmult1") << 1.0 << 0.0;
+    QTest::newRow("pard forgets the spacing") << QByteArray("\\sl480\\slmult1\\pard") << 1.0 << 0.0;
+}
+
+// The distance from one line to the next in a paragraph laid out on a narrow page.
+void TestRtfDocument::spacesLines()
+{
+    QFETCH(QByteArray, ruler);
+    QFETCH(qreal, factor);
+    QFETCH(qreal, pixels);
+    const auto lineDistance = [](const QByteArray &rtf) {
+        QTextDocument document;
+        renderRtf(rtf, document);
+        document.setTextWidth(120);
+        document.documentLayout()->documentSize(); // lays the text out
+        const QTextLayout *layout = document.begin().layout();
+        Q_ASSERT(layout->lineCount() >= 3);
+        return layout->lineAt(2).y() - layout->lineAt(1).y();
+    };
+    const QByteArray words = " eins zwei drei vier f\\'fcnf sechs sieben acht neun zehn}";
+    const qreal single = lineDistance("{\\rtf1" + words);
+    const qreal distance = lineDistance("{\\rtf1" + ruler + words);
+    const qreal expected = factor > 0 ? single * factor : pixels;
+    QVERIFY2(qAbs(distance - expected) < 1.0,
+             qPrintable(QStringLiteral("%1 pixels from line to line, not %2 (single: %3)")
+                            .arg(distance)
+                            .arg(expected)
+                            .arg(single)));
 }
 
 void TestRtfDocument::stopsTabsWhereTheRulerSays_data()
