@@ -112,7 +112,14 @@ void DocumentSink::table(const RtfTable &table)
     format.setBorder(0);
     format.setCellSpacing(0);
     format.setCellPadding(0);
-    format.setAlignment(Qt::AlignLeft);
+    if (grid.alignment == RtfAlignment::Left || grid.alignment == RtfAlignment::Justify) {
+        format.setAlignment(Qt::AlignLeft);
+        // A table in a cell is placed by the cell; cell edges are the page's, not the cell's.
+        if (!cursor_.currentTable())
+            format.setLeftMargin(pixels(std::max(0, grid.left)));
+    } else {
+        format.setAlignment(qtAlignment(grid.alignment));
+    }
     QList<QTextLength> widths;
     for (const int width : grid.columnWidths)
         widths.append(QTextLength(QTextLength::FixedLength, pixels(width)));

@@ -111,6 +111,8 @@ struct RtfCellDefinition
 struct RtfRowDefinition
 {
     int gap = 0; // \trgaph: half the space between the texts of two cells, twips
+    int left = 0; // \trleft: where the row's first cell starts, twips from the margin
+    RtfAlignment alignment = RtfAlignment::Left; // \trqc, \trqr: the row between the margins
     std::vector<RtfCellDefinition> cells;
 };
 

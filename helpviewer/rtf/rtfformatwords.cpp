@@ -116,7 +116,13 @@ bool rowDefinitionWord(RtfTableBuilder &tables, const RtfStyleTables &styles, QB
     RtfCellDefinition &cell = tables.cellBeingDefined();
     using Side = RtfCellDefinition::Side;
     if (word == "trgaph") {
-        tables.setGap(std::max(0, twips));
+        tables.rowBeingDefined().gap = std::max(0, twips);
+    } else if (word == "trleft") {
+        tables.rowBeingDefined().left = twips;
+    } else if (word == "trql" || word == "trqc" || word == "trqr") {
+        tables.rowBeingDefined().alignment = word == "trqc" ? RtfAlignment::Centre
+            : word == "trqr"                                ? RtfAlignment::Right
+                                                            : RtfAlignment::Left;
     } else if (word == "cellx") {
         tables.endCellDefinition(
             std::clamp(parameter.value_or(0), -4 * maximumTwips, 4 * maximumTwips));

@@ -160,9 +160,4 @@ void RtfTableBuilder::endCellDefinition(int right)
     cells.push_back(cell);
 }
 
-void RtfTableBuilder::setGap(int twips)
-{
-    definitionOf(definingLevel_).gap = twips;
-}
-
 } // namespace helpviewer

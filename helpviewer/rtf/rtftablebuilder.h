@@ -37,7 +37,7 @@ public:
     void selectBorder(int side);
     RtfBorder *selectedBorder();
     void endCellDefinition(int right);
-    void setGap(int twips);
+    RtfRowDefinition &rowBeingDefined() { return definitionOf(definingLevel_); }
 
     static constexpr int maximumLevel = 8;
     static constexpr std::size_t maximumCellsPerRow = 64;

@@ -14,16 +14,16 @@ constexpr std::size_t maximumColumns = 64;
 constexpr std::size_t noCell = static_cast<std::size_t>(-1);
 
 // The right edges of a row's cells, one for each cell it has by definition or by content,
-// each at least a pixel right of the one before.
-std::vector<RtfCellDefinition> cellsOf(const RtfRow &row)
+// each at least a pixel right of the one before, the first right of the table's left edge.
+std::vector<RtfCellDefinition> cellsOf(const RtfRow &row, int tableLeft)
 {
     std::vector<RtfCellDefinition> cells = row.definition.cells;
     while (cells.size() < row.cells.size()) {
         RtfCellDefinition extra;
-        extra.right = (cells.empty() ? 0 : cells.back().right) + defaultCellWidth;
+        extra.right = (cells.empty() ? tableLeft : cells.back().right) + defaultCellWidth;
         cells.push_back(extra);
     }
-    int left = 0;
+    int left = tableLeft;
     for (RtfCellDefinition &cell : cells) {
         cell.right = std::clamp(cell.right, left + narrowestCell, left + 20 * 1440);
         left = cell.right;
@@ -36,10 +36,16 @@ std::vector<RtfCellDefinition> cellsOf(const RtfRow &row)
 RtfTableGrid layOutTable(const RtfTable &table)
 {
     RtfTableGrid grid;
+    // The first row places the table; Word starts it left of the margin, by the gap, so that
+    // the first cell's text lines up with the text around the table.
+    if (!table.rows.empty()) {
+        grid.left = table.rows.front().definition.left;
+        grid.alignment = table.rows.front().definition.alignment;
+    }
     std::vector<std::vector<RtfCellDefinition>> rows;
     std::vector<int> edges;
     for (const RtfRow &row : table.rows) {
-        rows.push_back(cellsOf(row));
+        rows.push_back(cellsOf(row, grid.left));
         for (const RtfCellDefinition &cell : rows.back())
             edges.push_back(cell.right);
     }
@@ -54,7 +60,7 @@ RtfTableGrid layOutTable(const RtfTable &table)
                 edges.push_back(cells[i].right);
         }
     }
-    int left = 0;
+    int left = grid.left;
     for (const int edge : edges) {
         grid.columnWidths.push_back(std::max(narrowestCell, edge - left));
         left = edge;

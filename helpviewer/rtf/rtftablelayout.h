@@ -22,6 +22,8 @@ struct RtfPlacedCell
 
 struct RtfTableGrid
 {
+    int left = 0; // where the first column starts, twips from the margin
+    RtfAlignment alignment = RtfAlignment::Left;
     std::vector<int> columnWidths; // twips
     int rowCount = 0;
     std::vector<RtfPlacedCell> cells; // by row, then by column: the order a reader reads them

@@ -132,6 +132,8 @@ private slots:
     void checksPictureSizeBeforeDecoding();
     void searchPassesOverPictureDigitsWhereverTheyEnd();
     void buildsTables();
+    void placesTables_data();
+    void placesTables();
     void bordersAndShadesCells();
     void mergesCells();
     void nestsTables();
@@ -279,15 +281,16 @@ void TestRtfContent::showsFloatingPictures_data()
            "\\shpleft4252\\shpright6052{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn wzName}{\\sv "
            "Bild1}}{\\sp{\\sn pib}{\\sv {\\pict\\picscalex189\\picscaley188\\picw40\\pich20"
            "\\picwgoal600\\pichgoal450\\pngblip\r\n"
-               + png + "}}}}}nachher.}"
+            + png + "}}}}}nachher.}"
         << QList<QSizeF> {QSizeF(120, 60)} << QStringLiteral("Vorher \uFFFCnachher.");
     QTest::newRow("as Word writes a floating picture: its result for older readers left out")
         << "{\\rtf1 a{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright1200\\shpbottom600"
            "\\shpfhdr0\\shplid1026{\\sp{\\sn fFlipH}{\\sv 0}}{\\sp{\\sn pib}{\\sv {\\pict"
            "\\picscalex100\\picscaley100\\picw1058\\pich529\\picwgoal600\\pichgoal300\\pngblip"
            "{\\*\\blipuid 0123}"
-               + png + "}}}{\\sp{\\sn fLine}{\\sv 0}}}{\\shprslt{\\pict\\wmetafile8\\picw1058"
-                       "\\pich529 0100}}}b}"
+            + png
+            + "}}}{\\sp{\\sn fLine}{\\sv 0}}}{\\shprslt{\\pict\\wmetafile8\\picw1058"
+              "\\pich529 0100}}}b}"
         << QList<QSizeF> {QSizeF(80, 40)} << QStringLiteral("a\uFFFCb");
     QTest::newRow("a shape without a picture keeps its result, text and all")
         << QByteArray("{\\rtf1 a{\\shp{\\*\\shpinst\\shpleft0\\shpright900{\\sp{\\sn "
@@ -297,7 +300,7 @@ void TestRtfContent::showsFloatingPictures_data()
         << "{\\rtf1 {\\shpgrp{\\*\\shpinst\\shpleft0\\shpright9000\\shptop0\\shpbottom9000"
            "{\\shp{\\*\\shpinst\\shpleft0\\shpright100\\shptop0\\shpbottom100{\\sp{\\sn pib}"
            "{\\sv {\\pict\\pngblip "
-               + png + "}}}}}}}}"
+            + png + "}}}}}}}}"
         << QList<QSizeF> {QSizeF(40, 20)} << QStringLiteral("\uFFFC");
     QTest::newRow("other properties' pictures, such as a fill, are not shown")
         << "{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + png
@@ -371,6 +374,40 @@ void TestRtfContent::buildsTables()
     QCOMPARE(words(document.toPlainText()),
              (QStringList {"Vor", "Name", "Kosten", "Grenadier", "160", "Nach"}));
     QCOMPARE(words(rtfPlainText(rtf)), words(document.toPlainText()));
+}
+
+void TestRtfContent::placesTables_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<qreal>("leftMargin"); // pixels
+    QTest::addColumn<qreal>("firstColumn");
+    QTest::addColumn<Qt::Alignment>("alignment");
+
+    QTest::newRow("at the margin")
+        << QByteArray("\\trowd\\cellx1500") << 0.0 << 100.0 << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("as Word writes it: left of the margin by the gap, the first column as wide")
+        << QByteArray("\\trowd\\trgaph108\\trleft-108\\cellx1392") << 0.0 << 100.0
+        << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("indented") << QByteArray("\\trowd\\trleft720\\cellx2220") << 48.0 << 100.0
+                              << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("centred") << QByteArray("\\trowd\\trqc\\trleft720\\cellx2220") << 0.0 << 100.0
+                             << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("right") << QByteArray("\\trowd\\trqr\\cellx1500") << 0.0 << 100.0
+                           << Qt::Alignment(Qt::AlignRight);
+}
+
+void TestRtfContent::placesTables()
+{
+    QFETCH(QByteArray, row);
+    const QByteArray rtf = "{\\rtf1 " + row + "\\pard\\intbl a\\cell b\\cell\\row}";
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<QTextTable *> found = tables(document);
+    QCOMPARE(found.size(), 1);
+    const QTextTableFormat format = found[0]->format();
+    QTEST(format.leftMargin(), "leftMargin");
+    QTEST(format.columnWidthConstraints().at(0).rawValue(), "firstColumn");
+    QTEST(format.alignment(), "alignment");
 }
 
 void TestRtfContent::bordersAndShadesCells()
