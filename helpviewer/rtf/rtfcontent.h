@@ -84,6 +84,11 @@ struct RtfPicture
     int goalHeight = 0;
     int scaleX = 100; // per cent
     int scaleY = 100;
+    // \piccropl and the others: twips cut off each side of the picture before it is scaled
+    int cropLeft = 0;
+    int cropTop = 0;
+    int cropRight = 0;
+    int cropBottom = 0;
     int bitsPerPixel = 1; // the bitmap of a device (\wbitmap) tells its own layout
     int bytesPerLine = 0;
 };

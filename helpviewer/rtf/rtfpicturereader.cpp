@@ -108,6 +108,7 @@ bool RtfPictureReader::pictureWord(QByteArrayView word, std::optional<int> param
     using Format = RtfPicture::Format;
     const int size = std::clamp(parameter.value_or(0), 0, maximumPictureDimension);
     const int scale = std::clamp(parameter.value_or(100), 1, maximumPictureScale);
+    const int crop = std::clamp(parameter.value_or(0), -maximumTwips, maximumTwips);
     if (word == "pngblip")
         picture_.format = Format::Png;
     else if (word == "jpegblip")
@@ -126,6 +127,14 @@ bool RtfPictureReader::pictureWord(QByteArrayView word, std::optional<int> param
         picture_.goalWidth = std::min(size, maximumTwips);
     else if (word == "pichgoal")
         picture_.goalHeight = std::min(size, maximumTwips);
+    else if (word == "piccropl")
+        picture_.cropLeft = crop;
+    else if (word == "piccropt")
+        picture_.cropTop = crop;
+    else if (word == "piccropr")
+        picture_.cropRight = crop;
+    else if (word == "piccropb")
+        picture_.cropBottom = crop;
     else if (word == "picscalex")
         picture_.scaleX = scale;
     else if (word == "picscaley")

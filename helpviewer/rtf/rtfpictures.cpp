@@ -145,7 +145,8 @@ QImage deviceBitmap(const RtfPicture &picture, QString &note)
     return image;
 }
 
-QSizeF givenSize(const RtfPicture &picture, QSize decoded)
+// The picture's size before it is scaled, in pixels.
+QSizeF unscaledSize(const RtfPicture &picture, QSize decoded)
 {
     const auto side = [&picture](int goal, int given, int decodedSide) -> qreal {
         if (goal > 0)
@@ -164,9 +165,49 @@ QSizeF givenSize(const RtfPicture &picture, QSize decoded)
         size.setWidth(size.height());
     else if (size.height() <= 0)
         size.setHeight(size.width());
-    size = QSizeF(size.width() * picture.scaleX / 100.0, size.height() * picture.scaleY / 100.0);
-    return QSizeF(std::clamp(size.width(), 1.0, largestShownSide),
-                  std::clamp(size.height(), 1.0, largestShownSide));
+    return size;
+}
+
+// What a picture's crop values cut off each side, as parts of the side. Word processors crop a
+// screenshot to the window it shows. A negative value would add a margin, and crops that leave
+// nothing are damaged: either is shown uncropped.
+struct Crop
+{
+    qreal left = 0;
+    qreal top = 0;
+    qreal right = 0;
+    qreal bottom = 0;
+};
+
+Crop cropOf(const RtfPicture &picture, QSizeF unscaled)
+{
+    const auto part = [](int twips, qreal side) {
+        return side > 0 ? std::max(0, twips) / twipsPerPixel / side : 0.0;
+    };
+    Crop crop {part(picture.cropLeft, unscaled.width()), part(picture.cropTop, unscaled.height()),
+               part(picture.cropRight, unscaled.width()),
+               part(picture.cropBottom, unscaled.height())};
+    if (crop.left + crop.right >= 1 || crop.top + crop.bottom >= 1)
+        return {};
+    return crop;
+}
+
+QSizeF shownSize(const RtfPicture &picture, QSizeF unscaled, const Crop &crop)
+{
+    const qreal width = unscaled.width() * (1 - crop.left - crop.right) * picture.scaleX / 100.0;
+    const qreal height = unscaled.height() * (1 - crop.top - crop.bottom) * picture.scaleY / 100.0;
+    return QSizeF(std::clamp(width, 1.0, largestShownSide),
+                  std::clamp(height, 1.0, largestShownSide));
+}
+
+QImage cropped(const QImage &image, const Crop &crop)
+{
+    const QRect part(qRound(crop.left * image.width()), qRound(crop.top * image.height()),
+                     image.width() - qRound((crop.left + crop.right) * image.width()),
+                     image.height() - qRound((crop.top + crop.bottom) * image.height()));
+    if (part.isEmpty() || part.size() == image.size())
+        return image;
+    return image.copy(part);
 }
 
 } // namespace
@@ -175,9 +216,11 @@ RtfPictureDecoder::Result RtfPictureDecoder::decode(const RtfPicture &picture, q
 {
     QString note;
     const QImage image = decodeData(picture, note);
-    const QSizeF size = givenSize(picture, image.size());
+    const QSizeF unscaled = unscaledSize(picture, image.size());
+    const Crop crop = cropOf(picture, unscaled);
+    const QSizeF size = shownSize(picture, unscaled, crop);
     if (!image.isNull())
-        return {image, size};
+        return {cropped(image, crop), size};
     return {box(size * fontScale, note), size};
 }
 

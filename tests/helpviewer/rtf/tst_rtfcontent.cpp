@@ -123,6 +123,8 @@ class TestRtfContent : public QObject
 private slots:
     void showsPictures_data();
     void showsPictures();
+    void cropsPictures_data();
+    void cropsPictures();
     void boxesWhatCannotBeShown_data();
     void boxesWhatCannotBeShown();
     void prefersTheShapePicture();
@@ -217,6 +219,47 @@ void TestRtfContent::searchPassesOverPictureDigitsWhereverTheyEnd()
             QCOMPARE(rtfPlainText(rtf), QStringLiteral("abd"));
         }
     }
+}
+
+void TestRtfContent::cropsPictures_data()
+{
+    QTest::addColumn<QByteArray>("words");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<bool>("redLeft"); // the red stripe at the left is still there
+
+    // The picture is 40 × 20 pixels, 600 × 300 twips; its first 10 pixels are red.
+    QTest::newRow("the red stripe cut off at the left")
+        << QByteArray("\\piccropl150") << QSizeF(30, 20) << QSize(30, 20) << false;
+    QTest::newRow("each side, then scaled")
+        << QByteArray("\\piccropl150\\piccropr150\\piccropt75\\piccropb75"
+                      "\\picscalex200\\picscaley200")
+        << QSizeF(40, 20) << QSize(20, 10) << false;
+    QTest::newRow("crop values of the goal size, not of the pixels")
+        << QByteArray("\\picwgoal1200\\pichgoal600\\piccropr600") << QSizeF(40, 40) << QSize(20, 20)
+        << true;
+    QTest::newRow("a negative crop adds no margin")
+        << QByteArray("\\piccropl-300") << QSizeF(40, 20) << QSize(40, 20) << true;
+    QTest::newRow("crops that leave nothing are not used")
+        << QByteArray("\\piccropl400\\piccropr400") << QSizeF(40, 20) << QSize(40, 20) << true;
+}
+
+// A screenshot cropped in the word processor shows only the part the author kept.
+void TestRtfContent::cropsPictures()
+{
+    QFETCH(QByteArray, words);
+    QFETCH(QSizeF, size);
+    QFETCH(QSize, pixels);
+    QFETCH(bool, redLeft);
+    const QByteArray rtf = "{\\rtf1{\\pict\\pngblip\\picw40\\pich20" + words + " "
+        + hex(encoded(twoColourImage(40, 20), "PNG")) + "}}";
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<ShownPicture> shown = pictures(document);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].size, size);
+    QCOMPARE(shown[0].image.size(), pixels);
+    QCOMPARE(qRed(shown[0].image.pixel(0, pixels.height() / 2)) > 200, redLeft);
 }
 
 void TestRtfContent::boxesWhatCannotBeShown_data()
