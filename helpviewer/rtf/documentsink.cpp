@@ -216,6 +216,10 @@ void DocumentSink::apply(const RtfParagraphFormat &paragraph)
     format.setTextIndent(pixels(paragraph.firstLineIndent));
     format.setTabPositions(tabPositions(paragraph));
     applyLineSpacing(paragraph, format);
+    if (paragraph.backgroundRgb >= 0)
+        format.setBackground(QColor(QRgb(paragraph.backgroundRgb)));
+    else
+        format.clearBackground();
     cursor_.setBlockFormat(format);
 }
 

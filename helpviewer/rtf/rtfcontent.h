@@ -65,6 +65,7 @@ struct RtfParagraphFormat
     int firstLineIndent = 0; // relative to leftIndent, negative for a hanging indent
     int lineSpacing = 0; // \sl: twips, or with lineSpacingMultiple 240ths of a line; 0 single
     bool lineSpacingMultiple = false;
+    int backgroundRgb = -1; // 0xRRGGBB, -1 for none
     int tableLevel = 0; // 0 outside tables, 1 in a table, 2 in a table inside a table's cell ...
     // Kept in place rather than on the heap: every group of the text copies its paragraph's
     // format.

@@ -66,8 +66,8 @@ void addTabStop(RtfParagraphFormat &paragraph, int position)
 
 } // namespace
 
-bool paragraphFormatWord(RtfParagraphFormat &paragraph, QByteArrayView word,
-                         std::optional<int> parameter)
+bool paragraphFormatWord(RtfParagraphFormat &paragraph, const RtfStyleTables &styles,
+                         QByteArrayView word, std::optional<int> parameter)
 {
     const int twips = std::clamp(parameter.value_or(0), -maximumTwips, maximumTwips);
     if (word == "pard")
@@ -92,6 +92,8 @@ bool paragraphFormatWord(RtfParagraphFormat &paragraph, QByteArrayView word,
         paragraph.firstLineIndent = twips;
     else if (word == "sl")
         paragraph.lineSpacing = twips;
+    else if (word == "cbpat") // the paragraph's shading, as a note or a code sample has
+        paragraph.backgroundRgb = styles.rgbOf(parameter.value_or(0));
     else if (word == "slmult")
         paragraph.lineSpacingMultiple = parameter.value_or(1) != 0;
     else if (word == "tqr" || word == "tqdec")

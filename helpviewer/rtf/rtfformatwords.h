@@ -18,8 +18,8 @@ inline constexpr int maximumTwips = 20 * 1440;
 
 // Each returns whether the word was one of its kind.
 bool charFormatWord(RtfCharFormat &format, QByteArrayView word, std::optional<int> parameter);
-bool paragraphFormatWord(RtfParagraphFormat &paragraph, QByteArrayView word,
-                         std::optional<int> parameter);
+bool paragraphFormatWord(RtfParagraphFormat &paragraph, const RtfStyleTables &styles,
+                         QByteArrayView word, std::optional<int> parameter);
 // The words of a row definition after \trowd: the gap, the cells' borders, shading, merging,
 // padding and right edges.
 bool rowDefinitionWord(RtfTableBuilder &tables, const RtfStyleTables &styles, QByteArrayView word,

@@ -185,7 +185,8 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         return;
     }
     if (charFormatWord(state_.format, word, parameter)
-        || paragraphFormatWord(state_.paragraph, word, parameter) || tableWord(word, parameter))
+        || paragraphFormatWord(state_.paragraph, styles_, word, parameter)
+        || tableWord(word, parameter))
         return;
     characterWord(word);
 }

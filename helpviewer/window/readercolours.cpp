@@ -89,7 +89,10 @@ std::vector<Recolouring> textToRecolour(const QTextDocument &page, const ReaderC
     ColoursOn text(colours.text, plainTextOn);
     std::vector<Recolouring> changes; // the formats change after the walk
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-        const QColor shading = shadingAround(QTextCursor(block).currentFrame(), block.position());
+        const QTextBlockFormat paragraph = block.blockFormat();
+        const QColor shading = paragraph.hasProperty(QTextFormat::BackgroundBrush)
+            ? paragraph.background().color()
+            : shadingAround(QTextCursor(block).currentFrame(), block.position());
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             const QTextFragment fragment = piece.fragment();
             const QTextCharFormat format = fragment.charFormat();

@@ -42,7 +42,8 @@ const char shadedTable[]
       "\\clbrdrt\\brdrs\\brdrw10\\brdrcf3\\clbrdrb\\brdrs\\brdrw10\\cellx4000"
       "\\pard\\intbl Kopf {\\field{\\*\\fldinst HYPERLINK \"#\\'d6l\"}{\\fldrslt Kopfverweis}}"
       " {\\cf3 rot}\\cell Zelle\\cell\\row"
-      "\\pard {\\highlight2 Markiert} und frei.\\par}";
+      "\\pard {\\highlight2 Markiert} und frei.\\par"
+      "\\pard\\cbpat2 Hinweis im Kasten\\par\\pard Danach\\par}";
 
 const QByteArray colourHelp = crlf(
     {"PAGELORN",
@@ -492,6 +493,8 @@ void TestPageColours::readerColoursReadOnWhatTheyAreDrawnOn()
     readableOn(QStringLiteral("Kopf "), shadingGrey);
     readableOn(QStringLiteral("Kopfverweis"), shadingGrey);
     readableOn(QStringLiteral("Markiert"), markerYellow);
+    readableOn(QStringLiteral("Hinweis im Kasten"), markerYellow);
+    QCOMPARE(page.find(QStringLiteral("Hinweis")).blockFormat().background().color(), markerYellow);
     // On light backgrounds, plain text is black, as a word processor's automatic colour is.
     QCOMPARE(formatOf(page, QStringLiteral("Kopf ")).foreground().color(), QColor(Qt::black));
     QCOMPARE(formatOf(page, QStringLiteral("Markiert")).foreground().color(), QColor(Qt::black));
@@ -499,6 +502,10 @@ void TestPageColours::readerColoursReadOnWhatTheyAreDrawnOn()
     // Straight on the page, text keeps the page's own colour.
     QVERIFY(!formatOf(page, QStringLiteral("Zelle")).hasProperty(QTextFormat::ForegroundBrush));
     QVERIFY(!formatOf(page, QStringLiteral("und frei")).hasProperty(QTextFormat::ForegroundBrush));
+    QVERIFY(!formatOf(page, QStringLiteral("Danach")).hasProperty(QTextFormat::ForegroundBrush));
+    QVERIFY(!page.find(QStringLiteral("Danach"))
+                 .blockFormat()
+                 .hasProperty(QTextFormat::BackgroundBrush));
 
     QTextTable *table = firstTable(page);
     QVERIFY(table);
