@@ -12,7 +12,7 @@ bool isSkippedDestination(QByteArrayView word)
 
         "stylesheet",   "info",      "header",   "headerl",   "headerr",
         "headerf",      "footer",    "footerl",  "footerr",   "footerf",
-        "nonesttables", "object",    "objdata",  "themedata", "colorschememapping",
+        "nonesttables", "objclass",  "objdata",  "themedata", "colorschememapping",
         "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
         "rsidtbl",      "generator", "filetbl",  "revtbl",    "pgdsctbl",
         "nonshppict",   "pn",        "author",   "operator",  "title",

@@ -282,6 +282,12 @@ void TestRtfContent::boxesWhatCannotBeShown_data()
         << QByteArray("{\\rtf1{\\pict\\wbitmap0\\picw40\\pich20\\wbmbitspixel1 ff00ff}}")
         << QSizeF(40, 20);
     QTest::newRow("unknown kind, no size") << QByteArray("{\\rtf1{\\pict 0102}}") << QSizeF(96, 64);
+    QTest::newRow("an embedded object's last look, a metafile, as Word writes a pasted drawing")
+        << QByteArray("{\\rtf1{\\object\\objemb\\objw2540\\objh1270{\\*\\objclass PBrush}"
+                      "{\\*\\objdata 0105000002000000070000005042727573680000}{\\result"
+                      "{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720 "
+                      "0100090000}}}}")
+        << QSizeF(96, 48);
 }
 
 void TestRtfContent::boxesWhatCannotBeShown()

@@ -141,6 +141,10 @@ void TestRtfDocument::rendersText_data()
     QTest::newRow("noncharacters are no text")
         << QByteArray("{\\rtf1 a\\u-560?b\\u-559?c\\u65534 ?d\\u-1?e}") << "abcde";
     QTest::newRow("object marker is no text") << QByteArray("{\\rtf1 a\\u-4?b}") << "ab";
+    QTest::newRow("an embedded object shows its last look, not its data")
+        << QByteArray("{\\rtf1 a{\\object\\objemb\\objw2000\\objh500{\\objclass Excel.Sheet.8}"
+                      "{\\*\\objname Blatt}{\\*\\objdata 01050000 02000000}{\\result Tabelle}}b}")
+        << "aTabelleb";
     QTest::newRow("footnotes follow the text, numbered where they stand, as Word writes them")
         << QByteArray(
                "{\\rtf1 Der J\\'e4ger{\\super\\chftn}{\\footnote\\pard\\plain{\\super\\chftn}"
