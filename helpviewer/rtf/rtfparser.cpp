@@ -57,7 +57,9 @@ void RtfParser::run()
         endFootnote(); // a note the text does not close
     tables_.endAll();
     if (!footnotes_.empty()) {
-        showFootnotes();
+        if (textSinceParagraph_)
+            sink_.paragraphEnd(openParagraph_);
+        footnotes_.showAfterText(sink_);
         return;
     }
     // The closing brace has restored the outer state; the last paragraph keeps its own.
@@ -489,7 +491,7 @@ void RtfParser::textCharacter(QChar c)
     pendingFormat_ = state_.format;
     pendingText_.append(c);
     if (state_.footnote) {
-        footnoteParagraph_ = state_.paragraph;
+        footnotes_.contentIn(state_.paragraph);
     } else {
         openParagraph_ = state_.paragraph;
         textSinceParagraph_ = true;
@@ -500,8 +502,7 @@ void RtfParser::paragraph()
 {
     flush();
     if (state_.footnote) {
-        footnote_.paragraphEnd(state_.paragraph);
-        footnoteParagraph_ = RtfParagraphFormat();
+        footnotes_.paragraphEnd(state_.paragraph);
         return;
     }
     tables_.enterLevel(state_.paragraph.tableLevel);
@@ -518,8 +519,8 @@ void RtfParser::endPicture()
         shape_.fitToFrame(picture);
     RtfCharFormat format = state_.format;
     if (state_.footnote) {
-        footnote_.picture(picture, format);
-        footnoteParagraph_ = state_.paragraph;
+        footnotes_.output().picture(picture, format);
+        footnotes_.contentIn(state_.paragraph);
         return;
     }
     tables_.enterLevel(state_.paragraph.tableLevel);
@@ -532,7 +533,7 @@ void RtfParser::endPicture()
 RtfSink &RtfParser::output()
 {
     if (state_.footnote)
-        return footnote_;
+        return footnotes_.output();
     return tables_.output();
 }
 
@@ -542,10 +543,7 @@ void RtfParser::startFootnote()
     if (state_.footnote)
         return; // a note in a note is part of it
     flush();
-    if (footnotes_.size() < maximumFootnotes)
-        footnotes_.emplace_back();
-    footnote_.setTarget(footnotes_.back());
-    footnoteParagraph_ = RtfParagraphFormat();
+    footnotes_.start();
     state_.footnote = true;
     state_.format.link.clear(); // the note is no part of a link it stands in
     state_.paragraph.tableLevel = 0;
@@ -554,30 +552,14 @@ void RtfParser::startFootnote()
 void RtfParser::endFootnote()
 {
     flush();
-    footnote_.documentEnd(footnoteParagraph_);
+    footnotes_.end();
 }
 
 // \chftn: the number of the footnote that follows, or, in a note, of that note.
 void RtfParser::footnoteNumber()
 {
-    const std::size_t number
-        = state_.footnote ? footnotes_.size() : std::min(footnotes_.size() + 1, maximumFootnotes);
-    for (const QChar digit : QString::number(number))
+    for (const QChar digit : QString::number(footnotes_.number(state_.footnote)))
         character(digit);
-}
-
-// The notes follow the topic's text after an empty line, in the order they stand in it.
-void RtfParser::showFootnotes()
-{
-    if (textSinceParagraph_)
-        sink_.paragraphEnd(openParagraph_);
-    sink_.paragraphEnd(RtfParagraphFormat());
-    for (std::size_t i = 0; i < footnotes_.size(); ++i) {
-        replayItems(footnotes_[i].items, sink_);
-        if (i + 1 < footnotes_.size())
-            sink_.paragraphEnd(footnotes_[i].lastParagraph);
-    }
-    sink_.documentEnd(footnotes_.back().lastParagraph);
 }
 
 // \: in an index entry starts a subentry; in a field's instruction it is the colon that does.

@@ -2,6 +2,7 @@
 
 #include "rtfcontent.h"
 #include "rtffields.h"
+#include "rtffootnotes.h"
 #include "rtfpicturereader.h"
 #include "rtfshapes.h"
 #include "rtfsink.h"
@@ -80,7 +81,6 @@ private:
     void startFootnote();
     void endFootnote();
     void footnoteNumber();
-    void showFootnotes();
 
     QByteArrayView rtf_;
     qsizetype position_ = 0;
@@ -101,12 +101,7 @@ private:
     RtfShapeReader shape_;
     RtfTableBuilder tables_;
     bool textSinceParagraph_ = false; // the topic's text, not a footnote's
-    std::vector<RtfCell> footnotes_;
-    RtfRecorder footnote_; // records into the last of footnotes_
-    RtfParagraphFormat footnoteParagraph_;
-
-    // Far more than any topic has; the text of further notes joins the last one.
-    static constexpr std::size_t maximumFootnotes = 1000;
+    RtfFootnotes footnotes_;
 };
 
 } // namespace helpviewer
