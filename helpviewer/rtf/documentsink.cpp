@@ -230,7 +230,8 @@ void DocumentSink::applyLineSpacing(const RtfParagraphFormat &paragraph,
 {
     const int spacing = std::abs(paragraph.lineSpacing);
     if (spacing == 0) {
-        format.setLineHeight(0, QTextBlockFormat::SingleHeight);
+        format.clearProperty(QTextFormat::LineHeight);
+        format.clearProperty(QTextFormat::LineHeightType);
     } else if (paragraph.lineSpacingMultiple) {
         const qreal percent = std::clamp(spacing * 100.0 / 240.0, 100.0, maximumLineSpacing);
         format.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
