@@ -91,6 +91,8 @@ void RtfParser::closeGroup()
     const bool indexEntryGroup = state_.destination == Destination::IndexEntry && !state_.skipped
         && outer.destination != Destination::IndexEntry;
     const int endingField = state_.field != outer.field ? state_.field : -1;
+    if (state_.shapeText && !outer.shapeText && textSinceParagraph_ && !state_.footnote)
+        paragraph(); // the text box's last paragraph
     if (picturesGroup)
         endPicture();
     if (state_.footnote && !outer.footnote)
@@ -270,7 +272,7 @@ bool RtfParser::destinationWord(QByteArrayView word)
         state_.skipped = true;
     } else if (word == "shprslt") {
         // A shape's look for older readers, a picture again or drawing commands.
-        state_.skipped = shape_.pictureShown();
+        state_.skipped = shape_.contentShown();
     } else if (word == "nesttableprops") {
         state_.nestedTableProperties = true;
     } else if (word == "footnote") {
@@ -298,9 +300,22 @@ void RtfParser::shapeWord(QByteArrayView word, std::optional<int> parameter)
         state_.destination = Destination::Picture;
         state_.skipped = false;
         picture_.start();
+    } else if (word == "shptxt") {
+        startShapeText();
     } else if (!state_.shapeGroup) {
         shape_.frameWord(word, parameter);
     }
+}
+
+// A text box's text is shown where its shape stands, in paragraphs of its own.
+void RtfParser::startShapeText()
+{
+    state_.destination = Destination::Text;
+    state_.skipped = false;
+    state_.shapeText = true;
+    shape_.textShown();
+    if (textSinceParagraph_ && !state_.footnote)
+        paragraph();
 }
 
 // The level a nested table's cell and row marks and row definition belong to.

@@ -47,6 +47,7 @@ private:
         bool listLabel = false; // a list's bullet or number, as word processors write it
         bool shapeGroup = false; // in a group of drawing shapes
         bool shapePicture = false; // in the value of a shape's picture property
+        bool shapeText = false; // in a text box's text
     };
 
     void openGroup();
@@ -76,6 +77,7 @@ private:
     void endIndexEntry();
     void flush();
     void shapeWord(QByteArrayView word, std::optional<int> parameter);
+    void startShapeText();
     int nestedLevel() const;
     RtfSink &output();
     void startFootnote();

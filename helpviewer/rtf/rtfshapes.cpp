@@ -53,7 +53,7 @@ bool RtfShapeReader::valueIsPicture() const
 
 void RtfShapeReader::fitToFrame(RtfPicture &picture)
 {
-    pictureShown_ = true;
+    contentShown_ = true;
     const int width = right_ - left_;
     const int height = bottom_ - top_;
     if (inGroup_ || width <= 0 || height <= 0 || width > maximumTwips || height > maximumTwips)

@@ -1,8 +1,9 @@
 #pragma once
 
-// A drawing shape ({\shp}) as word processors write a picture that floats beside the text:
-// its properties ({\sp{\sn name}{\sv value}}) hold the picture (the property "pib"), and its
-// frame the size the page gives it. The viewer shows the picture where the shape is anchored.
+// A drawing shape ({\shp}) as word processors write a picture or a text box that floats beside
+// the text: its properties ({\sp{\sn name}{\sv value}}) hold the picture (the property "pib"),
+// its frame the size the page gives it, and \shptxt the text box's text. The viewer shows the
+// picture or the text where the shape is anchored.
 
 #include "rtfcontent.h"
 
@@ -27,8 +28,10 @@ public:
 
     // The picture at the size of the shape's frame, if it gives one.
     void fitToFrame(RtfPicture &picture);
-    // Whether the shape's picture was shown: its result for older readers is then left out.
-    bool pictureShown() const { return pictureShown_; }
+    void textShown() { contentShown_ = true; }
+    // Whether the shape's picture or text was shown: its result for older readers, the same
+    // again, is then left out.
+    bool contentShown() const { return contentShown_; }
 
 private:
     QString propertyName_;
@@ -37,7 +40,7 @@ private:
     int top_ = 0;
     int right_ = 0;
     int bottom_ = 0;
-    bool pictureShown_ = false;
+    bool contentShown_ = false;
 };
 
 } // namespace helpviewer

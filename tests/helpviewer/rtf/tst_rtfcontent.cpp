@@ -341,10 +341,20 @@ void TestRtfContent::showsFloatingPictures_data()
             + "}}}{\\sp{\\sn fLine}{\\sv 0}}}{\\shprslt{\\pict\\wmetafile8\\picw1058"
               "\\pich529 0100}}}b}"
         << QList<QSizeF> {QSizeF(80, 40)} << QStringLiteral("a\uFFFCb");
-    QTest::newRow("a shape without a picture keeps its result, text and all")
+    QTest::newRow("a text box's text, in paragraphs of its own; its result left out")
         << QByteArray("{\\rtf1 a{\\shp{\\*\\shpinst\\shpleft0\\shpright900{\\sp{\\sn "
-                      "shapeType}{\\sv 202}}{\\shptxt Kasten\\par}}{\\shprslt Kasten}}b}")
-        << QList<QSizeF> {} << QStringLiteral("aKastenb");
+                      "shapeType}{\\sv 202}}{\\shptxt Kasten\\par Zwei}}{\\shprslt Kasten}}b}")
+        << QList<QSizeF> {} << QStringLiteral("a\nKasten\nZwei\nb");
+    QTest::newRow("a text box as LibreOffice writes a text frame")
+        << QByteArray("{\\rtf1 Vorher.\\par{\\loch{\\shp{\\*\\shpinst\\shpwr2\\shpbypara"
+                      "\\shptop114\\shpbottom1248\\shpleft3685\\shpright5953{\\sp{\\sn "
+                      "shapeType}{\\sv 202}}{\\sp{\\sn lineWidth}{\\sv 635}}{\\shptxt\\s20\\ql"
+                      "{\\loch\r\nText im Rahmen.}\r\n\\par \\pard}}}\r\nAbsatz mit Rahmen.}\\par}")
+        << QList<QSizeF> {} << QStringLiteral("Vorher.\nText im Rahmen.\nAbsatz mit Rahmen.\n");
+    QTest::newRow("a shape with neither picture nor text keeps its result")
+        << QByteArray("{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 1}}}"
+                      "{\\shprslt Ersatz}}b}")
+        << QList<QSizeF> {} << QStringLiteral("aErsatzb");
     QTest::newRow("shapes in a group: frames in the group's units are not the picture's size")
         << "{\\rtf1 {\\shpgrp{\\*\\shpinst\\shpleft0\\shpright9000\\shptop0\\shpbottom9000"
            "{\\shp{\\*\\shpinst\\shpleft0\\shpright100\\shptop0\\shpbottom100{\\sp{\\sn pib}"
