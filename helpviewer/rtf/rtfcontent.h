@@ -76,7 +76,15 @@ struct RtfParagraphFormat
 
 struct RtfPicture
 {
-    enum class Format { Unknown, Png, Jpeg, DeviceIndependentBitmap, DeviceBitmap, Metafile };
+    enum class Format {
+        Unknown,
+        Png,
+        Jpeg,
+        DeviceIndependentBitmap,
+        DeviceBitmap,
+        WindowsMetafile,
+        Metafile, // enhanced, Macintosh or OS/2
+    };
     Format format = Format::Unknown;
     QByteArray data;
     int width = 0; // \picw: pixels for bitmaps, hundredths of a millimetre for metafiles

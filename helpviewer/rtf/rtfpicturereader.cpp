@@ -117,7 +117,9 @@ bool RtfPictureReader::pictureWord(QByteArrayView word, std::optional<int> param
         picture_.format = Format::DeviceIndependentBitmap;
     else if (word == "wbitmap")
         picture_.format = Format::DeviceBitmap;
-    else if (word == "wmetafile" || word == "emfblip" || word == "macpict" || word == "pmmetafile")
+    else if (word == "wmetafile")
+        picture_.format = Format::WindowsMetafile;
+    else if (word == "emfblip" || word == "macpict" || word == "pmmetafile")
         picture_.format = Format::Metafile;
     else if (word == "picw")
         picture_.width = size;

@@ -1,5 +1,7 @@
 #include "rtfpictures.h"
 
+#include "metafilebitmap.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -149,12 +151,14 @@ QImage deviceBitmap(const RtfPicture &picture, QString &note)
 QSizeF unscaledSize(const RtfPicture &picture, QSize decoded)
 {
     const auto side = [&picture](int goal, int given, int decodedSide) -> qreal {
+        const bool metafile = picture.format == RtfPicture::Format::Metafile
+            || picture.format == RtfPicture::Format::WindowsMetafile;
         if (goal > 0)
             return goal / twipsPerPixel;
+        if (metafile && given > 0)
+            return given * 96.0 / 2540.0; // hundredths of a millimetre
         if (decodedSide > 0)
             return decodedSide;
-        if (picture.format == RtfPicture::Format::Metafile)
-            return given * 96.0 / 2540.0; // hundredths of a millimetre
         return given;
     };
     QSizeF size(side(picture.goalWidth, picture.width, decoded.width()),
@@ -267,6 +271,15 @@ QImage RtfPictureDecoder::decodeData(const RtfPicture &picture, QString &note)
             return {};
         }
         return deviceBitmap(picture, note);
+    case Format::WindowsMetafile:
+        if (std::optional<QByteArray> bitmap = metafileBitmap(picture.data)) {
+            RtfPicture inside;
+            inside.format = Format::DeviceIndependentBitmap;
+            inside.data = std::move(*bitmap);
+            return decodeData(inside, note);
+        }
+        note = metafileNote();
+        return {};
     case Format::Metafile:
         note = metafileNote();
         return {};

@@ -34,6 +34,39 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
+// A Windows metafile of the given records, each its function and parameters, and its end.
+QByteArray metafile(const QList<std::pair<quint16, QByteArray>> &records)
+{
+    const auto little16 = [](quint16 value) {
+        return QByteArray(1, char(value & 0xff)) + QByteArray(1, char(value >> 8));
+    };
+    const auto little32 = [&](quint32 value) {
+        return little16(quint16(value & 0xffff)) + little16(quint16(value >> 16));
+    };
+    QByteArray body;
+    for (const auto &[function, parameters] : records)
+        body += little32(quint32(3 + parameters.size() / 2)) + little16(function) + parameters;
+    body += little32(3) + little16(0);
+    return little16(1) + little16(9) + little16(0x0300) + little32(quint32(9 + body.size() / 2))
+        + little16(0) + little32(0) + little16(0) + body;
+}
+
+// The records WordPad writes around a pasted picture: the window it is drawn in, then the
+// bitmap stretched into it.
+QByteArray metafileOfBitmap(const QImage &image)
+{
+    const QByteArray dib = encoded(image, "BMP").mid(14);
+    const QByteArray window("\x28\x00\x14\x00", 4); // 20 high, 40 wide
+    const QByteArray stretch = QByteArray("\x20\x00\xcc\x00", 4) // copies the source
+        + QByteArray(2, '\0') // colours as RGB
+        + QByteArray("\x14\x00\x28\x00", 4) + QByteArray(4, '\0') // the whole source
+        + QByteArray("\x14\x00\x28\x00", 4) + QByteArray(4, '\0') + dib; // onto the window
+    return metafile({{0x0103, QByteArray("\x08\x00", 2)},
+                     {0x020B, QByteArray(4, '\0')},
+                     {0x020C, window},
+                     {0x0F43, stretch}});
+}
+
 QImage twoColourImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -180,6 +213,10 @@ void TestRtfContent::showsPictures_data()
         << "{\\rtf1 a{\\pict\\wbitmap0\\picw40\\pich20\\wbmbitspixel24\\wbmwidthbytes120 "
             + hex(bits) + "}b}"
         << QSizeF(40, 20);
+    QTest::newRow("a bitmap in a Windows metafile, as WordPad writes a pasted picture")
+        << "{\\rtf1 a{\\pict\\wmetafile8\\picw1058\\pich529\\picwgoal600\\pichgoal300 "
+            + hex(metafileOfBitmap(image)) + "}b}"
+        << QSizeF(40, 20);
     QTest::newRow("binary data") << "{\\rtf1 a{\\pict\\pngblip\\bin"
             + QByteArray::number(encoded(image, "PNG").size()) + " " + encoded(image, "PNG")
             + "}b}" << QSizeF(40, 20);
@@ -282,6 +319,16 @@ void TestRtfContent::boxesWhatCannotBeShown_data()
         << QByteArray("{\\rtf1{\\pict\\wbitmap0\\picw40\\pich20\\wbmbitspixel1 ff00ff}}")
         << QSizeF(40, 20);
     QTest::newRow("unknown kind, no size") << QByteArray("{\\rtf1{\\pict 0102}}") << QSizeF(96, 64);
+    const QByteArray bitmapMetafile = metafileOfBitmap(twoColourImage(40, 20));
+    const QByteArray line = metafile({{0x0213, QByteArray(4, '\0')}}); // LineTo
+    QTest::newRow("a metafile that draws more than its bitmap")
+        << "{\\rtf1{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 "
+            + hex(bitmapMetafile.left(bitmapMetafile.size() - 6) + line.mid(18)) + "}}"
+        << QSizeF(96, 48);
+    QTest::newRow("a metafile cut off inside its bitmap")
+        << "{\\rtf1{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 "
+            + hex(bitmapMetafile.left(200)) + "}}"
+        << QSizeF(96, 48);
     QTest::newRow("an embedded object's last look, a metafile, as Word writes a pasted drawing")
         << QByteArray("{\\rtf1{\\object\\objemb\\objw2540\\objh1270{\\*\\objclass PBrush}"
                       "{\\*\\objdata 0105000002000000070000005042727573680000}{\\result"
