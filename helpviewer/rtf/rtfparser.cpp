@@ -48,7 +48,10 @@ void RtfParser::run()
         case '\n':
             break; // line ends in RTF source are not text
         default:
-            byteCharacter(c);
+            if (styles_.hasSymbolFonts())
+                byteCharacter(c);
+            else // the text's own bytes, most of any topic: the plain way, without a call more
+                character(c == '\t' ? QChar(u'\t') : ansiChar(c));
             break;
         }
     }
@@ -188,9 +191,13 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         footnoteNumber();
         return;
     }
-    if (charFormatWord(state_.format, word, parameter)
-        || paragraphFormatWord(state_.paragraph, styles_, word, parameter)
-        || tableWord(word, parameter))
+    if (charFormatWord(state_.format, word, parameter))
+        return;
+    if (paragraphFormatWord(state_.paragraph, styles_, word, parameter)) {
+        state_.paragraphEdit = ++paragraphEdits_;
+        return;
+    }
+    if (tableWord(word, parameter))
         return;
     characterWord(word);
 }
@@ -338,13 +345,11 @@ bool RtfParser::tableWord(QByteArrayView word, std::optional<int> parameter)
     if (word == "cell" || word == "nestcell") {
         flush();
         tables_.endCell(word == "cell" ? 1 : nestedLevel(), openParagraph_);
-        openParagraph_ = RtfParagraphFormat();
-        textSinceParagraph_ = false;
+        endOpenParagraph();
     } else if (word == "row" || word == "nestrow") {
         flush();
         tables_.endRow(word == "row" ? 1 : nestedLevel());
-        openParagraph_ = RtfParagraphFormat();
-        textSinceParagraph_ = false;
+        endOpenParagraph();
     } else if (word == "trowd") {
         tables_.startRowDefinition(state_.nestedTableProperties ? nestedLevel() : 1);
     } else {
@@ -417,10 +422,13 @@ void RtfParser::hexEscape()
 void RtfParser::byteCharacter(char byte)
 {
     const auto code = static_cast<unsigned char>(byte);
-    if (const SymbolFont font = symbolFont(); font != SymbolFont::None && code >= 0x20)
-        symbolCharacter(symbolFontCharacter(font, code));
-    else
-        character(byte == '\t' ? QChar(u'\t') : ansiChar(byte));
+    if (code >= 0x20 && styles_.hasSymbolFonts()) {
+        if (const SymbolFont font = symbolFont(); font != SymbolFont::None) {
+            symbolCharacter(symbolFontCharacter(font, code));
+            return;
+        }
+    }
+    character(byte == '\t' ? QChar(u'\t') : ansiChar(byte));
 }
 
 // A \uN character: in a symbol font, a code of it (some writers add U+F000); in a list label,
@@ -466,6 +474,33 @@ bool RtfParser::skipsFallback()
     return true;
 }
 
+// Where a character of the text goes; inline, as it is on the way of every character.
+inline void RtfParser::appendCharacter(QChar c)
+{
+    switch (state_.destination) {
+    case Destination::Text:
+        if (!state_.format.hidden && wantsText_)
+            textCharacter(c);
+        return;
+    case Destination::IndexEntry:
+        indexEntry_.append(c);
+        return;
+    case Destination::FieldInstruction:
+        fields_.appendToInstruction(state_.field, c);
+        return;
+    case Destination::FontTable:
+        styles_.fontTableCharacter(c);
+        return;
+    case Destination::ShapePropertyName:
+        shape_.propertyNameCharacter(c);
+        return;
+    case Destination::ColourTable:
+    case Destination::Picture:
+    case Destination::Shape:
+        return;
+    }
+}
+
 void RtfParser::character(QChar c)
 {
     if (state_.destination == Destination::ColourTable) {
@@ -475,22 +510,7 @@ void RtfParser::character(QChar c)
     }
     if (state_.skipped || skipsFallback() || isNoText(c))
         return;
-    if (state_.destination == Destination::FontTable)
-        styles_.fontTableCharacter(c);
-    else if (state_.destination == Destination::ShapePropertyName)
-        shape_.propertyNameCharacter(c);
-    else
-        appendCharacter(c);
-}
-
-void RtfParser::appendCharacter(QChar c)
-{
-    if (state_.destination == Destination::IndexEntry)
-        indexEntry_.append(c);
-    else if (state_.destination == Destination::FieldInstruction)
-        fields_.appendToInstruction(state_.field, c);
-    else if (state_.destination == Destination::Text && !state_.format.hidden && wantsText_)
-        textCharacter(c);
+    appendCharacter(c);
 }
 
 void RtfParser::textCharacter(QChar c)
@@ -501,16 +521,17 @@ void RtfParser::textCharacter(QChar c)
         flush();
         tables_.enterLevel(state_.paragraph.tableLevel);
     }
-    if (!pendingText_.isEmpty() && !(pendingFormat_ == state_.format))
+    if (pendingText_.isEmpty()) {
+        pendingFormat_ = state_.format;
+    } else if (!(pendingFormat_ == state_.format)) {
         flush();
-    pendingFormat_ = state_.format;
-    pendingText_.append(c);
-    if (state_.footnote) {
-        footnotes_.contentIn(state_.paragraph);
-    } else {
-        openParagraph_ = state_.paragraph;
-        textSinceParagraph_ = true;
+        pendingFormat_ = state_.format;
     }
+    pendingText_.append(c);
+    if (state_.footnote)
+        footnotes_.contentIn(state_.paragraph);
+    else
+        keepOpenParagraph();
 }
 
 void RtfParser::paragraph()
@@ -522,8 +543,26 @@ void RtfParser::paragraph()
     }
     tables_.enterLevel(state_.paragraph.tableLevel);
     tables_.output().paragraphEnd(state_.paragraph);
+    endOpenParagraph();
+}
+
+// The topic's paragraph has ended; the next text starts another.
+void RtfParser::endOpenParagraph()
+{
     openParagraph_ = RtfParagraphFormat();
+    openParagraphEdit_ = noParagraphEdit;
     textSinceParagraph_ = false;
+}
+
+// The open paragraph takes the format now in force. Copying it is dear (its tab stops are kept
+// in place) and text comes character by character: it is copied only when it has changed.
+void RtfParser::keepOpenParagraph()
+{
+    if (openParagraphEdit_ != state_.paragraphEdit) {
+        openParagraph_ = state_.paragraph;
+        openParagraphEdit_ = state_.paragraphEdit;
+    }
+    textSinceParagraph_ = true;
 }
 
 void RtfParser::endPicture()
@@ -540,8 +579,7 @@ void RtfParser::endPicture()
     }
     tables_.enterLevel(state_.paragraph.tableLevel);
     tables_.output().picture(picture, format);
-    openParagraph_ = state_.paragraph;
-    textSinceParagraph_ = true;
+    keepOpenParagraph();
 }
 
 // Where the text goes: a footnote's, the cell being filled, or the topic's.
@@ -562,6 +600,7 @@ void RtfParser::startFootnote()
     state_.footnote = true;
     state_.format.link.clear(); // the note is no part of a link it stands in
     state_.paragraph.tableLevel = 0;
+    state_.paragraphEdit = ++paragraphEdits_;
 }
 
 void RtfParser::endFootnote()

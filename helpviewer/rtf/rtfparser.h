@@ -11,6 +11,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,8 @@ private:
         bool shapeGroup = false; // in a group of drawing shapes
         bool shapePicture = false; // in the value of a shape's picture property
         bool shapeText = false; // in a text box's text
+        // Which change made `paragraph` what it is: a new number for each change.
+        std::uint64_t paragraphEdit = 0;
     };
 
     void openGroup();
@@ -71,6 +74,8 @@ private:
     void textCharacter(QChar c);
     bool skipsFallback();
     void paragraph();
+    void endOpenParagraph();
+    void keepOpenParagraph();
     void endPicture();
     void indexSubentry();
     void endField(int field);
@@ -96,6 +101,9 @@ private:
     QString pendingText_;
     RtfCharFormat pendingFormat_;
     RtfParagraphFormat openParagraph_;
+    static constexpr std::uint64_t noParagraphEdit = ~std::uint64_t(0);
+    std::uint64_t openParagraphEdit_ = noParagraphEdit; // the change openParagraph_ holds
+    std::uint64_t paragraphEdits_ = 0;
     RtfStyleTables styles_;
     RtfFields fields_; // the fields of GroupState::field
     RtfIndexEntryText indexEntry_; // the {\xe} entry being read

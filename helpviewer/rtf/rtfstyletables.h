@@ -22,6 +22,7 @@ public:
     void fontTableCharacter(QChar c);
     // The symbol font the characters of a format are in, None for a text font.
     SymbolFont symbolFontOf(const RtfCharFormat &format) const;
+    bool hasSymbolFonts() const { return !symbolFonts_.empty(); }
 
     void startColourTable();
     void colourTableWord(QByteArrayView word, std::optional<int> parameter);
