@@ -2,35 +2,18 @@
 // hold: whatever the data, the viewer shows an image or a framed box of a bounded size. A
 // metafile's bitmap is only ever a part of the metafile.
 
+#include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "helpviewer/rtf/metafilebitmap.h"
 #include "helpviewer/rtf/rtfpictures.h"
 
-#include <QGuiApplication>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-
-namespace {
-
-// A box's note is drawn with a font, which takes an application; one for the whole run.
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_pictures";
-        static char *argv[] = {name, nullptr};
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    ensureApplication();
+    fuzz::ensureGuiApplication();
     using Format = helpviewer::RtfPicture::Format;
     static constexpr std::array formats {Format::Png,
                                          Format::Jpeg,

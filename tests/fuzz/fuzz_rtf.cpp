@@ -2,28 +2,15 @@
 // its pictures, tables and links, and as the plain text the search reads with the index entries
 // the topic marks. Both come from one parser, so they must tell the same text.
 
+#include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "helpviewer/rtf/rtfdocument.h"
 
-#include <QGuiApplication>
 #include <QTextDocument>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 namespace {
-
-// Documents lay out their text with fonts, which takes an application; one for the whole run.
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_rtf";
-        static char *argv[] = {name, nullptr};
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
 
 // The visible text: white space is laid out differently by the two, the search drops
 // invisible format characters such as the soft hyphen, which the document keeps for layout,
@@ -43,7 +30,7 @@ QString visibleText(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    ensureApplication();
+    fuzz::ensureGuiApplication();
     fuzz::Input input(data, size);
     const auto scale = 0.5 + (input.byte() % 8) * 0.25;
     const auto rest = input.rest();
