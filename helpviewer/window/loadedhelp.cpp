@@ -14,6 +14,27 @@ namespace {
 
 constexpr int nearTopicsOffered = 5;
 
+// Why a file is no help file. A help file an editor or a transfer has converted (to line ends
+// of LF alone, or to UTF-8 with its mark in front) starts as one, but its first line is no longer
+// "PAGELORN": the message says what happened rather than that.
+QString notAHelpFile(const QString &path, const QByteArray &bytes)
+{
+    const QString file = common::quoted(path);
+    if (bytes.startsWith("PAGELORN\n"))
+        return QStringLiteral("Die Datei %1 ist keine Hilfedatei mehr: Ihre Zeilen enden mit LF "
+                              "statt mit CR LF, wohl weil ein Programm sie umgewandelt hat. "
+                              "Erstellen Sie die Hilfedatei mit Quirnal neu.")
+            .arg(file);
+    if (bytes.startsWith("\xEF\xBB\xBFPAGELORN"))
+        return QStringLiteral("Die Datei %1 ist keine Hilfedatei mehr: Sie ist als UTF-8 "
+                              "gespeichert, wohl weil ein Programm sie umgewandelt hat. "
+                              "Erstellen Sie die Hilfedatei mit Quirnal neu.")
+            .arg(file);
+    return QStringLiteral("Die Datei %1 ist keine Hilfedatei: Ihre erste Zeile lautet nicht "
+                          "\u201EPAGELORN\u201C.")
+        .arg(file);
+}
+
 } // namespace
 
 std::optional<QByteArray> LoadedHelp::readBytes(const QString &path, HelpProblem &problem)
@@ -62,11 +83,7 @@ LoadedHelp::Reading LoadedHelp::read(const QString &path)
     std::unique_ptr<LoadedHelp> help(
         new LoadedHelp(path, std::make_shared<const QByteArray>(*bytes)));
     if (!help->file_.isHelpFile) {
-        reading.problem
-            = {QStringLiteral("Keine Hilfedatei"),
-               QStringLiteral("Die Datei %1 ist keine Hilfedatei: Ihre erste Zeile lautet "
-                              "nicht \u201EPAGELORN\u201C.")
-                   .arg(common::quoted(path))};
+        reading.problem = {QStringLiteral("Keine Hilfedatei"), notAHelpFile(path, *bytes)};
         return reading;
     }
     help->stamp_ = stamp;

@@ -118,11 +118,24 @@ void TestLoadedHelp::tellsWhyAFileCannotBeShown_data()
     QTest::addColumn<QString>("fileName"); // "." for a folder, empty for none
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("cause"); // a part of the message
 
-    QTest::newRow("no path") << "" << QByteArray() << "Keine Hilfedatei angegeben";
-    QTest::newRow("missing") << "fehlt.pgl" << QByteArray() << "Hilfedatei nicht gefunden";
-    QTest::newRow("folder") << "." << QByteArray() << "Hilfedatei nicht lesbar";
-    QTest::newRow("no help file") << "x.pgl" << QByteArray("[Zug]\r\n") << "Keine Hilfedatei";
+    QTest::newRow("no path") << "" << QByteArray() << "Keine Hilfedatei angegeben"
+                             << "";
+    QTest::newRow("missing") << "fehlt.pgl" << QByteArray() << "Hilfedatei nicht gefunden"
+                             << "fehlt.pgl";
+    QTest::newRow("folder") << "." << QByteArray() << "Hilfedatei nicht lesbar"
+                            << "";
+    QTest::newRow("no help file") << "x.pgl" << QByteArray("[Zug]\r\n") << "Keine Hilfedatei"
+                                  << "erste Zeile";
+    QTest::newRow("line ends converted to LF")
+        << "lf.pgl" << QByteArray("PAGELORN\nRTF\nTitel\n\nZug\n\n[Zug]\n{\\rtf1 x}\n")
+        << "Keine Hilfedatei"
+        << "statt mit CR LF";
+    QTest::newRow("saved again as UTF-8")
+        << "utf8.pgl" << QByteArray("\xEF\xBB\xBFPAGELORN\r\nRTF\r\nTitel\r\n")
+        << "Keine Hilfedatei"
+        << "als UTF-8";
 }
 
 void TestLoadedHelp::tellsWhyAFileCannotBeShown()
@@ -143,7 +156,9 @@ void TestLoadedHelp::tellsWhyAFileCannotBeShown()
     const LoadedHelp::Reading reading = LoadedHelp::read(path);
     QVERIFY(!reading.help);
     QTEST(reading.problem.heading, "heading");
+    QFETCH(QString, cause);
     QVERIFY(!reading.problem.message.isEmpty());
+    QVERIFY2(reading.problem.message.contains(cause), qPrintable(reading.problem.message));
 }
 
 void TestLoadedHelp::noticesAChangeOnDisk()
