@@ -286,6 +286,7 @@ bool RtfParser::destinationWord(QByteArrayView word)
         startFootnote();
     } else if (word == "listtext" || word == "pntext") {
         state_.listLabel = true;
+        listLabelStarted_ = false;
     } else {
         return false;
     }
@@ -515,6 +516,13 @@ void RtfParser::character(QChar c)
 
 void RtfParser::textCharacter(QChar c)
 {
+    if (state_.listLabel && !listLabelStarted_) {
+        // LibreOffice writes a blank before each label; word processors, which draw the labels
+        // from the list's definition, show none.
+        if (c == u' ')
+            return;
+        listLabelStarted_ = true;
+    }
     if (!state_.footnote
         && tables_.level()
             != std::clamp(state_.paragraph.tableLevel, 0, RtfTableBuilder::maximumLevel)) {

@@ -101,6 +101,7 @@ private:
     QString pendingText_;
     RtfCharFormat pendingFormat_;
     RtfParagraphFormat openParagraph_;
+    bool listLabelStarted_ = false; // the list label being read has shown a character
     static constexpr std::uint64_t noParagraphEdit = ~std::uint64_t(0);
     std::uint64_t openParagraphEdit_ = noParagraphEdit; // the change openParagraph_ holds
     std::uint64_t paragraphEdits_ = 0;

@@ -169,11 +169,15 @@ void TestRtfDocument::rendersText_data()
         << QStringLiteral("•\tBrot\no\tRoggen\n▪\tdunkel\n➢\t✓ erledigt");
     QTest::newRow("bullets as LibreOffice writes them: private-use codes in labels without a font")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Liberation Serif;}}"
-                      "{\\listtext\\pard\\plain \\u61623\\'3f\\tab}Brot\\par"
+                      "{\\listtext\\pard\\plain  \\u61623\\'3f\\tab}Brot\\par"
                       "{\\listtext\\pard\\plain \\u61607\\'3f\\tab}dunkel\\par"
                       "{\\listtext\\pard\\plain \\u61473\\'3f\\tab}Stift\\par"
                       " Im Text bleibt \\u61623\\'3f.}")
         << QStringLiteral("•\tBrot\n▪\tdunkel\n•\tStift\nIm Text bleibt \uF0B7.");
+    QTest::newRow("a list label's leading blanks are dropped, its inner ones kept")
+        << QByteArray("{\\rtf1{\\listtext\\pard\\plain   1.\\tab}Eins\\par"
+                      "{\\pntext {\\b  a}) b\\tab}Zwei\\par  Drei}")
+        << QStringLiteral("1.\tEins\na) b\tZwei\n Drei");
     QTest::newRow("formulas in the font Symbol: bytes, escapes and private-use codes")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fcharset0 Symbol;}}"
                       "{\\f1 a}\\'2c{\\f1\\'62} {\\f1 \\u61603\\'3f} 5, 5 {\\f1\\'b4} 2 "
@@ -363,7 +367,7 @@ void TestRtfDocument::stopsTabsWhereTheRulerSays_data()
     QTest::newRow("a number wider than the hanging indent in the viewer's font is followed closely")
         << QByteArray(
                "{\\rtf1\\pard\\fi-283\\tx709\\li709{\\listtext\\pard\\plain  10.\\tab}Zehn\\par}")
-        << "Zehn" << false << (709 - 283 + 90) / 15.0 + widthInTwelvePoints(" 10.");
+        << "Zehn" << false << (709 - 283 + 90) / 15.0 + widthInTwelvePoints("10.");
     QTest::newRow("a stop on the ruler")
         << QByteArray("{\\rtf1\\pard\\tx2160 a\\tab b\\par}") << "b" << false << 2160 / 15.0;
     QTest::newRow("the second of two stops")
