@@ -112,14 +112,10 @@ void DocumentSink::table(const RtfTable &table)
     format.setBorder(0);
     format.setCellSpacing(0);
     format.setCellPadding(0);
-    if (grid.alignment == RtfAlignment::Left || grid.alignment == RtfAlignment::Justify) {
-        format.setAlignment(Qt::AlignLeft);
-        // A table in a cell is placed by the cell; cell edges are the page's, not the cell's.
-        if (!cursor_.currentTable())
-            format.setLeftMargin(pixels(std::max(0, grid.left)));
-    } else {
-        format.setAlignment(qtAlignment(grid.alignment));
-    }
+    format.setAlignment(qtAlignment(grid.alignment));
+    // A table in a cell is placed by the cell; cell edges are the page's, not the cell's.
+    if (grid.alignment == RtfAlignment::Left && !cursor_.currentTable())
+        format.setLeftMargin(pixels(std::max(0, grid.left)));
     QList<QTextLength> widths;
     for (const int width : grid.columnWidths)
         widths.append(QTextLength(QTextLength::FixedLength, pixels(width)));

@@ -48,10 +48,7 @@ void RtfParser::run()
         case '\n':
             break; // line ends in RTF source are not text
         default:
-            if (styles_.hasSymbolFonts())
-                byteCharacter(c);
-            else // the text's own bytes, most of any topic: the plain way, without a call more
-                character(c == '\t' ? QChar(u'\t') : ansiChar(c));
+            byteCharacter(c);
             break;
         }
     }
@@ -419,8 +416,9 @@ void RtfParser::hexEscape()
     byteCharacter(static_cast<char>(high * 16 + low));
 }
 
-// A byte of the text, in the ANSI code page or in a symbol font's codes.
-void RtfParser::byteCharacter(char byte)
+// A byte of the text, in the ANSI code page or in a symbol font's codes; inline, as most of a
+// topic's bytes are its text.
+inline void RtfParser::byteCharacter(char byte)
 {
     const auto code = static_cast<unsigned char>(byte);
     if (code >= 0x20 && styles_.hasSymbolFonts()) {

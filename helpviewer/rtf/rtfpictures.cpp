@@ -150,9 +150,9 @@ QImage deviceBitmap(const RtfPicture &picture, QString &note)
 // The picture's size before it is scaled, in pixels.
 QSizeF unscaledSize(const RtfPicture &picture, QSize decoded)
 {
-    const auto side = [&picture](int goal, int given, int decodedSide) -> qreal {
-        const bool metafile = picture.format == RtfPicture::Format::Metafile
-            || picture.format == RtfPicture::Format::WindowsMetafile;
+    const bool metafile = picture.format == RtfPicture::Format::Metafile
+        || picture.format == RtfPicture::Format::WindowsMetafile;
+    const auto side = [metafile](int goal, int given, int decodedSide) -> qreal {
         if (goal > 0)
             return goal / twipsPerPixel;
         if (metafile && given > 0)

@@ -49,7 +49,7 @@ void RtfStyleTables::endFontEntry()
 
 SymbolFont RtfStyleTables::symbolFontOf(const RtfCharFormat &format) const
 {
-    const int font = format.font >= 0 ? format.font : defaultFont_;
+    const int font = fontOf(format);
     const auto entry = std::find_if(symbolFonts_.begin(), symbolFonts_.end(),
                                     [font](const SymbolFontEntry &e) { return e.font == font; });
     return entry != symbolFonts_.end() ? entry->kind : SymbolFont::None;
@@ -93,7 +93,7 @@ int RtfStyleTables::rgbOf(int colour) const
 
 RtfCharFormat RtfStyleTables::resolved(RtfCharFormat format) const
 {
-    const int font = format.font >= 0 ? format.font : defaultFont_;
+    const int font = fontOf(format);
     format.foregroundRgb = rgbOf(format.colour);
     format.backgroundRgb = rgbOf(format.background);
     format.monospace

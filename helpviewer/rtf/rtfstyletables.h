@@ -34,9 +34,14 @@ public:
     RtfCharFormat resolved(RtfCharFormat format) const;
 
 private:
-    int defaultFont_ = 0;
+    // The number of the font the format's characters are in.
+    int fontOf(const RtfCharFormat &format) const
+    {
+        return format.font >= 0 ? format.font : defaultFont_;
+    }
     void endFontEntry();
 
+    int defaultFont_ = 0;
     int fontBeingDefined_ = -1;
     QString fontName_;
     std::vector<int> monospaceFonts_;

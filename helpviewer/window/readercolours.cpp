@@ -39,6 +39,16 @@ QColor shadingAround(QTextFrame *frame, int position)
     return {};
 }
 
+// The shading a paragraph's text stands on: the paragraph's own, else its innermost shaded
+// cell's; none on the bare page.
+QColor shadingUnder(const QTextBlock &block)
+{
+    const QTextBlockFormat paragraph = block.blockFormat();
+    if (paragraph.hasProperty(QTextFormat::BackgroundBrush))
+        return paragraph.background().color();
+    return shadingAround(QTextCursor(block).currentFrame(), block.position());
+}
+
 // Text without a colour is the page's text where that reads well on the background, else black
 // or white, whichever stands out more: a word processor's automatic colour.
 QColor plainTextOn(const QColor &text, const QColor &background)
@@ -89,10 +99,7 @@ std::vector<Recolouring> textToRecolour(const QTextDocument &page, const ReaderC
     ColoursOn text(colours.text, plainTextOn);
     std::vector<Recolouring> changes; // the formats change after the walk
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat paragraph = block.blockFormat();
-        const QColor shading = paragraph.hasProperty(QTextFormat::BackgroundBrush)
-            ? paragraph.background().color()
-            : shadingAround(QTextCursor(block).currentFrame(), block.position());
+        const QColor shading = shadingUnder(block);
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
             const QTextFragment fragment = piece.fragment();
             const QTextCharFormat format = fragment.charFormat();
