@@ -20,50 +20,49 @@ constexpr std::size_t maximumNesting = 500;
 } // namespace
 
 RtfParser::RtfParser(QByteArrayView rtf, RtfSink &sink)
-    : rtf_(rtf)
+    : scanner_(rtf)
     , sink_(sink)
     , wantsText_(sink.wantsText())
-    , tables_(sink)
+    , text_(sink, styles_, state_.text)
 { }
 
 void RtfParser::run()
 {
-    while (position_ < rtf_.size()) {
-        if (state_.destination == Destination::Picture && !state_.skipped)
-            position_ = picture_.readHexData(rtf_, position_, sink_.wantsPictureData());
-        if (position_ >= rtf_.size())
-            break;
-        const char c = rtf_[position_++];
-        switch (c) {
-        case '{':
+    for (;;) {
+        if (state_.destination == Destination::Picture && !state_.skipped) {
+            scanner_.readData([this](QByteArrayView rtf, qsizetype position) {
+                return picture_.readHexData(rtf, position, sink_.wantsPictureData());
+            });
+        }
+        const RtfToken token = scanner_.next();
+        switch (token.kind) {
+        case RtfToken::Kind::End:
+            text_.finish();
+            return;
+        case RtfToken::Kind::GroupStart:
             openGroup();
             break;
-        case '}':
+        case RtfToken::Kind::GroupEnd:
             closeGroup();
             break;
-        case '\\':
-            readControl();
+        case RtfToken::Kind::Word:
+            // \* before a destination this reader knows does not leave the group out.
+            if (std::exchange(starredWordAt_, -1) == token.start
+                && isKnownStarredDestination(token.word))
+                state_.skipped = false;
+            controlWord(token.word, token.parameter);
             break;
-        case '\r':
-        case '\n':
-            break; // line ends in RTF source are not text
-        default:
-            byteCharacter(c);
+        case RtfToken::Kind::Symbol:
+            controlSymbol(token.byte);
+            break;
+        case RtfToken::Kind::Byte:
+            byteCharacter(token.byte);
+            break;
+        case RtfToken::Kind::BinaryData:
+            binaryData(token.word);
             break;
         }
     }
-    flush();
-    if (state_.footnote)
-        endFootnote(); // a note the text does not close
-    tables_.endAll();
-    if (!footnotes_.empty()) {
-        if (textSinceParagraph_)
-            sink_.paragraphEnd(openParagraph_);
-        footnotes_.showAfterText(sink_);
-        return;
-    }
-    // The closing brace has restored the outer state; the last paragraph keeps its own.
-    sink_.documentEnd(openParagraph_);
 }
 
 void RtfParser::openGroup()
@@ -91,12 +90,12 @@ void RtfParser::closeGroup()
     const bool indexEntryGroup = state_.destination == Destination::IndexEntry && !state_.skipped
         && outer.destination != Destination::IndexEntry;
     const int endingField = state_.field != outer.field ? state_.field : -1;
-    if (state_.shapeText && !outer.shapeText && textSinceParagraph_ && !state_.footnote)
-        paragraph(); // the text box's last paragraph
+    if (state_.shapeText && !outer.shapeText && text_.paragraphOpen() && !state_.text.footnote)
+        text_.paragraph(); // the text box's last paragraph
     if (picturesGroup)
         endPicture();
-    if (state_.footnote && !outer.footnote)
-        endFootnote();
+    if (state_.text.footnote && !outer.text.footnote)
+        text_.endFootnote();
     state_ = outer;
     outerStates_.pop_back();
     if (indexEntryGroup)
@@ -105,32 +104,8 @@ void RtfParser::closeGroup()
         endField(endingField);
 }
 
-void RtfParser::readControl()
-{
-    if (position_ >= rtf_.size())
-        return;
-    if (!isRtfLetter(rtf_[position_])) {
-        controlSymbol(rtf_[position_++]);
-        return;
-    }
-    const qsizetype wordStart = position_;
-    while (position_ < rtf_.size() && isRtfLetter(rtf_[position_]))
-        ++position_;
-    const QByteArrayView word = rtf_.sliced(wordStart, position_ - wordStart);
-
-    const std::optional<int> parameter = readControlParameter(rtf_, position_);
-    // \* before a destination this reader knows does not leave the group out.
-    if (std::exchange(starredWordAt_, -1) == wordStart - 1 && isKnownStarredDestination(word))
-        state_.skipped = false;
-    controlWord(word, parameter);
-}
-
 void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
 {
-    if (word == "bin") {
-        binaryData(parameter);
-        return;
-    }
     if (state_.destination == Destination::FontTable) {
         styles_.fontTableWord(word, parameter);
         return;
@@ -181,17 +156,17 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         return;
     }
     if (word == "par" || word == "sect" || word == "page") {
-        paragraph();
+        text_.paragraph();
         return;
     }
     if (word == "chftn") {
         footnoteNumber();
         return;
     }
-    if (charFormatWord(state_.format, word, parameter))
+    if (charFormatWord(state_.text.format, word, parameter))
         return;
-    if (paragraphFormatWord(state_.paragraph, styles_, word, parameter)) {
-        state_.paragraphEdit = ++paragraphEdits_;
+    if (paragraphFormatWord(state_.text.paragraph, styles_, word, parameter)) {
+        state_.text.paragraphEdit = ++paragraphEdits_;
         return;
     }
     if (tableWord(word, parameter))
@@ -199,16 +174,11 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
     characterWord(word);
 }
 
-// Binary data is skipped whole, wherever it stands, or is the picture's data.
-void RtfParser::binaryData(std::optional<int> length)
+// Binary data is skipped, or is the picture's data.
+void RtfParser::binaryData(QByteArrayView data)
 {
-    if (!length || *length <= 0)
-        return;
-    const QByteArrayView data
-        = rtf_.sliced(position_, std::min<qsizetype>(rtf_.size() - position_, *length));
     if (state_.destination == Destination::Picture && !state_.skipped && sink_.wantsPictureData())
         picture_.appendBinaryData(data);
-    position_ += data.size();
 }
 
 void RtfParser::unicodeCharacter(std::optional<int> parameter)
@@ -257,7 +227,7 @@ bool RtfParser::destinationWord(QByteArrayView word)
         if (state_.field >= 0) {
             const QString address = fields_.linkAddress(state_.field);
             if (!address.isEmpty())
-                state_.format.link = address;
+                state_.text.format.link = address;
         }
     } else if (word == "xe") {
         if (state_.destination != Destination::IndexEntry)
@@ -282,8 +252,8 @@ bool RtfParser::destinationWord(QByteArrayView word)
     } else if (word == "footnote") {
         startFootnote();
     } else if (word == "listtext" || word == "pntext") {
-        state_.listLabel = true;
-        listLabelStarted_ = false;
+        state_.text.listLabel = true;
+        text_.startListLabel();
     } else {
         return false;
     }
@@ -319,39 +289,35 @@ void RtfParser::startShapeText()
     state_.skipped = false;
     state_.shapeText = true;
     shape_.textShown();
-    if (textSinceParagraph_ && !state_.footnote)
-        paragraph();
+    if (text_.paragraphOpen() && !state_.text.footnote)
+        text_.paragraph();
 }
 
 // The level a nested table's cell and row marks and row definition belong to.
 int RtfParser::nestedLevel() const
 {
-    return std::max(2, state_.paragraph.tableLevel);
+    return std::max(2, state_.text.paragraph.tableLevel);
 }
 
 bool RtfParser::tableWord(QByteArrayView word, std::optional<int> parameter)
 {
-    if (state_.footnote) {
+    if (state_.text.footnote) {
         // A table in a footnote keeps its text, each cell a paragraph; its rows define nothing
         // for the topic's tables.
         const bool ends
             = word == "cell" || word == "nestcell" || word == "row" || word == "nestrow";
         if (ends)
-            paragraph();
+            text_.paragraph();
         return ends;
     }
     if (word == "cell" || word == "nestcell") {
-        flush();
-        tables_.endCell(word == "cell" ? 1 : nestedLevel(), openParagraph_);
-        endOpenParagraph();
+        text_.endCell(word == "cell" ? 1 : nestedLevel());
     } else if (word == "row" || word == "nestrow") {
-        flush();
-        tables_.endRow(word == "row" ? 1 : nestedLevel());
-        endOpenParagraph();
+        text_.endRow(word == "row" ? 1 : nestedLevel());
     } else if (word == "trowd") {
-        tables_.startRowDefinition(state_.nestedTableProperties ? nestedLevel() : 1);
+        text_.tables().startRowDefinition(state_.nestedTableProperties ? nestedLevel() : 1);
     } else {
-        return rowDefinitionWord(tables_, styles_, word, parameter);
+        return rowDefinitionWord(text_.tables(), styles_, word, parameter);
     }
     return true;
 }
@@ -367,18 +333,15 @@ bool RtfParser::characterWord(QByteArrayView word)
 void RtfParser::controlSymbol(char symbol)
 {
     switch (symbol) {
-    case '\'':
-        hexEscape();
-        return;
     case '*':
-        starredWordAt_ = state_.skipped ? -1 : position_;
+        starredWordAt_ = state_.skipped ? -1 : scanner_.position();
         state_.skipped = true;
         return;
     case '\r':
     case '\n':
         if (!state_.skipped && state_.destination != Destination::FontTable
             && state_.destination != Destination::ShapePropertyName && !skipsFallback())
-            paragraph();
+            text_.paragraph();
         return;
     case '\\':
     case '{':
@@ -400,20 +363,6 @@ void RtfParser::controlSymbol(char symbol)
     default:
         return; // \: \| and unknown symbols carry no text
     }
-}
-
-void RtfParser::hexEscape()
-{
-    if (position_ + 2 > rtf_.size()) {
-        position_ = rtf_.size(); // cut off at the end of the text
-        return;
-    }
-    const int high = hexValue(rtf_[position_]);
-    const int low = hexValue(rtf_[position_ + 1]);
-    if (high < 0 || low < 0)
-        return;
-    position_ += 2;
-    byteCharacter(static_cast<char>(high * 16 + low));
 }
 
 // A byte of the text, in the ANSI code page or in a symbol font's codes; inline, as most of a
@@ -439,7 +388,7 @@ void RtfParser::unicodeText(QChar c)
     const int code = privateUseCode >= 0 ? privateUseCode : u >= 0x20 && u <= 0xFF ? u : -1;
     if (const SymbolFont font = symbolFont(); font != SymbolFont::None && code >= 0)
         symbolCharacter(symbolFontCharacter(font, static_cast<unsigned char>(code)));
-    else if (privateUseCode >= 0 && state_.listLabel)
+    else if (privateUseCode >= 0 && state_.text.listLabel)
         symbolCharacter(listLabelSymbol(static_cast<unsigned char>(privateUseCode)));
     else
         character(c);
@@ -450,7 +399,7 @@ SymbolFont RtfParser::symbolFont() const
 {
     if (state_.destination != Destination::Text && state_.destination != Destination::IndexEntry)
         return SymbolFont::None;
-    return styles_.symbolFontOf(state_.format);
+    return styles_.symbolFontOf(state_.text.format);
 }
 
 void RtfParser::symbolCharacter(char32_t c)
@@ -478,8 +427,8 @@ inline void RtfParser::appendCharacter(QChar c)
 {
     switch (state_.destination) {
     case Destination::Text:
-        if (!state_.format.hidden && wantsText_)
-            textCharacter(c);
+        if (!state_.text.format.hidden && wantsText_)
+            text_.character(c);
         return;
     case Destination::IndexEntry:
         indexEntry_.append(c);
@@ -512,113 +461,29 @@ void RtfParser::character(QChar c)
     appendCharacter(c);
 }
 
-void RtfParser::textCharacter(QChar c)
-{
-    if (state_.listLabel && !listLabelStarted_) {
-        // LibreOffice writes a blank before each label; word processors, which draw the labels
-        // from the list's definition, show none.
-        if (c == u' ')
-            return;
-        listLabelStarted_ = true;
-    }
-    if (!state_.footnote
-        && tables_.level()
-            != std::clamp(state_.paragraph.tableLevel, 0, RtfTableBuilder::maximumLevel)) {
-        flush();
-        tables_.enterLevel(state_.paragraph.tableLevel);
-    }
-    if (pendingText_.isEmpty()) {
-        pendingFormat_ = state_.format;
-    } else if (!(pendingFormat_ == state_.format)) {
-        flush();
-        pendingFormat_ = state_.format;
-    }
-    pendingText_.append(c);
-    if (state_.footnote)
-        footnotes_.contentIn(state_.paragraph);
-    else
-        keepOpenParagraph();
-}
-
-void RtfParser::paragraph()
-{
-    flush();
-    if (state_.footnote) {
-        footnotes_.paragraphEnd(state_.paragraph);
-        return;
-    }
-    tables_.enterLevel(state_.paragraph.tableLevel);
-    tables_.output().paragraphEnd(state_.paragraph);
-    endOpenParagraph();
-}
-
-// The topic's paragraph has ended; the next text starts another.
-void RtfParser::endOpenParagraph()
-{
-    openParagraph_ = RtfParagraphFormat();
-    openParagraphEdit_ = noParagraphEdit;
-    textSinceParagraph_ = false;
-}
-
-// The open paragraph takes the format now in force. Copying it is dear (its tab stops are kept
-// in place) and text comes character by character: it is copied only when it has changed.
-void RtfParser::keepOpenParagraph()
-{
-    if (openParagraphEdit_ != state_.paragraphEdit) {
-        openParagraph_ = state_.paragraph;
-        openParagraphEdit_ = state_.paragraphEdit;
-    }
-    textSinceParagraph_ = true;
-}
-
 void RtfParser::endPicture()
 {
-    flush();
     RtfPicture picture = picture_.take();
     if (state_.shapePicture)
         shape_.fitToFrame(picture);
-    RtfCharFormat format = state_.format;
-    if (state_.footnote) {
-        footnotes_.output().picture(picture, format);
-        footnotes_.contentIn(state_.paragraph);
-        return;
-    }
-    tables_.enterLevel(state_.paragraph.tableLevel);
-    tables_.output().picture(picture, format);
-    keepOpenParagraph();
+    text_.picture(picture);
 }
 
-// Where the text goes: a footnote's, the cell being filled, or the topic's.
-RtfSink &RtfParser::output()
-{
-    if (state_.footnote)
-        return footnotes_.output();
-    return tables_.output();
-}
-
-// A footnote's text is kept to be shown after the topic's; the reference stays in the text.
 void RtfParser::startFootnote()
 {
-    if (state_.footnote)
+    if (state_.text.footnote)
         return; // a note in a note is part of it
-    flush();
-    footnotes_.start();
-    state_.footnote = true;
-    state_.format.link.clear(); // the note is no part of a link it stands in
-    state_.paragraph.tableLevel = 0;
-    state_.paragraphEdit = ++paragraphEdits_;
-}
-
-void RtfParser::endFootnote()
-{
-    flush();
-    footnotes_.end();
+    text_.startFootnote();
+    state_.text.footnote = true;
+    state_.text.format.link.clear(); // the note is no part of a link it stands in
+    state_.text.paragraph.tableLevel = 0;
+    state_.text.paragraphEdit = ++paragraphEdits_;
 }
 
 // \chftn: the number of the footnote that follows, or, in a note, of that note.
 void RtfParser::footnoteNumber()
 {
-    for (const QChar digit : QString::number(footnotes_.number(state_.footnote)))
+    for (const QChar digit : QString::number(text_.footnoteNumber()))
         character(digit);
 }
 
@@ -646,14 +511,6 @@ void RtfParser::endField(int field)
     const QStringList entry = fields_.indexEntry(field);
     if (!entry.isEmpty())
         sink_.indexEntry(entry);
-}
-
-void RtfParser::flush()
-{
-    if (pendingText_.isEmpty())
-        return;
-    output().text(pendingText_, styles_.resolved(pendingFormat_));
-    pendingText_.clear();
 }
 
 } // namespace helpviewer
