@@ -51,6 +51,39 @@ std::vector<std::size_t> topicsOfIndexItem(const IndexPane::Item &item, const Lo
     return sections;
 }
 
+Page contentsEntryPage(const LoadedHelp &help, int contentsRow, const QString &entryName)
+{
+    Page page;
+    if (const auto section = help.sectionOfEntry(contentsRow)) {
+        page = sectionPage(help, *section);
+    } else {
+        page.kind = Page::Kind::Message;
+        page.heading = QStringLiteral("Thema nicht gefunden");
+        page.message = QStringLiteral("Das Thema %1 steht im Inhalt, aber die Hilfedatei enthält "
+                                      "keinen Text dazu.")
+                           .arg(quoted(entryName));
+    }
+    page.contentsRow = contentsRow;
+    return page;
+}
+
+std::optional<Page> indexItemPage(const LoadedHelp &help, const IndexPane::Item &item)
+{
+    std::vector<std::size_t> sections = topicsOfIndexItem(item, help);
+    if (sections.empty())
+        return std::nullopt;
+    Page page;
+    if (sections.size() == 1) {
+        page = sectionPage(help, sections.front());
+    } else {
+        page.kind = Page::Kind::IndexEntry;
+        page.heading = item.name;
+        page.sections = std::move(sections);
+    }
+    page.indexName = item.name;
+    return page;
+}
+
 Page samePlaceInHelp(const LoadedHelp &help, const Page &page)
 {
     const bool aboutATopic = page.kind == Page::Kind::Section

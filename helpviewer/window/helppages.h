@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace helpviewer {
@@ -30,6 +31,12 @@ Page samePlaceInHelp(const LoadedHelp &help, const Page &page);
 
 // What a screen reader tells of the shown page beside the pane's name.
 QString pageTitle(const Page &page, const QString &topic);
+
+// The page a contents entry leads to: its topic, or a message where the help has no text for it.
+Page contentsEntryPage(const LoadedHelp &help, int contentsRow, const QString &entryName);
+// The page an item of the index leads to: its topic, or a page that lists its topics when
+// several have it; none for an item that leads as its contents entry does.
+std::optional<Page> indexItemPage(const LoadedHelp &help, const IndexPane::Item &item);
 
 // The topics an item of the index leads to: the contents' own topic first, then those that mark
 // the name, each once. None for a contents entry alone, which leads as the contents do.

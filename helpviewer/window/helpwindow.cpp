@@ -2,13 +2,13 @@
 
 #include "common/qt/quoted.h"
 #include "common/qt/waitcursor.h"
-#include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/helpfilewatcher.h"
 #include "helpviewer/window/helppages.h"
 #include "helpviewer/window/loadedhelp.h"
 #include "helpviewer/window/navigationtabs.h"
+#include "helpviewer/window/pagewriting.h"
 #include "helpviewer/window/printmodule.h"
 #include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
@@ -288,18 +288,7 @@ void HelpWindow::showContentsEntry(int contentsRow)
 {
     if (!help_ || contentsRow < 0 || contentsRow >= help_->entries().size())
         return;
-    Page page;
-    if (const auto section = help_->sectionOfEntry(contentsRow)) {
-        page = sectionPage(*help_, *section);
-    } else {
-        page.kind = Page::Kind::Message;
-        page.heading = QStringLiteral("Thema nicht gefunden");
-        page.message = QStringLiteral("Das Thema %1 steht im Inhalt, aber die Hilfedatei enthält "
-                                      "keinen Text dazu.")
-                           .arg(quoted(entryName(contentsRow)));
-    }
-    page.contentsRow = contentsRow;
-    navigate(page);
+    navigate(contentsEntryPage(*help_, contentsRow, navigation_->entryName(contentsRow)));
 }
 
 // The reader went through the list with the keys and stopped here: the page follows, unless it
@@ -325,21 +314,10 @@ void HelpWindow::showIndexItem(int item)
     if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
         return;
     const IndexPane::Item &chosen = items[static_cast<std::size_t>(item)];
-    std::vector<std::size_t> sections = topicsOfIndexItem(chosen, *help_);
-    if (sections.empty()) {
+    if (const std::optional<Page> page = indexItemPage(*help_, chosen))
+        navigate(*page);
+    else
         showContentsEntry(chosen.contentsRow); // missing topic and all
-        return;
-    }
-    Page page;
-    if (sections.size() == 1) {
-        page = sectionPage(*help_, sections.front());
-    } else {
-        page.kind = Page::Kind::IndexEntry;
-        page.heading = chosen.name;
-        page.sections = std::move(sections);
-    }
-    page.indexName = chosen.name;
-    navigate(page);
 }
 
 // The reader went through the index with the keys and stopped here: the page follows, unless
@@ -419,7 +397,7 @@ void HelpWindow::returnTo(const Page &page)
 
 void HelpWindow::render(const Page &page)
 {
-    writePage(page);
+    writePage(*text_, help_.get(), *navigation_, page);
     // The title names the shown topic first: a window list or task bar shows where one is.
     const QString topic
         = page.kind == Page::Kind::Section ? help_->sectionName(page.section) : QString();
@@ -431,52 +409,11 @@ void HelpWindow::render(const Page &page)
     updateActions();
 }
 
-void HelpWindow::writePage(const Page &page)
-{
-    switch (page.kind) {
-    case Page::Kind::Contents: {
-        std::vector<std::pair<int, QString>> entries;
-        entries.reserve(static_cast<std::size_t>(help_->entries().size()));
-        for (int row = 0; row < help_->entries().size(); ++row)
-            entries.emplace_back(row, entryName(row));
-        text_->showEntryList(helpName(), entries,
-                             QStringLiteral("Diese Hilfe hat kein Inhaltsverzeichnis."));
-        break;
-    }
-    case Page::Kind::Index: {
-        const std::vector<IndexPane::Item> &items = navigation_->indexItems();
-        std::vector<std::pair<int, QString>> entries;
-        entries.reserve(items.size());
-        for (std::size_t item = 0; item < items.size(); ++item)
-            entries.emplace_back(static_cast<int>(item), items[item].name);
-        text_->showEntryList(QStringLiteral("Index"), entries,
-                             QStringLiteral("Diese Hilfe hat keinen Index."));
-        break;
-    }
-    case Page::Kind::IndexEntry: {
-        std::vector<std::pair<int, QString>> topics;
-        for (const std::size_t section : page.sections)
-            topics.emplace_back(static_cast<int>(section), help_->sectionName(section));
-        text_->showEntryList(pageTitle(page, {}), topics, {});
-        break;
-    }
-    case Page::Kind::Section: {
-        const HelpFile &file = help_->file();
-        const Section &section = file.sections[page.section];
-        text_->showBody(ansiText(section.name), file.body(section), file.kind == HelpKind::Rtf);
-        break;
-    }
-    case Page::Kind::Message:
-        text_->showMessage(page.heading, page.message, page.nearTopics);
-        break;
-    }
-}
-
 void HelpWindow::rewriteForZoom()
 {
     if (!history_.isEmpty()) {
         const Page &page = history_.current();
-        writePage(page);
+        writePage(*text_, help_.get(), *navigation_, page);
         text_->highlight(page.highlighted);
     }
     updateActions();
@@ -576,11 +513,6 @@ void HelpWindow::startSearchPreparation()
         return;
     searchPreparationDue_ = false;
     navigation_->prepareSearchWhenIdle();
-}
-
-QString HelpWindow::entryName(int contentsRow) const
-{
-    return navigation_->entryName(contentsRow);
 }
 
 } // namespace helpviewer

@@ -78,15 +78,12 @@ private:
     void goForward();
     void returnTo(const Page &page);
     void render(const Page &page);
-    void writePage(const Page &page);
     void rewriteForZoom();
     void markShownTopic(const Page &page);
     void updateActions();
     void startSearchPreparation();
     void print();
     FindBar &findBar();
-
-    QString entryName(int contentsRow) const;
 
     std::unique_ptr<LoadedHelp> help_;
     QString helpFilePath_;

@@ -45,6 +45,7 @@ private slots:
     void indexEntryPageBecomesTheIndex();
     void contentsLoseTheRowTheyWereChosenBy();
     void indexItemLeadsToItsTopicsOnce();
+    void indexItemLeadsToATopicOrAList();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -131,6 +132,34 @@ void TestHelpPages::indexItemLeadsToItsTopicsOnce()
     QCOMPARE(topicsOfIndexItem(item, *after_), (std::vector<std::size_t> {1, 0}));
     item.sections.clear(); // a contents entry alone leads as the contents do
     QVERIFY(topicsOfIndexItem(item, *after_).empty());
+}
+
+// One topic is shown at once; several are listed under the item's name.
+void TestHelpPages::indexItemLeadsToATopicOrAList()
+{
+    helpviewer::IndexPane::Item item;
+    item.name = QStringLiteral("Preis");
+    item.sections = {1};
+    std::optional<Page> page = indexItemPage(*after_, item);
+    QVERIFY(page);
+    QCOMPARE(page->kind, Kind::Section);
+    QCOMPARE(page->topic, QStringLiteral("Kosten"));
+    QCOMPARE(page->indexName, QStringLiteral("Preis"));
+
+    item.sections = {2, 0};
+    page = indexItemPage(*after_, item);
+    QVERIFY(page);
+    QCOMPARE(page->kind, Kind::IndexEntry);
+    QCOMPARE(page->heading, QStringLiteral("Preis"));
+    QCOMPARE(page->sections, (std::vector<std::size_t> {2, 0}));
+
+    item.sections.clear();
+    item.contentsRow = 0;
+    QVERIFY(!indexItemPage(*after_, item)); // leads as its contents entry
+    const Page entry = contentsEntryPage(*after_, 0, QStringLiteral("Panzer"));
+    QCOMPARE(entry.kind, Kind::Section);
+    QCOMPARE(entry.topic, QStringLiteral("Panzer"));
+    QCOMPARE(entry.contentsRow, 0);
 }
 
 QTEST_MAIN(TestHelpPages)
