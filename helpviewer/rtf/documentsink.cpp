@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
@@ -35,6 +36,15 @@ Qt::Alignment qtAlignment(RtfAlignment alignment)
         break;
     }
     return Qt::AlignLeft;
+}
+
+// Whether two places are in the same frame, and in a table in the same cell.
+bool sameFlow(const QTextCursor &a, const QTextCursor &b)
+{
+    if (a.currentFrame() != b.currentFrame())
+        return false;
+    const QTextTable *table = a.currentTable();
+    return !table || table->cellAt(a) == table->cellAt(b);
 }
 
 void setLink(QTextCharFormat &format, const QString &link)
@@ -81,12 +91,134 @@ void DocumentSink::text(const QString &text, const RtfCharFormat &format)
 void DocumentSink::paragraphEnd(const RtfParagraphFormat &format)
 {
     apply(format);
-    cursor_.insertBlock();
+    if (hasBorders(format))
+        putInBox(format); // leaves an empty block for the next paragraph
+    else
+        cursor_.insertBlock();
 }
 
 void DocumentSink::documentEnd(const RtfParagraphFormat &format)
 {
     apply(format);
+    if (hasBorders(format))
+        putInBox(format);
+}
+
+bool DocumentSink::hasBorders(const RtfParagraphFormat &format)
+{
+    return std::any_of(format.borders.begin(), format.borders.end(),
+                       [](const RtfBorder &border) { return border.drawn; });
+}
+
+// A paragraph with borders stands in a box: a table of one cell, as wide as the paragraph's
+// indents leave, its borders the paragraph's and as far from the text. The paragraphs after it
+// with the same borders and indents join it, as in the word processor. The paragraph has been
+// written where the cursor is; it moves into the box.
+void DocumentSink::putInBox(const RtfParagraphFormat &format)
+{
+    QTextCursor paragraph(cursor_.block());
+    paragraph.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment content = paragraph.selection();
+    QTextBlockFormat blockFormat = cursor_.blockFormat();
+    const QTextCharFormat charFormat = cursor_.block().charFormat();
+    paragraph.removeSelectedText();
+    // The box stands at the indents.
+    blockFormat.setLeftMargin(0);
+    blockFormat.setRightMargin(0);
+
+    QTextCursor inBox;
+    const bool joins = box_ && boxFormat_.borders == format.borders
+        && boxFormat_.leftIndent == format.leftIndent
+        && boxFormat_.rightIndent == format.rightIndent
+        && box_->lastPosition() + 1 == cursor_.position();
+    if (joins) {
+        inBox = box_->cellAt(0, 0).lastCursorPosition();
+        inBox.insertBlock(blockFormat, charFormat);
+    } else {
+        box_ = insertBox(format);
+        boxFormat_ = format;
+        inBox = box_->cellAt(0, 0).firstCursorPosition();
+        inBox.setBlockFormat(blockFormat); // its character format is the cell's own
+    }
+    inBox.insertFragment(content);
+    cursor_.setPosition(box_->lastPosition() + 1);
+}
+
+QTextTable *DocumentSink::insertBox(const RtfParagraphFormat &format)
+{
+    QTextTableFormat tableFormat;
+    tableFormat.setBorderCollapse(true);
+    tableFormat.setBorder(0);
+    tableFormat.setCellSpacing(0);
+    tableFormat.setCellPadding(0);
+    tableFormat.setLeftMargin(pixels(std::max(0, format.leftIndent)));
+    tableFormat.setRightMargin(pixels(std::max(0, format.rightIndent)));
+    tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    // Put right after the paragraph before it, the box leaves no empty line above itself; the
+    // empty line it leaves below is the one the cursor is in.
+    QTextCursor at = cursor_;
+    const QTextBlock previous = at.block().previous();
+    const bool afterPrevious
+        = previous.isValid() && at.block().length() == 1 && sameFlow(QTextCursor(previous), at);
+    if (afterPrevious)
+        at.setPosition(previous.position() + previous.length() - 1);
+    QTextTable *box = at.insertTable(1, 1, tableFormat);
+    if (afterPrevious) {
+        QTextCursor below(box->document());
+        below.setPosition(box->lastPosition() + 1);
+        below.deleteChar();
+    }
+    QTextTableCell cell = box->cellAt(0, 0);
+    QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+    setBorders(cellFormat, format.borders);
+    const auto space = [&](RtfSide side) {
+        const RtfBorder &border = format.borders[side];
+        return border.drawn ? pixels(border.space) : 0.0;
+    };
+    cellFormat.setTopPadding(space(RtfSide::Top));
+    cellFormat.setLeftPadding(space(RtfSide::Left));
+    cellFormat.setBottomPadding(space(RtfSide::Bottom));
+    cellFormat.setRightPadding(space(RtfSide::Right));
+    // The shading fills the box, the space between the text and its borders too.
+    if (format.backgroundRgb >= 0)
+        cellFormat.setBackground(QColor(QRgb(format.backgroundRgb)));
+    cell.setFormat(cellFormat);
+    return box;
+}
+
+// The borders of a cell or a box. Those without a colour of their own are drawn in the
+// reader's text colour, which the page sets when it is shown.
+void DocumentSink::setBorders(QTextTableCellFormat &format,
+                              const std::array<RtfBorder, 4> &borders) const
+{
+    const auto width = [this](const RtfBorder &border) {
+        return border.drawn ? std::max(1.0, pixels(border.width)) : 0.0;
+    };
+    const auto brush = [](const RtfBorder &border) {
+        return QBrush(border.rgb >= 0 ? QColor(QRgb(border.rgb)) : QColor(Qt::black));
+    };
+    int readerBorders = 0;
+    for (const auto &[side, bit] : {std::pair {RtfSide::Top, TopBorder},
+                                    {RtfSide::Left, LeftBorder},
+                                    {RtfSide::Bottom, BottomBorder},
+                                    {RtfSide::Right, RightBorder}}) {
+        if (borders[side].drawn && borders[side].rgb < 0)
+            readerBorders |= bit;
+    }
+    if (readerBorders != 0)
+        format.setProperty(readerBordersProperty, readerBorders);
+    format.setTopBorder(width(borders[RtfSide::Top]));
+    format.setLeftBorder(width(borders[RtfSide::Left]));
+    format.setBottomBorder(width(borders[RtfSide::Bottom]));
+    format.setRightBorder(width(borders[RtfSide::Right]));
+    format.setTopBorderBrush(brush(borders[RtfSide::Top]));
+    format.setLeftBorderBrush(brush(borders[RtfSide::Left]));
+    format.setBottomBorderBrush(brush(borders[RtfSide::Bottom]));
+    format.setRightBorderBrush(brush(borders[RtfSide::Right]));
+    format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
 }
 
 void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &format)
@@ -136,35 +268,8 @@ void DocumentSink::fillCell(QTextTable &table, const RtfPlacedCell &placed)
     QTextTableCell cell = table.cellAt(placed.row, placed.column);
     QTextTableCellFormat format = cell.format().toTableCellFormat();
     const RtfCellDefinition &definition = placed.definition;
-    const auto borderWidth = [this](const RtfBorder &border) {
-        return border.drawn ? std::max(1.0, pixels(border.width)) : 0.0;
-    };
-    const auto borderBrush = [](const RtfBorder &border) {
-        return QBrush(border.rgb >= 0 ? QColor(QRgb(border.rgb)) : QColor(Qt::black));
-    };
     using Side = RtfCellDefinition::Side;
-    int readerBorders = 0;
-    for (const auto &[side, bit] : {std::pair {Side::Top, TopBorder},
-                                    {Side::Left, LeftBorder},
-                                    {Side::Bottom, BottomBorder},
-                                    {Side::Right, RightBorder}}) {
-        if (definition.borders[side].drawn && definition.borders[side].rgb < 0)
-            readerBorders |= bit;
-    }
-    if (readerBorders != 0)
-        format.setProperty(readerBordersProperty, readerBorders);
-    format.setTopBorder(borderWidth(definition.borders[Side::Top]));
-    format.setLeftBorder(borderWidth(definition.borders[Side::Left]));
-    format.setBottomBorder(borderWidth(definition.borders[Side::Bottom]));
-    format.setRightBorder(borderWidth(definition.borders[Side::Right]));
-    format.setTopBorderBrush(borderBrush(definition.borders[Side::Top]));
-    format.setLeftBorderBrush(borderBrush(definition.borders[Side::Left]));
-    format.setBottomBorderBrush(borderBrush(definition.borders[Side::Bottom]));
-    format.setRightBorderBrush(borderBrush(definition.borders[Side::Right]));
-    format.setTopBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setLeftBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    setBorders(format, definition.borders);
     const auto padding = [&](Side side) {
         const int given = definition.padding[side];
         return pixels(given >= 0 ? given

@@ -9,6 +9,7 @@
 
 class QTextDocument;
 class QTextTable;
+class QTextTableCellFormat;
 
 namespace helpviewer {
 
@@ -41,10 +42,16 @@ private:
     void applyLineSpacing(const RtfParagraphFormat &paragraph, QTextBlockFormat &format) const;
     qreal labelWidth() const;
     void fillCell(QTextTable &table, const struct RtfPlacedCell &cell);
+    void setBorders(QTextTableCellFormat &format, const std::array<RtfBorder, 4> &borders) const;
+    static bool hasBorders(const RtfParagraphFormat &format);
+    void putInBox(const RtfParagraphFormat &format);
+    QTextTable *insertBox(const RtfParagraphFormat &format);
 
     QTextCursor cursor_;
     qreal fontScale_;
     DocumentPictures &pictures_;
+    QTextTable *box_ = nullptr; // the box the last bordered paragraph went into
+    RtfParagraphFormat boxFormat_; // that paragraph's format
 };
 
 } // namespace helpviewer

@@ -51,6 +51,22 @@ struct RtfTabStop
     Kind kind = Kind::Left;
 };
 
+// The sides of a paragraph's or a table cell's box, in the order their borders are kept.
+namespace rtfside {
+enum Side { Top, Left, Bottom, Right };
+}
+using RtfSide = rtfside::Side;
+
+struct RtfBorder
+{
+    bool drawn = false;
+    int width = 0; // twips
+    int rgb = -1; // -1 the reader's own colour
+    int space = 0; // \brsp: twips between a paragraph's border and its text
+
+    friend bool operator==(const RtfBorder &, const RtfBorder &) = default;
+};
+
 // Spacing and indents in twips, as RTF gives them.
 struct RtfParagraphFormat
 {
@@ -66,6 +82,11 @@ struct RtfParagraphFormat
     int lineSpacing = 0; // \sl: twips, or with lineSpacingMultiple 240ths of a line; 0 single
     bool lineSpacingMultiple = false;
     int backgroundRgb = -1; // 0xRRGGBB, -1 for none
+    std::array<RtfBorder, 4> borders {}; // by RtfSide
+    // Which of the borders the border words (\brdrs, \brdrw ...) describe: the side named last
+    // by \brdrt, \brdrl, \brdrb or \brdrr, allBorders after \box, -1 none.
+    int selectedBorder = -1;
+    static constexpr int allBorders = 4;
     int tableLevel = 0; // 0 outside tables, 1 in a table, 2 in a table inside a table's cell ...
     // Kept in place rather than on the heap: every group of the text copies its paragraph's
     // format.
@@ -102,16 +123,9 @@ struct RtfPicture
     int bytesPerLine = 0;
 };
 
-struct RtfBorder
-{
-    bool drawn = false;
-    int width = 0; // twips
-    int rgb = -1; // -1 the reader's own colour
-};
-
 struct RtfCellDefinition
 {
-    enum Side { Top, Left, Bottom, Right };
+    using Side = RtfSide;
     int right = 0; // twips from the row's left edge
     std::array<RtfBorder, 4> borders;
     int shadingRgb = -1;

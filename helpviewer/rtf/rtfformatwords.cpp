@@ -128,25 +128,6 @@ bool rowDefinitionWord(RtfTableBuilder &tables, const RtfStyleTables &styles, QB
     } else if (word == "cellx") {
         tables.endCellDefinition(
             std::clamp(parameter.value_or(0), -4 * maximumTwips, 4 * maximumTwips));
-    } else if (word == "clbrdrt") {
-        tables.selectBorder(Side::Top);
-    } else if (word == "clbrdrl") {
-        tables.selectBorder(Side::Left);
-    } else if (word == "clbrdrb") {
-        tables.selectBorder(Side::Bottom);
-    } else if (word == "clbrdrr") {
-        tables.selectBorder(Side::Right);
-    } else if (word.startsWith("brdr") || word.startsWith("trbrdr") || word == "box") {
-        RtfBorder *border = tables.selectedBorder();
-        if (word.startsWith("trbrdr") || word == "box" || word == "brdrt" || word == "brdrl"
-            || word == "brdrb" || word == "brdrr")
-            tables.selectBorder(-1); // the borders of rows and paragraphs are not drawn
-        else if (border && word == "brdrw")
-            border->width = std::clamp(parameter.value_or(0), 0, 255);
-        else if (border && word == "brdrcf")
-            border->rgb = styles.rgbOf(parameter.value_or(0));
-        else if (border)
-            border->drawn = word != "brdrnone" && word != "brdrnil" && word != "brdrtbl";
     } else if (word == "clcbpat") {
         cell.shadingRgb = styles.rgbOf(parameter.value_or(0));
     } else if (word == "clmgf") {
@@ -166,6 +147,85 @@ bool rowDefinitionWord(RtfTableBuilder &tables, const RtfStyleTables &styles, QB
         cell.padding[side] = std::max(0, twips);
     } else {
         return false;
+    }
+    return true;
+}
+
+namespace {
+
+struct BorderName
+{
+    QByteArrayView word;
+    int side;
+};
+
+constexpr BorderName paragraphBorderNames[] = {
+    {"brdrt", RtfSide::Top},
+    {"brdrl", RtfSide::Left},
+    {"brdrb", RtfSide::Bottom},
+    {"brdrr", RtfSide::Right},
+    {"box", RtfParagraphFormat::allBorders},
+};
+
+constexpr BorderName cellBorderNames[] = {
+    {"clbrdrt", RtfSide::Top},
+    {"clbrdrl", RtfSide::Left},
+    {"clbrdrb", RtfSide::Bottom},
+    {"clbrdrr", RtfSide::Right},
+};
+
+std::optional<int> sideNamed(QByteArrayView word, const auto &names)
+{
+    for (const BorderName &name : names) {
+        if (word == name.word)
+            return name.side;
+    }
+    return std::nullopt;
+}
+
+void describeBorder(RtfBorder &border, const RtfStyleTables &styles, QByteArrayView word,
+                    std::optional<int> parameter)
+{
+    if (word == "brdrw")
+        border.width = std::clamp(parameter.value_or(0), 0, 255);
+    else if (word == "brdrcf")
+        border.rgb = styles.rgbOf(parameter.value_or(0));
+    else if (word == "brsp")
+        border.space = std::clamp(parameter.value_or(0), 0, maximumBorderSpace);
+    else
+        border.drawn = word != "brdrnone" && word != "brdrnil" && word != "brdrtbl";
+}
+
+} // namespace
+
+bool borderWord(RtfParagraphFormat &paragraph, RtfTableBuilder *tables,
+                const RtfStyleTables &styles, QByteArrayView word, std::optional<int> parameter)
+{
+    const auto selectCellBorder = [tables](int side) {
+        if (tables)
+            tables->selectBorder(side);
+    };
+    if (const std::optional<int> side = sideNamed(word, paragraphBorderNames)) {
+        paragraph.selectedBorder = *side;
+        selectCellBorder(-1);
+    } else if (const std::optional<int> cellSide = sideNamed(word, cellBorderNames)) {
+        paragraph.selectedBorder = -1;
+        selectCellBorder(*cellSide);
+    } else if (word.startsWith("trbrdr") || word == "brdrbtw" || word == "brdrbar") {
+        // The borders of whole rows, between paragraphs and beside them are not drawn.
+        paragraph.selectedBorder = -1;
+        selectCellBorder(-1);
+    } else if (!word.startsWith("brdr") && word != "brsp") {
+        return false;
+    } else if (paragraph.selectedBorder == RtfParagraphFormat::allBorders) {
+        for (RtfBorder &border : paragraph.borders)
+            describeBorder(border, styles, word, parameter);
+    } else if (paragraph.selectedBorder >= 0) {
+        describeBorder(paragraph.borders[static_cast<std::size_t>(paragraph.selectedBorder)],
+                       styles, word, parameter);
+    } else if (RtfBorder *cellBorder = tables ? tables->selectedBorder() : nullptr;
+               cellBorder && word != "brsp") {
+        describeBorder(*cellBorder, styles, word, parameter);
     }
     return true;
 }

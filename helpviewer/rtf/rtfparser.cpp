@@ -165,7 +165,9 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
     }
     if (charFormatWord(state_.text.format, word, parameter))
         return;
-    if (paragraphFormatWord(state_.text.paragraph, styles_, word, parameter)) {
+    RtfTableBuilder *cellBorders = state_.text.footnote ? nullptr : &text_.tables();
+    if (paragraphFormatWord(state_.text.paragraph, styles_, word, parameter)
+        || borderWord(state_.text.paragraph, cellBorders, styles_, word, parameter)) {
         state_.text.paragraphEdit = ++paragraphEdits_;
         return;
     }

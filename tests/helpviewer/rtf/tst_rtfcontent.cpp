@@ -124,6 +124,38 @@ QString cellText(QTextTable *table, int row, int column)
     return cursor.selectedText().replace(QChar::ParagraphSeparator, u'|');
 }
 
+// The text of a frame or a cell in reading order, empty lines left out, and each table of one
+// cell as a box: "[sides: text]", the sides of its borders from "tlbr", its paragraphs joined by
+// "|".
+QStringList withBoxes(QTextFrame::iterator it)
+{
+    QStringList found;
+    for (; !it.atEnd(); ++it) {
+        auto *table = qobject_cast<QTextTable *>(it.currentFrame());
+        if (!table) {
+            if (const QString text = it.currentBlock().text(); !text.isEmpty())
+                found.append(text);
+            continue;
+        }
+        if (table->rows() != 1 || table->columns() != 1) {
+            found.append(QStringLiteral("table"));
+            continue;
+        }
+        const QTextTableCell cell = table->cellAt(0, 0);
+        const QTextTableCellFormat format = cell.format().toTableCellFormat();
+        QString sides;
+        for (const auto &[letter, width] : {std::pair {u't', format.topBorder()},
+                                            {u'l', format.leftBorder()},
+                                            {u'b', format.bottomBorder()},
+                                            {u'r', format.rightBorder()}}) {
+            if (width > 0)
+                sides += letter;
+        }
+        found.append(QStringLiteral("[%1: %2]").arg(sides, withBoxes(cell.begin()).join(u'|')));
+    }
+    return found;
+}
+
 // Each anchored run as "text -> href".
 QStringList links(const QTextDocument &document)
 {
@@ -171,6 +203,9 @@ private slots:
     void placesTables();
     void bordersAndShadesCells();
     void mergesCells();
+    void boxesBorderedParagraphs_data();
+    void boxesBorderedParagraphs();
+    void drawsBoxesAsWritten();
     void nestsTables();
     void keepsTextOfMalformedTables_data();
     void keepsTextOfMalformedTables();
@@ -326,8 +361,8 @@ void TestRtfContent::boxesWhatCannotBeShown_data()
             + hex(bitmapMetafile.left(bitmapMetafile.size() - 6) + line.mid(18)) + "}}"
         << QSizeF(96, 48);
     QTest::newRow("a metafile cut off inside its bitmap")
-        << "{\\rtf1{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 "
-            + hex(bitmapMetafile.left(200)) + "}}"
+        << "{\\rtf1{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 " + hex(bitmapMetafile.left(200))
+            + "}}"
         << QSizeF(96, 48);
     QTest::newRow("an embedded object's last look, a metafile, as Word writes a pasted drawing")
         << QByteArray("{\\rtf1{\\object\\objemb\\objw2540\\objh1270{\\*\\objclass PBrush}"
@@ -536,6 +571,81 @@ void TestRtfContent::bordersAndShadesCells()
     QCOMPARE(second.leftBorder(), 0.0);
     QCOMPARE(second.topBorder(), 0.0);
     QCOMPARE(second.background().style(), Qt::NoBrush);
+}
+
+void TestRtfContent::boxesBorderedParagraphs_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("a note: the paragraphs of the same borders in one box")
+        << QByteArray("Vor\\par\\pard\\box\\brdrs\\brdrw10\\brsp80 Eins\\par Zwei\\par"
+                      "\\pard Nach\\par")
+        << QStringList {"Vor", "[tlbr: Eins|Zwei]", "Nach"};
+    QTest::newRow("a rule under a heading, each side as written")
+        << QByteArray("\\pard\\brdrb\\brdrs\\brdrw15 Titel\\par\\pard Text\\par")
+        << QStringList {"[b: Titel]", "Text"};
+    QTest::newRow("sides named one by one, as LibreOffice writes them")
+        << QByteArray("\\pard\\brdrt\\brdrs\\brdrw2\\brsp56\\brdrl\\brdrs\\brdrw2"
+                      "\\brdrb\\brdrs\\brdrw2\\brdrr\\brdrs\\brdrw2 Kasten\\par")
+        << QStringList {"[tlbr: Kasten]"};
+    QTest::newRow("other borders start another box")
+        << QByteArray("\\pard\\box\\brdrs A\\par\\pard\\brdrb\\brdrs B\\par")
+        << QStringList {"[tlbr: A]", "[b: B]"};
+    QTest::newRow("another indent starts another box")
+        << QByteArray("\\pard\\box\\brdrs A\\par\\li720 B\\par")
+        << QStringList {"[tlbr: A]", "[tlbr: B]"};
+    QTest::newRow("no border drawn, no box")
+        << QByteArray("\\pard\\brdrt\\brdrnone A\\par\\pard\\box B\\par") << QStringList {"A", "B"};
+    QTest::newRow("the last paragraph without its mark")
+        << QByteArray("Vor\\par\\pard\\box\\brdrs Ende") << QStringList {"Vor", "[tlbr: Ende]"};
+    QTest::newRow("the rows' and cells' border words stay theirs")
+        << QByteArray("\\pard\\brdrb\\brdrs A\\par\\trowd\\clbrdrt\\brdrs\\brdrw30"
+                      "\\cellx1500\\pard\\intbl B\\cell\\row\\pard C\\par")
+        << QStringList {"[b: A]", "[t: B]", "C"};
+    QTest::newRow("a paragraph's border words after a cell's")
+        << QByteArray("\\trowd\\clbrdrl\\brdrs\\cellx1500\\pard\\intbl\\brdrt\\brdrs"
+                      " B\\cell\\row\\pard C\\par")
+        << QStringList {"[l: [t: B]]", "C"};
+}
+
+// Notes, warnings and code samples stand in boxes; a heading has a rule under it. No text is
+// lost to them, and the search reads the same words.
+void TestRtfContent::boxesBorderedParagraphs()
+{
+    QFETCH(QByteArray, body);
+    const QByteArray rtf = "{\\rtf1 " + body + "}";
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QTEST(withBoxes(document.rootFrame()->begin()), "shown");
+    QCOMPARE(words(rtfPlainText(rtf)), words(document.toPlainText()));
+}
+
+void TestRtfContent::drawsBoxesAsWritten()
+{
+    const QByteArray rtf("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue204;}"
+                         "\\pard\\li720\\ri360\\cbpat2\\brdrt\\brdrs\\brdrw30\\brdrcf1\\brsp120"
+                         "\\brdrb\\brdrs\\brdrw15 Hinweis\\par"
+                         "\\trowd\\cellx3000\\pard\\intbl\\box\\brdrs In der Zelle\\cell\\row}");
+    QTextDocument document;
+    renderRtf(rtf, document, 2.0);
+    const QList<QTextTable *> found = tables(document);
+    QCOMPARE(found.size(), 3); // the box, the table and the box in its cell
+    const QTextTableFormat box = found[0]->format();
+    QCOMPARE(box.leftMargin(), 96.0); // the indents, zoomed twice
+    QCOMPARE(box.rightMargin(), 48.0);
+    QCOMPARE(box.width(), QTextLength(QTextLength::PercentageLength, 100));
+    const QTextTableCellFormat cell = found[0]->cellAt(0, 0).format().toTableCellFormat();
+    QCOMPARE(cell.topBorder(), 4.0);
+    QCOMPARE(cell.topBorderBrush().color(), QColor(255, 0, 0));
+    QCOMPARE(cell.bottomBorder(), 2.0);
+    QCOMPARE(cell.topPadding(), 16.0); // the border's space to the text
+    QCOMPARE(cell.leftPadding(), 0.0); // no border on the left: the text at the indent
+    QCOMPARE(cell.background().color(), QColor(255, 255, 204));
+    // Inside the box the paragraph is not indented once more.
+    QCOMPARE(found[0]->cellAt(0, 0).firstCursorPosition().blockFormat().leftMargin(), 0.0);
+    QCOMPARE(cellText(found[2], 0, 0), QStringLiteral("In der Zelle"));
+    QCOMPARE(found[2]->parentFrame(), found[1]);
 }
 
 void TestRtfContent::mergesCells()
