@@ -197,9 +197,7 @@ void TopicView::showMessage(const QString &heading, const QString &message,
 void TopicView::finishPage()
 {
     applyReaderColours(*document(), screenColours(palette()));
-    searchMarks_.clear();
-    findHits_.clear();
-    currentFind_ = -1;
+    marks_.clear();
     showMarks();
     emit pageWritten();
 }
@@ -211,97 +209,52 @@ void TopicView::setMarker(Marker marker)
 
 void TopicView::highlight(const QStringList &query)
 {
-    searchMarks_.clear();
-    const QString joined = query.join(u' ');
-    for (QTextBlock block = document()->begin(); marker_ && !joined.isEmpty() && block.isValid();
-         block = block.next()) {
-        for (const auto &[start, length] : marker_(block.text(), joined)) {
-            QTextCursor cursor(document());
-            cursor.setPosition(block.position() + static_cast<int>(start));
-            cursor.setPosition(block.position() + static_cast<int>(start + length),
-                               QTextCursor::KeepAnchor);
-            searchMarks_.append(cursor);
-        }
-    }
+    const std::optional<QTextCursor> first
+        = marks_.markSearch(*document(), marker_, query.join(u' '));
     showMarks();
-    if (!searchMarks_.isEmpty()) {
-        QTextCursor first = searchMarks_.first();
-        first.clearSelection();
-        setTextCursor(first);
+    if (first) {
+        QTextCursor at = *first;
+        at.clearSelection();
+        setTextCursor(at);
         ensureCursorVisible();
     }
 }
 
 int TopicView::findAll(const QString &text)
 {
-    findHits_.clear();
-    currentFind_ = -1;
-    if (!text.isEmpty()) {
-        for (QTextCursor found = document()->find(text); !found.isNull();
-             found = document()->find(text, found)) {
-            if (!found.hasSelection())
-                break; // a text the document cannot match as a whole
-            findHits_.append(found);
-        }
-    }
-    if (!findHits_.isEmpty()) {
-        // The reader keeps his place: the first hit from the top of the view on.
-        const int top = cursorForPosition(QPoint(0, 0)).position();
-        currentFind_ = 0;
-        for (int i = 0; i < findHits_.size(); ++i) {
-            if (findHits_.at(i).selectionStart() >= top) {
-                currentFind_ = i;
-                break;
-            }
-        }
-    }
+    // The reader keeps his place: the first hit from the top of the view on.
+    marks_.findAll(*document(), text, cursorForPosition(QPoint(0, 0)).position());
     showCurrentFind();
     return findCount();
 }
 
 void TopicView::findNext(bool backwards)
 {
-    if (findHits_.isEmpty())
+    if (findCount() == 0)
         return;
-    const int count = findCount();
-    currentFind_ = (currentFind_ + (backwards ? count - 1 : 1)) % count;
+    marks_.findNext(backwards);
     showCurrentFind();
 }
 
 void TopicView::showCurrentFind()
 {
     showMarks();
-    if (currentFind_ < 0)
+    const std::optional<QTextCursor> hit = marks_.currentHit();
+    if (!hit)
         return;
-    QTextCursor current = findHits_.at(currentFind_);
-    current.setPosition(current.selectionEnd());
+    // Scrolled to its end first, then to its start: all of the hit comes into view.
+    QTextCursor current = *hit;
+    current.setPosition(hit->selectionEnd());
     setTextCursor(current);
     ensureCursorVisible();
-    current.setPosition(findHits_.at(currentFind_).selectionStart());
+    current.setPosition(hit->selectionStart());
     setTextCursor(current);
     ensureCursorVisible();
 }
 
 void TopicView::showMarks()
 {
-    const auto markFormat = [](const MarkColours &colours) {
-        QTextCharFormat format;
-        format.setBackground(colours.background);
-        format.setForeground(colours.text);
-        return format;
-    };
-    QList<QTextEdit::ExtraSelection> marks;
-    if (searchMarks_.isEmpty() && findHits_.isEmpty()) {
-        setExtraSelections(marks);
-        return; // most pages: no colours to work out
-    }
-    const QTextCharFormat hit = markFormat(markColours(palette()));
-    const QTextCharFormat current = markFormat(currentHitColours(palette()));
-    for (const QTextCursor &mark : searchMarks_)
-        marks.append({mark, hit});
-    for (int i = 0; i < findHits_.size(); ++i)
-        marks.append({findHits_.at(i), i == currentFind_ ? current : hit});
-    setExtraSelections(marks);
+    setExtraSelections(marks_.selections(palette()));
 }
 
 // Paper is white, and the text is printed black, whatever colours the screen has: a link

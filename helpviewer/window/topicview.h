@@ -1,5 +1,7 @@
 #pragma once
 
+#include "helpviewer/window/pagemarks.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QStringList>
@@ -32,9 +34,7 @@ public:
     void showMessage(const QString &heading, const QString &message,
                      const QStringList &nearTopics = {});
 
-    // The stretches of a text that a search's query marks (start, length).
-    using Marker = std::function<std::vector<std::pair<qsizetype, qsizetype>>(
-        QStringView text, const QString &query)>;
+    using Marker = PageMarks::Marker;
     void setMarker(Marker marker);
     // Marks the hits of the search's query (by the marker, as the search matches words) and
     // scrolls to the first one.
@@ -44,9 +44,9 @@ public:
     int findAll(const QString &text);
     // Makes the next (or previous) hit current, round the end of the page.
     void findNext(bool backwards);
-    int findCount() const { return static_cast<int>(findHits_.size()); }
+    int findCount() const { return marks_.findCount(); }
     // 0 for the first hit, -1 without hits.
-    int currentFind() const { return currentFind_; }
+    int currentFind() const { return marks_.currentFind(); }
     void scrollToTop();
     // Prints the page as it is shown, in colours for paper.
     void printPage(QPagedPaintDevice *printer);
@@ -86,9 +86,7 @@ private:
     void showCurrentFind();
 
     int zoomIndex_;
-    QList<QTextCursor> searchMarks_;
-    QList<QTextCursor> findHits_;
-    int currentFind_ = -1;
+    PageMarks marks_;
     Marker marker_;
 };
 
