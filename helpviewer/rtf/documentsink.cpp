@@ -17,6 +17,8 @@ namespace helpviewer {
 
 namespace {
 
+// More than a paragraph has, even in a table of contents; the rest come from a damaged file.
+constexpr qsizetype maximumBookmarksPerParagraph = 64;
 // Between a list's number and its text where the number does not fit the hanging indent.
 constexpr int labelGap = 90; // twips
 // Three lines, or an inch: more is no longer a line's spacing but a gap.
@@ -91,10 +93,32 @@ void DocumentSink::text(const QString &text, const RtfCharFormat &format)
 void DocumentSink::paragraphEnd(const RtfParagraphFormat &format)
 {
     apply(format);
-    if (hasBorders(format))
+    if (hasBorders(format)) {
         putInBox(format); // leaves an empty block for the next paragraph
-    else
-        cursor_.insertBlock();
+        return;
+    }
+    cursor_.insertBlock();
+    clearBookmarks(); // the new block took its format from the paragraph's
+}
+
+void DocumentSink::clearBookmarks()
+{
+    QTextBlockFormat format = cursor_.blockFormat();
+    if (!format.hasProperty(bookmarksProperty))
+        return;
+    format.clearProperty(bookmarksProperty);
+    cursor_.setBlockFormat(format);
+}
+
+void DocumentSink::bookmark(const QString &name)
+{
+    QTextBlockFormat format = cursor_.blockFormat();
+    QStringList names = format.property(bookmarksProperty).toStringList();
+    if (names.size() >= maximumBookmarksPerParagraph || names.contains(name))
+        return;
+    names.append(name);
+    format.setProperty(bookmarksProperty, names);
+    cursor_.setBlockFormat(format);
 }
 
 void DocumentSink::documentEnd(const RtfParagraphFormat &format)
@@ -122,6 +146,7 @@ void DocumentSink::putInBox(const RtfParagraphFormat &format)
     QTextBlockFormat blockFormat = cursor_.blockFormat();
     const QTextCharFormat charFormat = cursor_.block().charFormat();
     paragraph.removeSelectedText();
+    clearBookmarks(); // they go into the box with their paragraph
     // The box stands at the indents.
     blockFormat.setLeftMargin(0);
     blockFormat.setRightMargin(0);

@@ -33,6 +33,7 @@ public:
     void documentEnd(const RtfParagraphFormat &format) override;
     void picture(const RtfPicture &picture, const RtfCharFormat &format) override;
     void table(const RtfTable &table) override;
+    void bookmark(const QString &name) override;
 
 private:
     static QString monospaceFamily();
@@ -44,6 +45,7 @@ private:
     void fillCell(QTextTable &table, const struct RtfPlacedCell &cell);
     void setBorders(QTextTableCellFormat &format, const std::array<RtfBorder, 4> &borders) const;
     static bool hasBorders(const RtfParagraphFormat &format);
+    void clearBookmarks();
     void putInBox(const RtfParagraphFormat &format);
     QTextTable *insertBox(const RtfParagraphFormat &format);
 

@@ -163,7 +163,12 @@ struct RtfPictureItem
     RtfCharFormat format;
 };
 
-using RtfItem = std::variant<RtfTextItem, RtfParagraphEndItem, RtfPictureItem,
+struct RtfBookmarkItem
+{
+    QString name;
+};
+
+using RtfItem = std::variant<RtfTextItem, RtfParagraphEndItem, RtfPictureItem, RtfBookmarkItem,
                              std::shared_ptr<const RtfTable>>;
 
 struct RtfCell

@@ -16,8 +16,8 @@ bool isSkippedDestination(QByteArrayView word)
         "latentstyles", "datastore", "xmlnstbl", "listtable", "listoverridetable",
         "rsidtbl",      "generator", "filetbl",  "revtbl",    "pgdsctbl",
         "nonshppict",   "pn",        "author",   "operator",  "title",
-        "subject",      "comment",   "keywords", "doccomm",   "bkmkstart",
-        "bkmkend"};
+        "subject",      "comment",   "keywords", "doccomm",   "bkmkend",
+        "tc"};
     return std::any_of(destinations.begin(), destinations.end(),
                        [word](const char *name) { return word == QByteArrayView(name); });
 }
@@ -25,7 +25,7 @@ bool isSkippedDestination(QByteArrayView word)
 bool isKnownStarredDestination(QByteArrayView word)
 {
     return word == "shppict" || word == "fldinst" || word == "nesttableprops" || word == "footnote"
-        || word == "shpinst";
+        || word == "shpinst" || word == "bkmkstart";
 }
 
 } // namespace helpviewer

@@ -47,6 +47,10 @@ std::vector<QStringList> rtfIndexEntries(QByteArrayView rtf);
 inline constexpr int readerBordersProperty = QTextFormat::UserProperty + 2;
 enum ReaderBorder { TopBorder = 1, LeftBorder = 2, BottomBorder = 4, RightBorder = 8 };
 
+// The names of the bookmarks in a paragraph (a QStringList in its block format): a link of the
+// same text leads to them.
+inline constexpr int bookmarksProperty = QTextFormat::UserProperty + 3;
+
 // The size RTF assumes where a text names none (\fs24).
 inline constexpr qreal defaultPointSize = 12.0;
 

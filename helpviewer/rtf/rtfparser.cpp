@@ -16,6 +16,8 @@ namespace {
 // Real texts nest a few levels deep; a damaged file of nothing but braces must not make the
 // viewer keep a state for each of them.
 constexpr std::size_t maximumNesting = 500;
+// Word's bookmarks have at most 40 characters; a longer name is from a damaged file.
+constexpr qsizetype maximumBookmarkName = 255;
 
 } // namespace
 
@@ -89,6 +91,8 @@ void RtfParser::closeGroup()
         && outer.destination != Destination::Picture;
     const bool indexEntryGroup = state_.destination == Destination::IndexEntry && !state_.skipped
         && outer.destination != Destination::IndexEntry;
+    const bool bookmarkGroup = state_.destination == Destination::BookmarkName
+        && outer.destination != Destination::BookmarkName;
     const int endingField = state_.field != outer.field ? state_.field : -1;
     if (state_.shapeText && !outer.shapeText && text_.paragraphOpen() && !state_.text.footnote)
         text_.paragraph(); // the text box's last paragraph
@@ -100,6 +104,8 @@ void RtfParser::closeGroup()
     outerStates_.pop_back();
     if (indexEntryGroup)
         endIndexEntry();
+    if (bookmarkGroup)
+        endBookmark();
     if (endingField >= 0)
         endField(endingField);
 }
@@ -145,6 +151,8 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         state_.unicodeSkip = std::max(0, parameter.value_or(1));
         return;
     }
+    if (state_.destination == Destination::BookmarkName)
+        return; // the columns of a bookmark in a table do not matter
     if (state_.destination == Destination::FieldInstruction) {
         // A hand-written jump may give the switch unescaped; it is part of the instruction.
         if (word == "l")
@@ -231,6 +239,9 @@ bool RtfParser::destinationWord(QByteArrayView word)
             if (!address.isEmpty())
                 state_.text.format.link = address;
         }
+    } else if (word == "bkmkstart") {
+        state_.destination = Destination::BookmarkName;
+        bookmarkName_.clear();
     } else if (word == "xe") {
         if (state_.destination != Destination::IndexEntry)
             indexEntry_.start();
@@ -444,6 +455,10 @@ inline void RtfParser::appendCharacter(QChar c)
     case Destination::ShapePropertyName:
         shape_.propertyNameCharacter(c);
         return;
+    case Destination::BookmarkName:
+        if (bookmarkName_.size() < maximumBookmarkName)
+            bookmarkName_.append(c);
+        return;
     case Destination::ColourTable:
     case Destination::Picture:
     case Destination::Shape:
@@ -506,6 +521,14 @@ void RtfParser::endIndexEntry()
     const QStringList entry = indexEntry_.take();
     if (!entry.isEmpty())
         sink_.indexEntry(entry);
+}
+
+// The name marks where the text goes on; in a footnote, where the note is shown.
+void RtfParser::endBookmark()
+{
+    const QString name = bookmarkName_.trimmed();
+    if (!name.isEmpty() && wantsText_)
+        text_.bookmark(name);
 }
 
 void RtfParser::endField(int field)

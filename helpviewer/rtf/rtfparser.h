@@ -33,6 +33,7 @@ private:
         IndexEntry,
         Shape, // a drawing shape's properties: only its picture is read
         ShapePropertyName,
+        BookmarkName,
     };
 
     struct GroupState
@@ -69,6 +70,7 @@ private:
     void indexSubentry();
     void endField(int field);
     void endIndexEntry();
+    void endBookmark();
     void shapeWord(QByteArrayView word, std::optional<int> parameter);
     void startShapeText();
     int nestedLevel() const;
@@ -87,6 +89,7 @@ private:
     RtfStyleTables styles_;
     RtfFields fields_; // the fields of GroupState::field
     RtfIndexEntryText indexEntry_; // the {\xe} entry being read
+    QString bookmarkName_; // of the {\*\bkmkstart} being read
     RtfPictureReader picture_;
     RtfShapeReader shape_;
     RtfTextAssembler text_;

@@ -24,6 +24,8 @@ void replayItems(const std::vector<RtfItem> &items, RtfSink &sink)
                     sink.paragraphEnd(content.format);
                 else if constexpr (std::is_same_v<Item, RtfPictureItem>)
                     sink.picture(content.picture, content.format);
+                else if constexpr (std::is_same_v<Item, RtfBookmarkItem>)
+                    sink.bookmark(content.name);
                 else
                     sink.table(*content);
             },
@@ -49,6 +51,11 @@ void RtfRecorder::documentEnd(const RtfParagraphFormat &format)
 void RtfRecorder::picture(const RtfPicture &picture, const RtfCharFormat &format)
 {
     into_->items.emplace_back(RtfPictureItem {picture, format});
+}
+
+void RtfRecorder::bookmark(const QString &name)
+{
+    into_->items.emplace_back(RtfBookmarkItem {name});
 }
 
 void RtfRecorder::table(const RtfTable &table)

@@ -21,6 +21,8 @@ public:
     virtual void picture(const RtfPicture &picture, const RtfCharFormat &format) = 0;
     // A table, handed over once its last row has ended.
     virtual void table(const RtfTable &table) = 0;
+    // A bookmark where the text goes on: a link of the same text may lead to it.
+    virtual void bookmark(const QString &) { }
     // An index entry marked in the text (see rtfindexentries.h): its main entry first, then its
     // subentries, blanks tidied and never empty. It is no text of the topic.
     virtual void indexEntry(const QStringList &) { }
@@ -47,6 +49,7 @@ public:
     void documentEnd(const RtfParagraphFormat &format) override;
     void picture(const RtfPicture &picture, const RtfCharFormat &format) override;
     void table(const RtfTable &table) override;
+    void bookmark(const QString &name) override;
 
 private:
     RtfCell *into_ = nullptr;

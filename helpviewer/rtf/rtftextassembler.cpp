@@ -64,6 +64,14 @@ void RtfTextAssembler::picture(const RtfPicture &picture)
     keepOpenParagraph();
 }
 
+void RtfTextAssembler::bookmark(const QString &name)
+{
+    flush();
+    if (!state_.footnote)
+        tables_.enterLevel(state_.paragraph.tableLevel);
+    output().bookmark(name);
+}
+
 void RtfTextAssembler::paragraph()
 {
     flush();

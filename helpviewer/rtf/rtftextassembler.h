@@ -33,6 +33,7 @@ public:
 
     void character(QChar c);
     void picture(const RtfPicture &picture);
+    void bookmark(const QString &name);
     void paragraph();
     // The topic's paragraph (not a footnote's) has text or a picture.
     bool paragraphOpen() const { return textSinceParagraph_; }

@@ -7,6 +7,7 @@
 #include "helpviewer/window/pagecolours.h"
 #include "helpviewer/window/readercolours.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -319,7 +320,9 @@ void TopicView::followLink(const QUrl &url)
     // umlauts is the one the author wrote.
     const LinkTarget target = linkTarget(QUrl::fromPercentEncoding(url.toEncoded()));
     if (target.kind == LinkTarget::Kind::Topic) {
-        emit topicJumped(target.address);
+        // As in the word processor, a bookmark of the topic comes before a topic of that name.
+        if (!scrollToBookmark(target.address))
+            emit topicJumped(target.address);
         return;
     }
     const QString address = url.toString();
@@ -327,6 +330,19 @@ void TopicView::followLink(const QUrl &url)
     // program are started for it, never a file or a program it names.
     if (isOpenedOutside(url))
         common::openLink(address);
+}
+
+// The paragraph of the bookmark comes to the top of the view, as far as the page reaches.
+bool TopicView::scrollToBookmark(const QString &name)
+{
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (!block.blockFormat().property(bookmarksProperty).toStringList().contains(name))
+            continue;
+        const QRectF paragraph = document()->documentLayout()->blockBoundingRect(block);
+        verticalScrollBar()->setValue(qRound(paragraph.top()));
+        return true;
+    }
+    return false;
 }
 
 // A desktop switched to a dark theme (or back) gets links and marks it can read.

@@ -14,8 +14,9 @@ namespace helpviewer {
 
 // The pane that shows a topic, read-only like a page: no text cursor, the keys scroll it and
 // the mouse or Ctrl+A select. It writes the viewer's pages, follows their links, zooms the text
-// and marks words in it. Links lead to entries of the contents list, to topics of the same help
-// ("#" and the topic's name) or out to the desktop's browser or mail program.
+// and marks words in it. Links lead to entries of the contents list, to bookmarks of the shown
+// topic or topics of the same help ("#" and the name), or out to the desktop's browser or mail
+// program.
 class TopicView : public QTextBrowser
 {
     Q_OBJECT
@@ -79,6 +80,7 @@ protected:
 
 private:
     void followLink(const QUrl &url);
+    bool scrollToBookmark(const QString &name);
     QString linkedTopicName(const QString &href, const QPoint &viewportPosition) const;
     void startPage();
     void finishPage();

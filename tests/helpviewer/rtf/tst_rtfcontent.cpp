@@ -206,6 +206,7 @@ private slots:
     void boxesBorderedParagraphs_data();
     void boxesBorderedParagraphs();
     void drawsBoxesAsWritten();
+    void marksBookmarks();
     void nestsTables();
     void keepsTextOfMalformedTables_data();
     void keepsTextOfMalformedTables();
@@ -646,6 +647,36 @@ void TestRtfContent::drawsBoxesAsWritten()
     QCOMPARE(found[0]->cellAt(0, 0).firstCursorPosition().blockFormat().leftMargin(), 0.0);
     QCOMPARE(cellText(found[2], 0, 0), QStringLiteral("In der Zelle"));
     QCOMPARE(found[2]->parentFrame(), found[1]);
+}
+
+// Each paragraph that holds bookmarks, as "text: names".
+QStringList bookmarkedParagraphs(const QTextDocument &document)
+{
+    QStringList found;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QStringList names
+            = block.blockFormat().property(helpviewer::bookmarksProperty).toStringList();
+        if (!names.isEmpty())
+            found.append(block.text() + QStringLiteral(": ") + names.join(u' '));
+    }
+    return found;
+}
+
+// Word's tables of contents and cross references lead to bookmarks of the same text.
+void TestRtfContent::marksBookmarks()
+{
+    const QByteArray rtf(
+        "{\\rtf1 {\\*\\bkmkstart Anfang}{\\*\\bkmkend Anfang}Erster Absatz\\par "
+        "Zweiter {\\*\\bkmkstart _Toc1}Absatz{\\*\\bkmkend _Toc1}"
+        "{\\*\\bkmkstart _Ref2}{\\*\\bkmkend _Ref2}\\par Dritter\\par"
+        "\\trowd\\cellx2000\\pard\\intbl{\\*\\bkmkstart Zelle}In der Zelle\\cell\\row"
+        "\\pard\\box\\brdrs{\\*\\bkmkstart Kasten}Im Kasten\\par"
+        "\\pard Fu\\'dfnote{\\footnote {\\*\\bkmkstart Note}Die Note.}\\par}");
+    QTextDocument document;
+    renderRtf(rtf, document);
+    QCOMPARE(bookmarkedParagraphs(document),
+             (QStringList {"Erster Absatz: Anfang", "Zweiter Absatz: _Toc1 _Ref2",
+                           "In der Zelle: Zelle", "Im Kasten: Kasten", "Die Note.: Note"}));
 }
 
 void TestRtfContent::mergesCells()

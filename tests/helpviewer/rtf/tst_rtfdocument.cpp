@@ -190,6 +190,10 @@ void TestRtfDocument::rendersText_data()
         << QByteArray("{\\rtf1{\\fonttbl\\f1 Sym\\'62ol;\\f2{\\*\\falt Symbol}Arial;"
                       "\\f3 Symbol;\\f3 Arial;}{\\f1 a}{\\f2 a}{\\f3 a}}")
         << QStringLiteral("αaa");
+    QTest::newRow("bookmarks and table-of-contents entries are no text")
+        << QByteArray("{\\rtf1 {\\*\\bkmkstart _Toc1}Kosten{\\*\\bkmkend _Toc1}"
+                      "{\\tc\\tcl2 {\\v Kosten}} sinken}")
+        << "Kosten sinken";
     QTest::newRow("empty") << QByteArray() << "";
 }
 

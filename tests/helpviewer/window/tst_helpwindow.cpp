@@ -73,6 +73,11 @@ const QByteArray rtfHelp
             "{\\rtf1 Siehe {\\field{\\*\\fldinst HYPERLINK \"#\\'c4rger\"}{\\fldrslt "
             "\\'c4rger-Verweis}} und {\\field{\\*\\fldinst {HYPERLINK \\\\l \"Versteckt\" }}"
             "{\\fldrslt {Textmarken-Verweis}}}.\\par}",
+            "",
+            "[Gliederung]",
+            "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \\\\l \"_Toc1\"}{\\fldrslt Zum Schluss}}\\par "
+                + QStringLiteral("Absatz\\par ").repeated(80)
+                + "{\\*\\bkmkstart _Toc1}Schluss{\\*\\bkmkend _Toc1}.}",
             ""});
 
 void clickRow(QAbstractItemView *view, const QModelIndex &index)
@@ -107,6 +112,7 @@ private slots:
     void followsLinks_data();
     void followsLinks();
     void followsJumpsAsWordProcessorsWriteThem();
+    void followsLinksToBookmarksInTheTopic();
     void handedOverTopicComesFromTheRebuiltFile();
     void findsInTheTopic();
     void findsFromWhereTheReaderIs();
@@ -722,6 +728,22 @@ void TestHelpWindow::followsJumpsAsWordProcessorsWriteThem()
     QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
     clickText(text, QStringLiteral("Textmarken-Verweis"));
     QCOMPARE(pageText(window), QStringLiteral("Nur über die Suche: Geheimgang."));
+}
+
+// Word's table of contents and cross references in a long topic: the link scrolls to its
+// bookmark, and the topic stays.
+void TestHelpWindow::followsLinksToBookmarksInTheTopic()
+{
+    HelpWindow &window = *openShown(QStringLiteral("Gliederung"));
+    auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    const QString before = pageText(window);
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    clickText(text, QStringLiteral("Zum Schluss"));
+    QCOMPARE(pageText(window), before);
+    QVERIFY(text->verticalScrollBar()->value() > 0);
+    const QTextCursor end = text->document()->find(QStringLiteral("Schluss."));
+    QVERIFY(text->viewport()->rect().contains(text->cursorRect(end)));
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("cmdZurück"))->isEnabled());
 }
 
 namespace {
