@@ -90,7 +90,141 @@ quint32 word32(const QByteArray &data, qsizetype offset)
     return qFromLittleEndian<quint32>(data.constData() + offset);
 }
 
+// Enhanced metafiles: records of 32-bit words, each its type and its size in bytes.
+namespace enhanced {
+
+constexpr quint32 headerType = 1;
+constexpr quint32 endOfFile = 14;
+constexpr quint32 signature = 0x464D4520; // " EMF"
+constexpr qsizetype signatureOffset = 40;
+constexpr qsizetype smallestHeader = 88;
+constexpr qsizetype recordHeaderSize = 8;
+constexpr quint32 rgbColours = 0; // DIB_RGB_COLORS
+
+// The records that draw a device-independent bitmap, and where in each the bitmap's offsets
+// and sizes (of its header and colours, then of its pixels) and its colour usage stand.
+struct BitmapRecord
+{
+    quint32 type;
+    qsizetype bitmapFields;
+    qsizetype colourUsage;
+};
+constexpr std::array<BitmapRecord, 4> bitmapRecords {{
+    {81, 48, 64}, // StretchDIBits
+    {80, 48, 64}, // SetDIBitsToDevice
+    {76, 84, 80}, // BitBlt
+    {77, 84, 80}, // StretchBlt
+}};
+
+// Records that set up how the picture is drawn, or make objects for it, and draw nothing.
+constexpr std::array<quint32, 36> settingRecords {
+    9, // SetWindowExtEx
+    10, // SetWindowOrgEx
+    11, // SetViewportExtEx
+    12, // SetViewportOrgEx
+    13, // SetBrushOrgEx
+    16, // SetMapperFlags
+    17, // SetMapMode
+    18, // SetBkMode
+    19, // SetPolyFillMode
+    20, // SetROP2
+    21, // SetStretchBltMode
+    22, // SetTextAlign
+    24, // SetTextColor
+    25, // SetBkColor
+    26, // OffsetClipRgn
+    29, // ExcludeClipRect
+    30, // IntersectClipRect
+    31, // ScaleViewportExtEx
+    32, // ScaleWindowExtEx
+    33, // SaveDC
+    34, // RestoreDC
+    35, // SetWorldTransform
+    36, // ModifyWorldTransform
+    37, // SelectObject
+    38, // CreatePen
+    39, // CreateBrushIndirect
+    40, // DeleteObject
+    48, // SelectPalette
+    49, // CreatePalette
+    52, // RealizePalette
+    70, // GdiComment
+    75, // ExtSelectClipRgn
+    82, // ExtCreateFontIndirectW
+    98, // SetIcmMode
+    115, // SetLayout
+    67, // SelectClipPath
+};
+
+const BitmapRecord *bitmapRecord(quint32 type)
+{
+    const auto found
+        = std::find_if(bitmapRecords.begin(), bitmapRecords.end(),
+                       [type](const BitmapRecord &r) { return r.type == type; });
+    return found != bitmapRecords.end() ? &*found : nullptr;
+}
+
+bool setsUp(quint32 type)
+{
+    return std::find(settingRecords.begin(), settingRecords.end(), type) != settingRecords.end();
+}
+
+// The bitmap of a record that draws one: its header and colours, then its pixels, as one
+// device-independent bitmap; none where the record lies about where they are.
+std::optional<QByteArray> bitmapOf(const QByteArray &record, const BitmapRecord &kind)
+{
+    if (record.size() < kind.bitmapFields + 16 || record.size() < kind.colourUsage + 4
+        || word32(record, kind.colourUsage) != rgbColours)
+        return std::nullopt;
+    const auto part = [&record](qsizetype field) -> std::optional<QByteArray> {
+        const qint64 offset = word32(record, field);
+        const qint64 size = word32(record, field + 4);
+        if (size == 0 || offset < recordHeaderSize || offset > record.size()
+            || size > record.size() - offset)
+            return std::nullopt;
+        return record.mid(offset, size);
+    };
+    const std::optional<QByteArray> header = part(kind.bitmapFields);
+    const std::optional<QByteArray> pixels = part(kind.bitmapFields + 8);
+    if (!header || !pixels)
+        return std::nullopt; // a blit without a bitmap fills with a brush
+    return *header + *pixels;
+}
+
+} // namespace enhanced
+
 } // namespace
+
+std::optional<QByteArray> enhancedMetafileBitmap(const QByteArray &metafile)
+{
+    if (metafile.size() < enhanced::smallestHeader || word32(metafile, 0) != enhanced::headerType
+        || word32(metafile, enhanced::signatureOffset) != enhanced::signature)
+        return std::nullopt;
+    qsizetype position = word32(metafile, 4);
+    if (position < enhanced::smallestHeader || position > metafile.size())
+        return std::nullopt;
+
+    std::optional<QByteArray> bitmap;
+    while (position + enhanced::recordHeaderSize <= metafile.size()) {
+        const quint32 type = word32(metafile, position);
+        const qint64 size = word32(metafile, position + 4);
+        if (size < enhanced::recordHeaderSize || size % 4 != 0 || size > metafile.size() - position)
+            return std::nullopt; // a record beyond the data: damaged
+        if (type == enhanced::endOfFile)
+            return bitmap;
+        if (const enhanced::BitmapRecord *kind = enhanced::bitmapRecord(type)) {
+            if (bitmap)
+                return std::nullopt; // a second picture
+            bitmap = enhanced::bitmapOf(metafile.mid(position, size), *kind);
+            if (!bitmap)
+                return std::nullopt;
+        } else if (!enhanced::setsUp(type)) {
+            return std::nullopt; // it draws something besides the bitmap
+        }
+        position += size;
+    }
+    return bitmap; // a metafile whose end record is missing keeps what it has
+}
 
 std::optional<QByteArray> metafileBitmap(const QByteArray &metafile)
 {

@@ -104,7 +104,8 @@ struct RtfPicture
         DeviceIndependentBitmap,
         DeviceBitmap,
         WindowsMetafile,
-        Metafile, // enhanced, Macintosh or OS/2
+        EnhancedMetafile,
+        Metafile, // Macintosh or OS/2
     };
     Format format = Format::Unknown;
     QByteArray data;

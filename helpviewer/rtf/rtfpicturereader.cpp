@@ -119,7 +119,9 @@ bool RtfPictureReader::pictureWord(QByteArrayView word, std::optional<int> param
         picture_.format = Format::DeviceBitmap;
     else if (word == "wmetafile")
         picture_.format = Format::WindowsMetafile;
-    else if (word == "emfblip" || word == "macpict" || word == "pmmetafile")
+    else if (word == "emfblip")
+        picture_.format = Format::EnhancedMetafile;
+    else if (word == "macpict" || word == "pmmetafile")
         picture_.format = Format::Metafile;
     else if (word == "picw")
         picture_.width = size;

@@ -151,7 +151,8 @@ QImage deviceBitmap(const RtfPicture &picture, QString &note)
 QSizeF unscaledSize(const RtfPicture &picture, QSize decoded)
 {
     const bool metafile = picture.format == RtfPicture::Format::Metafile
-        || picture.format == RtfPicture::Format::WindowsMetafile;
+        || picture.format == RtfPicture::Format::WindowsMetafile
+        || picture.format == RtfPicture::Format::EnhancedMetafile;
     const auto side = [metafile](int goal, int given, int decodedSide) -> qreal {
         if (goal > 0)
             return goal / twipsPerPixel;
@@ -272,7 +273,10 @@ QImage RtfPictureDecoder::decodeData(const RtfPicture &picture, QString &note)
         }
         return deviceBitmap(picture, note);
     case Format::WindowsMetafile:
-        if (std::optional<QByteArray> bitmap = metafileBitmap(picture.data)) {
+    case Format::EnhancedMetafile:
+        if (std::optional<QByteArray> bitmap = picture.format == Format::WindowsMetafile
+                ? metafileBitmap(picture.data)
+                : enhancedMetafileBitmap(picture.data)) {
             RtfPicture inside;
             inside.format = Format::DeviceIndependentBitmap;
             inside.data = std::move(*bitmap);

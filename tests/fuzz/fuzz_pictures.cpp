@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                          Format::DeviceIndependentBitmap,
                                          Format::DeviceBitmap,
                                          Format::WindowsMetafile,
+                                         Format::EnhancedMetafile,
                                          Format::Metafile,
                                          Format::Unknown};
     fuzz::Input input(data, size);
@@ -34,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     picture.data = QByteArray(rest.data(), static_cast<qsizetype>(rest.size()));
 
     if (const auto bitmap = helpviewer::metafileBitmap(picture.data))
+        FUZZ_CHECK(bitmap->size() < picture.data.size());
+    if (const auto bitmap = helpviewer::enhancedMetafileBitmap(picture.data))
         FUZZ_CHECK(bitmap->size() < picture.data.size());
     helpviewer::RtfPictureDecoder decoder;
     const helpviewer::RtfPictureDecoder::Result shown = decoder.decode(picture, 1.0);

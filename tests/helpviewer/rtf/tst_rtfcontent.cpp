@@ -67,6 +67,43 @@ QByteArray metafileOfBitmap(const QImage &image)
                      {0x0F43, stretch}});
 }
 
+QByteArray little32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char((value >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+// An enhanced metafile of the given records, each its type and parameters, and its end.
+QByteArray enhancedMetafile(const QList<std::pair<quint32, QByteArray>> &records)
+{
+    QByteArray body;
+    for (const auto &[type, parameters] : records)
+        body += little32(type) + little32(quint32(8 + parameters.size())) + parameters;
+    body += little32(14) + little32(20) + QByteArray(12, '\0'); // the end, without a palette
+    QByteArray header = little32(1) + little32(88) + QByteArray(32, '\0') // bounds and frame
+        + little32(0x464D4520) + little32(0x10000); // " EMF", its version
+    header += little32(quint32(88 + body.size())) + QByteArray(88 - header.size() - 4, '\0');
+    return header + body;
+}
+
+// A screenshot on the clipboard as an enhanced metafile: the mapping mode, then the bitmap
+// stretched into its place; the bitmap's header and its pixels at the offsets the record names.
+QByteArray enhancedMetafileOfBitmap(const QImage &image, quint32 colourUsage = 0)
+{
+    const QByteArray dib = encoded(image, "BMP").mid(14);
+    const QByteArray header = dib.left(40);
+    const QByteArray pixels = dib.mid(40);
+    const quint32 headerAt = 80; // after the record's fixed fields
+    QByteArray stretch = QByteArray(16, '\0') // bounds
+        + QByteArray(16, '\0') + little32(40) + little32(20) // the whole source
+        + little32(headerAt) + little32(40) + little32(headerAt + 40)
+        + little32(quint32(pixels.size())) + little32(colourUsage) + little32(0x00CC0020)
+        + little32(40) + little32(20);
+    return enhancedMetafile({{17, little32(8)}, {81, stretch + header + pixels}});
+}
+
 QImage twoColourImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -253,6 +290,10 @@ void TestRtfContent::showsPictures_data()
         << "{\\rtf1 a{\\pict\\wmetafile8\\picw1058\\pich529\\picwgoal600\\pichgoal300 "
             + hex(metafileOfBitmap(image)) + "}b}"
         << QSizeF(40, 20);
+    QTest::newRow("a bitmap in an enhanced metafile, as a screenshot is pasted")
+        << "{\\rtf1 a{\\pict\\emfblip\\picw1058\\pich529\\picwgoal600\\pichgoal300 "
+            + hex(enhancedMetafileOfBitmap(image)) + "}b}"
+        << QSizeF(40, 20);
     QTest::newRow("binary data") << "{\\rtf1 a{\\pict\\pngblip\\bin"
             + QByteArray::number(encoded(image, "PNG").size()) + " " + encoded(image, "PNG")
             + "}b}" << QSizeF(40, 20);
@@ -364,6 +405,20 @@ void TestRtfContent::boxesWhatCannotBeShown_data()
     QTest::newRow("a metafile cut off inside its bitmap")
         << "{\\rtf1{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 " + hex(bitmapMetafile.left(200))
             + "}}"
+        << QSizeF(96, 48);
+    const QByteArray enhanced = enhancedMetafileOfBitmap(twoColourImage(40, 20));
+    QTest::newRow("an enhanced metafile that draws more than its bitmap")
+        << "{\\rtf1{\\pict\\emfblip\\picwgoal1440\\pichgoal720 "
+            + hex(enhanced.left(enhanced.size() - 20) + little32(54) + little32(16)
+                  + QByteArray(8, '\0') + enhanced.right(20)) // LineTo
+            + "}}"
+        << QSizeF(96, 48);
+    QTest::newRow("an enhanced metafile's bitmap in palette colours")
+        << "{\\rtf1{\\pict\\emfblip\\picwgoal1440\\pichgoal720 "
+            + hex(enhancedMetafileOfBitmap(twoColourImage(40, 20), 1)) + "}}"
+        << QSizeF(96, 48);
+    QTest::newRow("an enhanced metafile cut off inside its bitmap")
+        << "{\\rtf1{\\pict\\emfblip\\picwgoal1440\\pichgoal720 " + hex(enhanced.left(300)) + "}}"
         << QSizeF(96, 48);
     QTest::newRow("an embedded object's last look, a metafile, as Word writes a pasted drawing")
         << QByteArray("{\\rtf1{\\object\\objemb\\objw2540\\objh1270{\\*\\objclass PBrush}"
