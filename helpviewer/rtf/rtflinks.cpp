@@ -50,7 +50,17 @@ LinkTarget linkTarget(const QString &href)
 QString hyperlinkAddress(const QString &instruction)
 {
     const QStringList words = instructionWords(instruction);
-    if (words.isEmpty() || words.first().compare(u"HYPERLINK", Qt::CaseInsensitive) != 0)
+    if (words.isEmpty())
+        return {};
+    const QString kind = words.first().toUpper();
+    if (kind == u"REF" || kind == u"NOTEREF" || kind == u"PAGEREF") {
+        // A cross reference leads to its bookmark where its \h switch makes it a link.
+        const bool link = words.contains(QStringLiteral("\\h"), Qt::CaseInsensitive);
+        if (link && words.size() > 1 && !words[1].startsWith(u'\\'))
+            return u'#' + words[1];
+        return {};
+    }
+    if (kind != u"HYPERLINK")
         return {};
     QString address;
     QString bookmark;

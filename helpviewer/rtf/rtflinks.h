@@ -19,7 +19,8 @@ struct LinkTarget
 // the outside world (a web page, a mail address).
 LinkTarget linkTarget(const QString &href);
 
-// The address a field instruction links to, empty unless it is a HYPERLINK field.
+// The address a field instruction links to: a HYPERLINK field's, or "#" and the bookmark of a
+// cross reference (REF, NOTEREF, PAGEREF) that its \h switch makes a link; empty for others.
 QString hyperlinkAddress(const QString &instruction);
 
 } // namespace helpviewer

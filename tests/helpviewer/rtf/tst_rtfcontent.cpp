@@ -864,6 +864,11 @@ void TestRtfContent::linksFields_data()
         << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK \\\\o \"Tipp\" \"http://x.de\"}"
                       "{\\fldrslt x}}}")
         << QStringList {"x -> http://x.de"};
+    QTest::newRow("a cross reference as Word writes it: to its bookmark")
+        << QByteArray("{\\rtf1 Siehe {\\field{\\*\\fldinst { REF _Ref42 \\\\h }}"
+                      "{\\fldrslt {Tabelle 1}}} und {\\field{\\*\\fldinst PAGEREF _Toc7 \\\\H}"
+                      "{\\fldrslt 2}}, nicht {\\field{\\*\\fldinst REF _Ref42}{\\fldrslt da}}.}")
+        << QStringList {"Tabelle 1 -> #_Ref42", "2 -> #_Toc7"};
     QTest::newRow("other fields are text")
         << QByteArray("{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}} und "
                       "{\\field{\\fldinst HYPERLINK \"a\"}{\\fldrslt b}}}")
