@@ -49,6 +49,21 @@ bool sameFlow(const QTextCursor &a, const QTextCursor &b)
     return !table || table->cellAt(a) == table->cellAt(b);
 }
 
+// The space inside a cell's or a box's borders, side by side.
+template<typename PaddingOf> void setPadding(QTextTableCellFormat &format, PaddingOf paddingOf)
+{
+    format.setTopPadding(paddingOf(RtfSide::Top));
+    format.setLeftPadding(paddingOf(RtfSide::Left));
+    format.setBottomPadding(paddingOf(RtfSide::Bottom));
+    format.setRightPadding(paddingOf(RtfSide::Right));
+}
+
+void setShading(QTextTableCellFormat &format, int rgb)
+{
+    if (rgb >= 0)
+        format.setBackground(QColor(QRgb(rgb)));
+}
+
 void setLink(QTextCharFormat &format, const QString &link)
 {
     if (link.isEmpty())
@@ -200,13 +215,9 @@ QTextTable *DocumentSink::insertBox(const RtfParagraphFormat &format)
         const RtfBorder &border = format.borders[side];
         return border.drawn ? pixels(border.space) : 0.0;
     };
-    cellFormat.setTopPadding(space(RtfSide::Top));
-    cellFormat.setLeftPadding(space(RtfSide::Left));
-    cellFormat.setBottomPadding(space(RtfSide::Bottom));
-    cellFormat.setRightPadding(space(RtfSide::Right));
+    setPadding(cellFormat, space);
     // The shading fills the box, the space between the text and its borders too.
-    if (format.backgroundRgb >= 0)
-        cellFormat.setBackground(QColor(QRgb(format.backgroundRgb)));
+    setShading(cellFormat, format.backgroundRgb);
     cell.setFormat(cellFormat);
     return box;
 }
@@ -300,12 +311,8 @@ void DocumentSink::fillCell(QTextTable &table, const RtfPlacedCell &placed)
         return pixels(given >= 0 ? given
                                  : (side == Side::Left || side == Side::Right ? placed.gap : 0));
     };
-    format.setTopPadding(padding(Side::Top));
-    format.setLeftPadding(padding(Side::Left));
-    format.setBottomPadding(padding(Side::Bottom));
-    format.setRightPadding(padding(Side::Right));
-    if (definition.shadingRgb >= 0)
-        format.setBackground(QColor(QRgb(definition.shadingRgb)));
+    setPadding(format, padding);
+    setShading(format, definition.shadingRgb);
     cell.setFormat(format);
 
     DocumentSink sink(cell.firstCursorPosition(), fontScale_, pictures_);

@@ -148,19 +148,18 @@ constexpr std::array<quint32, 36> settingRecords {
     48, // SelectPalette
     49, // CreatePalette
     52, // RealizePalette
+    67, // SelectClipPath
     70, // GdiComment
     75, // ExtSelectClipRgn
     82, // ExtCreateFontIndirectW
     98, // SetIcmMode
     115, // SetLayout
-    67, // SelectClipPath
 };
 
 const BitmapRecord *bitmapRecord(quint32 type)
 {
-    const auto found
-        = std::find_if(bitmapRecords.begin(), bitmapRecords.end(),
-                       [type](const BitmapRecord &r) { return r.type == type; });
+    const auto found = std::find_if(bitmapRecords.begin(), bitmapRecords.end(),
+                                    [type](const BitmapRecord &r) { return r.type == type; });
     return found != bitmapRecords.end() ? &*found : nullptr;
 }
 
