@@ -1,6 +1,6 @@
 #include "documentsink.h"
 
-#include "rtfdocument.h"
+#include "documentformats.h"
 #include "rtftablelayout.h"
 
 #include <QFontDatabase>

@@ -3,14 +3,16 @@
 // The RTF of a help topic, shown formatted: paragraphs and their alignment, bold, italic,
 // underline, strike-out, colours, font sizes, tabs and line breaks, code-page escapes (the ANSI
 // code page) and Unicode escapes; pictures (PNG, JPEG and bitmaps; a framed note for what cannot
-// be shown), tables with borders, shading and merged cells, nested tables, and hyperlink fields
-// as links (see rtflinks.h). Font tables, document information and other destinations are left
-// out; fonts are the viewer's own. Index entries (rtfindexentries.h) are not shown.
+// be shown), tables with borders, shading and merged cells, nested tables, paragraphs with
+// borders in boxes, and hyperlink fields as links (see rtflinks.h) with the bookmarks they lead
+// to. Font tables, document information and other destinations are left out; fonts are the
+// viewer's own. Index entries (rtfindexentries.h) are not shown.
+
+#include "documentformats.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <QTextFormat>
 #include <vector>
 
 class QTextDocument;
@@ -40,18 +42,5 @@ struct RtfTopicText
 RtfTopicText rtfTopicText(QByteArrayView rtf);
 // The index entries alone, sooner.
 std::vector<QStringList> rtfIndexEntries(QByteArrayView rtf);
-
-// Borders the topic gives no colour of their own are the reader's to colour, as text without a
-// colour is: they are drawn black, as on paper, and a table cell's format names their sides in
-// this property, so that a viewer can draw them in its page's text colour.
-inline constexpr int readerBordersProperty = QTextFormat::UserProperty + 2;
-enum ReaderBorder { TopBorder = 1, LeftBorder = 2, BottomBorder = 4, RightBorder = 8 };
-
-// The names of the bookmarks in a paragraph (a QStringList in its block format): a link of the
-// same text leads to them.
-inline constexpr int bookmarksProperty = QTextFormat::UserProperty + 3;
-
-// The size RTF assumes where a text names none (\fs24).
-inline constexpr qreal defaultPointSize = 12.0;
 
 } // namespace helpviewer
