@@ -104,6 +104,7 @@ Page samePlaceInHelp(const LoadedHelp &help, const Page &page)
     Page found = section ? sectionPage(help, *section) : notFoundPage(help, page.topic);
     found.highlighted = page.highlighted;
     found.indexName = page.indexName;
+    found.bookmark = page.bookmark;
     if (page.kind == found.kind)
         found.scrollPosition = page.scrollPosition;
     return found;

@@ -49,6 +49,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     text_ = new TopicView;
     connect(text_, &TopicView::entryChosen, this, &HelpWindow::chooseListedEntry);
     connect(text_, &TopicView::topicJumped, this, &HelpWindow::showTopic);
+    connect(text_, &TopicView::bookmarkFollowed, this, &HelpWindow::showBookmark);
     connect(text_, &TopicView::backRequested, this, &HelpWindow::goBack);
     connect(text_, &TopicView::forwardRequested, this, &HelpWindow::goForward);
     connect(text_, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
@@ -365,6 +366,20 @@ void HelpWindow::showSection(std::size_t section, const QStringList &highlighted
     Page page = sectionPage(*help_, section);
     page.highlighted = highlighted;
     navigate(page);
+}
+
+// A link to a bookmark of the shown topic: the page stays, scrolled to the bookmark, and Back
+// returns to where the reader was on it.
+void HelpWindow::showBookmark(const QString &name)
+{
+    if (history_.isEmpty())
+        return;
+    history_.rememberScrollPosition(text_->verticalScrollBar()->value());
+    Page page = history_.current();
+    page.bookmark = name;
+    history_.visit(page);
+    text_->scrollToBookmark(name);
+    updateActions();
 }
 
 void HelpWindow::navigate(const Page &page)

@@ -73,6 +73,7 @@ private:
     void showRestedItem(int item);
     void chooseListedEntry(int entry);
     void showSection(std::size_t section, const QStringList &highlighted);
+    void showBookmark(const QString &name);
     void navigate(const Page &page);
     void goBack();
     void goForward();

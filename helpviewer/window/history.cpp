@@ -4,7 +4,7 @@ namespace helpviewer {
 
 bool Page::sameTopic(const Page &other) const
 {
-    if (kind != other.kind)
+    if (kind != other.kind || bookmark != other.bookmark)
         return false;
     if (kind == Kind::Section)
         return section == other.section;

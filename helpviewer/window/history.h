@@ -26,8 +26,10 @@ struct Page
     int contentsRow = -1; // the entry of the contents list it was chosen by, if any
     QString indexName; // the item of the index it was chosen by, if any
     int scrollPosition = 0; // where the reader was when he left the page
+    QString bookmark; // the bookmark of the topic a link led to, if any
 
-    // The same place to a reader, whatever marks it carries.
+    // The same place to a reader, whatever marks it carries: the same topic at the same
+    // bookmark.
     bool sameTopic(const Page &other) const;
 };
 

@@ -321,7 +321,9 @@ void TopicView::followLink(const QUrl &url)
     const LinkTarget target = linkTarget(QUrl::fromPercentEncoding(url.toEncoded()));
     if (target.kind == LinkTarget::Kind::Topic) {
         // As in the word processor, a bookmark of the topic comes before a topic of that name.
-        if (!scrollToBookmark(target.address))
+        if (bookmarkedParagraph(target.address).isValid())
+            emit bookmarkFollowed(target.address);
+        else
             emit topicJumped(target.address);
         return;
     }
@@ -332,17 +334,23 @@ void TopicView::followLink(const QUrl &url)
         common::openLink(address);
 }
 
-// The paragraph of the bookmark comes to the top of the view, as far as the page reaches.
-bool TopicView::scrollToBookmark(const QString &name)
+QTextBlock TopicView::bookmarkedParagraph(const QString &name) const
 {
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (!block.blockFormat().property(bookmarksProperty).toStringList().contains(name))
-            continue;
-        const QRectF paragraph = document()->documentLayout()->blockBoundingRect(block);
-        verticalScrollBar()->setValue(qRound(paragraph.top()));
-        return true;
+        if (block.blockFormat().property(bookmarksProperty).toStringList().contains(name))
+            return block;
     }
-    return false;
+    return {};
+}
+
+bool TopicView::scrollToBookmark(const QString &name)
+{
+    const QTextBlock paragraph = bookmarkedParagraph(name);
+    if (!paragraph.isValid())
+        return false;
+    const QRectF bounds = document()->documentLayout()->blockBoundingRect(paragraph);
+    verticalScrollBar()->setValue(qRound(bounds.top()));
+    return true;
 }
 
 // A desktop switched to a dark theme (or back) gets links and marks it can read.

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <functional>
 #include <utility>
@@ -49,6 +50,9 @@ public:
     // 0 for the first hit, -1 without hits.
     int currentFind() const { return marks_.currentFind(); }
     void scrollToTop();
+    // Brings the paragraph of a bookmark of the shown topic to the top of the view, as far as
+    // the page reaches; returns whether the topic has the bookmark.
+    bool scrollToBookmark(const QString &name);
     // Prints the page as it is shown, in colours for paper.
     void printPage(QPagedPaintDevice *printer);
 
@@ -63,6 +67,8 @@ signals:
     void entryChosen(int contentsRow);
     // A link to a topic of the same help file, by its name.
     void topicJumped(const QString &topic);
+    // A link to a bookmark of the shown topic.
+    void bookmarkFollowed(const QString &name);
     void backRequested();
     void forwardRequested();
     // The page must be written again at the new zoom factor; the view keeps its place.
@@ -80,7 +86,7 @@ protected:
 
 private:
     void followLink(const QUrl &url);
-    bool scrollToBookmark(const QString &name);
+    QTextBlock bookmarkedParagraph(const QString &name) const;
     QString linkedTopicName(const QString &href, const QPoint &viewportPosition) const;
     void startPage();
     void finishPage();

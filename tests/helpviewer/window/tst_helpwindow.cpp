@@ -731,19 +731,30 @@ void TestHelpWindow::followsJumpsAsWordProcessorsWriteThem()
 }
 
 // Word's table of contents and cross references in a long topic: the link scrolls to its
-// bookmark, and the topic stays.
+// bookmark, and the topic stays. Back returns to where the reader was, Forward to the bookmark.
 void TestHelpWindow::followsLinksToBookmarksInTheTopic()
 {
     HelpWindow &window = *openShown(QStringLiteral("Gliederung"));
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    QScrollBar *scrollBar = text->verticalScrollBar();
     const QString before = pageText(window);
-    QCOMPARE(text->verticalScrollBar()->value(), 0);
+    QCOMPARE(scrollBar->value(), 0);
     clickText(text, QStringLiteral("Zum Schluss"));
     QCOMPARE(pageText(window), before);
-    QVERIFY(text->verticalScrollBar()->value() > 0);
-    const QTextCursor end = text->document()->find(QStringLiteral("Schluss."));
-    QVERIFY(text->viewport()->rect().contains(text->cursorRect(end)));
-    QVERIFY(!window.findChild<QAction *>(QStringLiteral("cmdZurück"))->isEnabled());
+    const int atBookmark = scrollBar->value();
+    QVERIFY(atBookmark > 0);
+    const auto endShown = [text] {
+        const QTextCursor end = text->document()->find(QStringLiteral("Schluss."));
+        return text->viewport()->rect().contains(text->cursorRect(end));
+    };
+    QVERIFY(endShown());
+
+    QTest::keyClick(text, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(pageText(window), before);
+    QCOMPARE(scrollBar->value(), 0);
+    QTest::keyClick(text, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(scrollBar->value(), atBookmark);
+    QVERIFY(endShown());
 }
 
 namespace {

@@ -160,6 +160,9 @@ void TestHistory::knowsTheSameTopic_data()
     QTest::newRow("one section") << section(3) << section(3) << true;
     QTest::newRow("one section, other marks") << section(3) << section(3, {"Zug"}) << true;
     QTest::newRow("two sections") << section(3) << section(4) << false;
+    Page atBookmark = section(3);
+    atBookmark.bookmark = QStringLiteral("_Toc1");
+    QTest::newRow("a section and a bookmark in it") << section(3) << atBookmark << false;
     QTest::newRow("contents twice")
         << list(Page::Kind::Contents) << list(Page::Kind::Contents) << true;
     QTest::newRow("contents and index")
