@@ -40,6 +40,18 @@ Qt::Alignment qtAlignment(RtfAlignment alignment)
     return Qt::AlignLeft;
 }
 
+// A table whose cells draw their own borders and keep their own padding, as word processors
+// write them.
+QTextTableFormat unframedTable()
+{
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(0);
+    return format;
+}
+
 // Whether two places are in the same frame, and in a table in the same cell.
 bool sameFlow(const QTextCursor &a, const QTextCursor &b)
 {
@@ -186,11 +198,7 @@ void DocumentSink::putInBox(const RtfParagraphFormat &format)
 
 QTextTable *DocumentSink::insertBox(const RtfParagraphFormat &format)
 {
-    QTextTableFormat tableFormat;
-    tableFormat.setBorderCollapse(true);
-    tableFormat.setBorder(0);
-    tableFormat.setCellSpacing(0);
-    tableFormat.setCellPadding(0);
+    QTextTableFormat tableFormat = unframedTable();
     tableFormat.setLeftMargin(pixels(std::max(0, format.leftIndent)));
     tableFormat.setRightMargin(pixels(std::max(0, format.rightIndent)));
     tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
@@ -275,11 +283,7 @@ void DocumentSink::table(const RtfTable &table)
     const RtfTableGrid grid = layOutTable(table);
     if (grid.rowCount == 0 || grid.columnWidths.empty())
         return;
-    QTextTableFormat format;
-    format.setBorderCollapse(true);
-    format.setBorder(0);
-    format.setCellSpacing(0);
-    format.setCellPadding(0);
+    QTextTableFormat format = unframedTable();
     format.setAlignment(qtAlignment(grid.alignment));
     // A table in a cell is placed by the cell; cell edges are the page's, not the cell's.
     if (grid.alignment == RtfAlignment::Left && !cursor_.currentTable())

@@ -8,6 +8,20 @@ namespace helpviewer {
 
 namespace {
 
+// The record of this code in a table of records, or none.
+template<typename Records, typename Code>
+const typename Records::value_type *recordOf(const Records &records, Code code)
+{
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [code](const auto &record) { return record.code == code; });
+    return found != records.end() ? &*found : nullptr;
+}
+
+template<typename Codes, typename Code> bool listed(const Codes &codes, Code code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
 constexpr quint32 placeableKey = 0x9AC6CDD7;
 constexpr qsizetype placeableHeaderSize = 22;
 constexpr quint16 headerWords = 9;
@@ -19,7 +33,7 @@ constexpr quint16 endOfFile = 0x0000;
 // after the record's header and the fixed parameters before it.
 struct BitmapRecord
 {
-    quint16 function;
+    quint16 code; // the record's function
     qsizetype bitmapOffset;
     qsizetype colourUsageOffset; // -1 for records that always give colours as RGB
 };
@@ -66,20 +80,6 @@ constexpr std::array<quint16, 32> settingRecords {
     0x0035, // RealizePalette
 };
 
-bool setsUp(quint16 function)
-{
-    return std::find(settingRecords.begin(), settingRecords.end(), function)
-        != settingRecords.end();
-}
-
-const BitmapRecord *bitmapRecord(quint16 function)
-{
-    const auto found
-        = std::find_if(bitmapRecords.begin(), bitmapRecords.end(),
-                       [function](const BitmapRecord &r) { return r.function == function; });
-    return found != bitmapRecords.end() ? &*found : nullptr;
-}
-
 quint16 word16(const QByteArray &data, qsizetype offset)
 {
     return qFromLittleEndian<quint16>(data.constData() + offset);
@@ -105,7 +105,7 @@ constexpr quint32 rgbColours = 0; // DIB_RGB_COLORS
 // and sizes (of its header and colours, then of its pixels) and its colour usage stand.
 struct BitmapRecord
 {
-    quint32 type;
+    quint32 code; // the record's type
     qsizetype bitmapFields;
     qsizetype colourUsage;
 };
@@ -156,18 +156,6 @@ constexpr std::array<quint32, 36> settingRecords {
     115, // SetLayout
 };
 
-const BitmapRecord *bitmapRecord(quint32 type)
-{
-    const auto found = std::find_if(bitmapRecords.begin(), bitmapRecords.end(),
-                                    [type](const BitmapRecord &r) { return r.type == type; });
-    return found != bitmapRecords.end() ? &*found : nullptr;
-}
-
-bool setsUp(quint32 type)
-{
-    return std::find(settingRecords.begin(), settingRecords.end(), type) != settingRecords.end();
-}
-
 // The bitmap of a record that draws one: its header and colours, then its pixels, as one
 // device-independent bitmap; none where the record lies about where they are.
 std::optional<QByteArray> bitmapOf(const QByteArray &record, const BitmapRecord &kind)
@@ -211,13 +199,13 @@ std::optional<QByteArray> enhancedMetafileBitmap(const QByteArray &metafile)
             return std::nullopt; // a record beyond the data: damaged
         if (type == enhanced::endOfFile)
             return bitmap;
-        if (const enhanced::BitmapRecord *kind = enhanced::bitmapRecord(type)) {
+        if (const enhanced::BitmapRecord *kind = recordOf(enhanced::bitmapRecords, type)) {
             if (bitmap)
                 return std::nullopt; // a second picture
             bitmap = enhanced::bitmapOf(metafile.mid(position, size), *kind);
             if (!bitmap)
                 return std::nullopt;
-        } else if (!enhanced::setsUp(type)) {
+        } else if (!listed(enhanced::settingRecords, type)) {
             return std::nullopt; // it draws something besides the bitmap
         }
         position += size;
@@ -245,14 +233,14 @@ std::optional<QByteArray> metafileBitmap(const QByteArray &metafile)
             return bitmap;
         if (size < recordHeaderSize || size > metafile.size() - position)
             return std::nullopt; // a record beyond the data: damaged
-        if (const BitmapRecord *record = bitmapRecord(function)) {
+        if (const BitmapRecord *record = recordOf(bitmapRecords, function)) {
             const bool rgbColours = record->colourUsageOffset < 0
                 || (record->colourUsageOffset + 2 <= size
                     && word16(metafile, position + record->colourUsageOffset) == 0);
             if (bitmap || !rgbColours || size <= record->bitmapOffset)
                 return std::nullopt; // a second picture, palette colours, or no bitmap at all
             bitmap = metafile.mid(position + record->bitmapOffset, size - record->bitmapOffset);
-        } else if (!setsUp(function)) {
+        } else if (!listed(settingRecords, function)) {
             return std::nullopt; // it draws something besides the bitmap
         }
         position += size;

@@ -6,6 +6,15 @@
 
 namespace helpviewer {
 
+namespace {
+
+QString notFoundHeading()
+{
+    return QStringLiteral("Thema nicht gefunden");
+}
+
+} // namespace
+
 Page contentsPage()
 {
     Page page;
@@ -58,7 +67,7 @@ Page contentsEntryPage(const LoadedHelp &help, int contentsRow, const QString &e
         page = sectionPage(help, *section);
     } else {
         page.kind = Page::Kind::Message;
-        page.heading = QStringLiteral("Thema nicht gefunden");
+        page.heading = notFoundHeading();
         page.message = QStringLiteral("Das Thema %1 steht im Inhalt, aber die Hilfedatei enthält "
                                       "keinen Text dazu.")
                            .arg(quoted(entryName));
@@ -124,7 +133,7 @@ Page notFoundPage(const LoadedHelp &help, const QString &topic)
     Page page;
     page.kind = Page::Kind::Message;
     page.topic = topic;
-    page.heading = QStringLiteral("Thema nicht gefunden");
+    page.heading = notFoundHeading();
     page.message = QStringLiteral("Das Thema %1 gibt es in dieser Hilfe nicht. Wählen Sie links "
                                   "ein Thema aus dem Inhalt oder dem Index, oder suchen Sie nach "
                                   "einem Stichwort.")
