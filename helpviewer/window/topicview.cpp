@@ -348,6 +348,9 @@ bool TopicView::scrollToBookmark(const QString &name)
     const QTextBlock paragraph = bookmarkedParagraph(name);
     if (!paragraph.isValid())
         return false;
+    // The reader goes on from there: the clicked link no longer holds the cursor (nor a
+    // selection to copy), and Tab leads to the links after the bookmark.
+    setTextCursor(QTextCursor(paragraph));
     const QRectF bounds = document()->documentLayout()->blockBoundingRect(paragraph);
     verticalScrollBar()->setValue(qRound(bounds.top()));
     return true;

@@ -743,6 +743,7 @@ void TestHelpWindow::followsLinksToBookmarksInTheTopic()
     QCOMPARE(pageText(window), before);
     const int atBookmark = scrollBar->value();
     QVERIFY(atBookmark > 0);
+    QVERIFY(!window.findChild<QAction *>(QStringLiteral("cmdKopieren"))->isEnabled());
     const auto endShown = [text] {
         const QTextCursor end = text->document()->find(QStringLiteral("Schluss."));
         return text->viewport()->rect().contains(text->cursorRect(end));
