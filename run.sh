@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n
     fonts-dejavu-core xvfb xdotool qt6-gtk-platformtheme desktop-file-utils perl dpkg-dev
-    fonts-liberation2 fonts-liberation poppler-utils libstemmer-dev)
+    fonts-liberation2 fonts-liberation poppler-utils libstemmer-dev file)
 
 source tools/ci/packages.sh
 
