@@ -9,14 +9,17 @@
 # without network must name the packages it could not get.
 # The bare root is cached as a tarball (KORDEX_CI_CACHE, default /var/cache/kordex-ci); what
 # run.sh installs never is: each run unpacks the bare root anew.
-#   tools/ci/fresh-machine.sh [commit]     (default: HEAD)
+#   tools/ci/fresh-machine.sh [commit]     (default: HEAD; what is not committed is not tried)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/ci/packages.sh
 require_packages debootstrap git
 
 checkout=$(pwd)
-commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
+commit=""
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
+fi
 cache=${KORDEX_CI_CACHE:-/var/cache/kordex-ci}
 added=git,ca-certificates,sudo
 # The Linux distribution's own path, as a login shell of root has it; nothing of this shell's.
@@ -107,9 +110,17 @@ inRoot() {
         /bin/bash -c "cd /root/project && $1"
 }
 
+# The commit as a clone has it; a tree that is no clone (an exported one) as its files are,
+# without what earlier builds left.
 cloneCommit() {
-    git clone --quiet --no-hardlinks --no-checkout "$checkout" "$root/root/project"
-    git -C "$root/root/project" checkout --quiet --detach "$commit"
+    if [ -n "$commit" ]; then
+        git clone --quiet --no-hardlinks --no-checkout "$checkout" "$root/root/project"
+        git -C "$root/root/project" checkout --quiet --detach "$commit"
+    else
+        mkdir "$root/root/project"
+        tar --create --directory "$checkout" --exclude='./build*' . \
+            | tar --extract --directory "$root/root/project"
+    fi
 }
 
 # Without network, run.sh must stop at its install step and name the packages it lacks.
