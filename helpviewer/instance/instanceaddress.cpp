@@ -1,9 +1,7 @@
 #include "instanceaddress.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #ifdef Q_OS_WIN
 #include <QtGlobal>
@@ -14,9 +12,6 @@
 namespace helpviewer {
 
 namespace {
-
-// A Unix socket's path must fit into sockaddr_un (108 bytes with its final NUL).
-constexpr qsizetype longestSocketPath = 100;
 
 QString userIdentity()
 {
@@ -41,7 +36,7 @@ QString canonicalPath(const QString &path)
 #endif
 }
 
-QString socketBaseName(const QString &helpFile)
+QString baseName(const QString &helpFile)
 {
     const QByteArray key = (userIdentity() + u'\n' + helpFile).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
@@ -56,19 +51,11 @@ InstanceAddress instanceAddress(const QString &helpFilePath)
     address.helpFile = canonicalPath(helpFilePath);
     if (address.helpFile.isEmpty())
         return address;
-    const QString name = socketBaseName(address.helpFile);
-#ifdef Q_OS_WIN
-    // A pipe's name is all it has; its access is the user's alone (UserAccessOption).
-    address.serverName = name;
-    address.lockFile = QDir(QDir::tempPath()).filePath(name + QStringLiteral(".lock"));
-#else
-    // The user's own runtime folder, which no other user can enter, rather than the shared
-    // temporary folder, where another user could take the name first.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    const QString path = QDir(folder.isEmpty() ? QDir::tempPath() : folder).filePath(name);
-    address.serverName = path.toLocal8Bit().size() <= longestSocketPath ? path : name;
-    address.lockFile = path + QStringLiteral(".lock");
-#endif
+    // Names without a folder: no file on disk that another user could make first or remove
+    // (the channel checks who holds a name before it trusts it).
+    const QString base = baseName(address.helpFile);
+    for (int i = 0; i < instanceNameCount; ++i)
+        address.serverNames.append(base + u'-' + QString::number(i));
     return address;
 }
 

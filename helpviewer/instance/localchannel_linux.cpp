@@ -1,16 +1,14 @@
 #include "localchannel.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSocketNotifier>
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -18,21 +16,34 @@ namespace helpviewer {
 
 namespace {
 
-// A name without a folder lies in the temporary folder, as Qt's local sockets place it.
-QByteArray socketPath(const QString &name)
-{
-    const QString path = QDir::isAbsolutePath(name) ? name : QDir(QDir::tempPath()).filePath(name);
-    return QFile::encodeName(path);
-}
-
-std::optional<sockaddr_un> socketAddress(const QByteArray &path)
+// A name in the abstract namespace: a leading NUL, then the name, and no file anywhere. The
+// address's length says where the name ends.
+struct AbstractAddress
 {
     sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
+    socklen_t length = 0;
+};
+
+std::optional<AbstractAddress> socketAddress(const QString &name)
+{
+    const QByteArray bytes = name.toUtf8();
+    AbstractAddress abstract;
+    abstract.address.sun_family = AF_UNIX;
+    if (bytes.isEmpty() || bytes.size() + 1 > qsizetype(sizeof abstract.address.sun_path))
         return std::nullopt;
-    std::copy(path.begin(), path.end(), address.sun_path);
-    return address;
+    std::copy(bytes.begin(), bytes.end(), abstract.address.sun_path + 1);
+    abstract.length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+    return abstract;
+}
+
+// Whether the program at the other end of the connected socket runs as this user. For a
+// connection a client made, the kernel gives the user that made the listening socket.
+bool peerIsThisUser(int fd)
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
+        && peer.uid == ::getuid();
 }
 
 int remainingMs(const QDeadlineTimer &deadline)
@@ -73,16 +84,23 @@ private:
     int m_fd;
 };
 
-bool connectBefore(int fd, const sockaddr_un &address, const QDeadlineTimer &deadline)
+enum class Connected { Yes, NoListener, NotInTime };
+
+Connected connectBefore(int fd, const AbstractAddress &address, const QDeadlineTimer &deadline)
 {
     for (;;) {
-        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
-            return true;
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address.address), address.length)
+            == 0)
+            return Connected::Yes;
         if (errno == EINPROGRESS)
-            return waitFor(fd, POLLOUT, deadline);
+            return waitFor(fd, POLLOUT, deadline) ? Connected::Yes : Connected::NotInTime;
+        if (errno == ECONNREFUSED || errno == ENOENT)
+            return Connected::NoListener;
         // A full queue of waiting connections: the listener is busy, not gone.
-        if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired())
-            return false;
+        if (errno != EAGAIN && errno != EINTR)
+            return Connected::NoListener;
+        if (deadline.hasExpired())
+            return Connected::NotInTime;
         QThread::msleep(10);
     }
 }
@@ -159,11 +177,13 @@ bool LocalConnection::isOpen() const
     return !d->closed;
 }
 
-void LocalConnection::answerAndClose(QByteArrayView answer)
+bool LocalConnection::answerAndClose(QByteArrayView answer)
 {
-    if (!d->closed)
-        sendAllBefore(d->socket.get(), answer, QDeadlineTimer(0));
+    // A peer that gave up waiting has closed its end: the send fails (EPIPE) instead of
+    // leaving the answer unread.
+    const bool delivered = !d->closed && sendAllBefore(d->socket.get(), answer, QDeadlineTimer(0));
     drop();
+    return delivered;
 }
 
 void LocalConnection::drop()
@@ -181,7 +201,6 @@ struct LocalListener::Private
     qsizetype readLimit = 0;
     std::optional<Descriptor> socket;
     std::unique_ptr<QSocketNotifier> notifier;
-    QByteArray path;
 };
 
 LocalListener::LocalListener(qsizetype readLimit, QObject *parent)
@@ -191,47 +210,34 @@ LocalListener::LocalListener(qsizetype readLimit, QObject *parent)
     d->readLimit = readLimit;
 }
 
-LocalListener::~LocalListener()
-{
-    if (d->socket)
-        ::unlink(d->path.constData());
-}
+// The name goes with the socket: nothing to remove, and nothing of a later listener's.
+LocalListener::~LocalListener() = default;
 
 bool LocalListener::listen(const QString &name, int backlog)
 {
-    const QByteArray path = socketPath(name);
-    const std::optional<sockaddr_un> address = socketAddress(path);
+    const std::optional<AbstractAddress> address = socketAddress(name);
     if (!address || d->socket)
         return false;
     Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.get() < 0)
+    if (socket.get() < 0
+        || ::bind(socket.get(), reinterpret_cast<const sockaddr *>(&address->address),
+                  address->length)
+            != 0
+        || ::listen(socket.get(), backlog) != 0)
         return false;
-    const auto bind = [&] {
-        return ::bind(socket.get(), reinterpret_cast<const sockaddr *>(&*address), sizeof *address)
-            == 0;
-    };
-    if (!bind()) {
-        if (errno != EADDRINUSE)
-            return false;
-        ::unlink(path.constData());
-        if (!bind())
-            return false;
-    }
-    // Nobody can connect before listen(): the user alone may by then.
-    if (::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket.get(), backlog) != 0) {
-        ::unlink(path.constData());
-        return false;
-    }
-    d->path = path;
     d->socket.emplace(socket.release());
     d->notifier = std::make_unique<QSocketNotifier>(d->socket->get(), QSocketNotifier::Read);
     connect(d->notifier.get(), &QSocketNotifier::activated, this, [this] {
         for (;;) {
-            const int accepted
-                = ::accept4(d->socket->get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (accepted < 0)
+            Descriptor accepted(
+                ::accept4(d->socket->get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+            if (accepted.get() < 0)
                 return;
-            auto state = std::make_unique<LocalConnection::Private>(accepted);
+            // Anyone may connect to a name in the abstract namespace: only this user's
+            // programs are read.
+            if (!peerIsThisUser(accepted.get()))
+                continue;
+            auto state = std::make_unique<LocalConnection::Private>(accepted.release());
             emit newConnection(new LocalConnection(std::move(state), d->readLimit));
         }
     });
@@ -243,16 +249,27 @@ bool LocalListener::isListening() const
     return d->socket.has_value();
 }
 
-QByteArray exchangeWithListener(const QString &name, QByteArrayView message, qsizetype answerSize,
-                                QDeadlineTimer deadline)
+Exchange exchangeWithListener(const QString &name, QByteArrayView message, qsizetype answerSize,
+                              QDeadlineTimer deadline)
 {
-    const std::optional<sockaddr_un> address = socketAddress(socketPath(name));
+    const Exchange noAnswer {Exchange::Outcome::NoAnswer, {}};
+    const std::optional<AbstractAddress> address = socketAddress(name);
     if (!address)
-        return {};
+        return noAnswer;
     Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-    if (socket.get() < 0 || !connectBefore(socket.get(), *address, deadline)
-        || !sendAllBefore(socket.get(), message, deadline))
-        return {};
+    if (socket.get() < 0)
+        return noAnswer;
+    switch (connectBefore(socket.get(), *address, deadline)) {
+    case Connected::NoListener:
+        return {Exchange::Outcome::NoListener, {}};
+    case Connected::NotInTime:
+        return noAnswer;
+    case Connected::Yes:
+        break;
+    }
+    // Before a byte is sent: another user may have taken the name first.
+    if (!peerIsThisUser(socket.get()) || !sendAllBefore(socket.get(), message, deadline))
+        return noAnswer;
     QByteArray answer(answerSize, Qt::Uninitialized);
     qsizetype received = 0;
     while (received < answerSize) {
@@ -261,13 +278,27 @@ QByteArray exchangeWithListener(const QString &name, QByteArrayView message, qsi
         if (got > 0)
             received += got;
         else if (got == 0)
-            return {};
+            return noAnswer;
         else if (errno == EINTR)
             continue;
         else if (errno != EAGAIN || !waitFor(socket.get(), POLLIN, deadline))
-            return {};
+            return noAnswer;
     }
-    return answer;
+    return {Exchange::Outcome::Answered, answer};
+}
+
+struct StartLock::Private
+{
+};
+
+StartLock::StartLock(const QString &)
+{ }
+
+StartLock::~StartLock() = default;
+
+bool StartLock::tryLock(int)
+{
+    return true;
 }
 
 } // namespace helpviewer

@@ -1,21 +1,18 @@
 #include "viewerinstance.h"
 
 #include "helpviewer/instance/handover.h"
+#include "helpviewer/instance/handoverserver.h"
 #include "helpviewer/instance/localchannel.h"
 
-#include <QLockFile>
-#include <QTimer>
-#include <algorithm>
-#include <memory>
+#include <QThread>
 
 namespace helpviewer {
 
 namespace {
 
-// Only the user's own programs can connect; these limits keep a faulty one from holding
-// more than a little memory or a connection for long.
-constexpr int maxOpenConnections = 8;
-constexpr int connectionLifetimeMs = 5000;
+// How often a starting viewer asks again at a name that another viewer, started at the same
+// moment, took between the question and the attempt to take it.
+constexpr int retryMs = 10;
 
 } // namespace
 
@@ -24,94 +21,90 @@ ViewerInstance::ViewerInstance(const QString &helpFilePath, QObject *parent)
     , m_address(instanceAddress(helpFilePath))
 { }
 
-ViewerInstance::~ViewerInstance() = default;
+ViewerInstance::~ViewerInstance()
+{
+    if (m_serverThread) {
+        m_serverThread->quit();
+        m_serverThread->wait();
+    }
+}
 
 ViewerInstance::Start ViewerInstance::start(const QString &topic)
 {
     if (!m_address.isValid())
         return Start::OwnWindow;
-    // Two viewers started at once (F1 held down) must not both find no viewer and both take
-    // the address; the lock lets them decide one after the other.
-    auto lock = std::make_unique<QLockFile>(m_address.lockFile);
-    if (!lock->tryLock(lockWaitMs))
+    StartLock lock(m_address.serverNames.first());
+    if (!lock.tryLock(lockWaitMs))
         return Start::OwnWindow;
-    if (handOver(topic, QDeadlineTimer(answerWaitMs)))
-        return Start::HandedOver;
-    listen();
-    // Until its window is up, this viewer could not answer within the second a later start
-    // waits; that start waits for the lock instead.
-    m_startLock = std::move(lock);
-    QTimer::singleShot(0, this, [this] { m_startLock.reset(); });
+    // Empty where no message can carry the topic: such a start only looks for a free name.
+    const QByteArray message = handoverMessage({m_address.helpFile, topic});
+    // Every name is asked before one is taken: the open viewer may listen at a later name
+    // than one that has become free since.
+    QStringList freeNames;
+    for (const QString &name : m_address.serverNames) {
+        switch (handOverAt(name, message, QDeadlineTimer(answerWaitMs))) {
+        case Asked::HandedOver:
+            return Start::HandedOver;
+        case Asked::Free:
+            freeNames.append(name);
+            break;
+        case Asked::Held:
+            break;
+        }
+    }
+    for (const QString &name : std::as_const(freeNames)) {
+        const QDeadlineTimer deadline(answerWaitMs);
+        for (;;) {
+            if (listenAt(name))
+                return Start::OwnWindow;
+            // Taken since by a viewer started at the same moment, which answers as soon as it
+            // listens.
+            const Asked asked = handOverAt(name, message, deadline);
+            if (asked == Asked::HandedOver)
+                return Start::HandedOver;
+            if (asked == Asked::Held || deadline.hasExpired())
+                break;
+            QThread::msleep(retryMs);
+        }
+    }
     return Start::OwnWindow;
 }
 
-bool ViewerInstance::isListening() const
+ViewerInstance::Asked ViewerInstance::handOverAt(const QString &name, const QByteArray &message,
+                                                 QDeadlineTimer deadline)
 {
-    return m_listener && m_listener->isListening();
-}
-
-bool ViewerInstance::handOver(const QString &topic, QDeadlineTimer deadline)
-{
-    const QByteArray message = handoverMessage({m_address.helpFile, topic});
     if (message.isEmpty())
-        return false;
-    return exchangeWithListener(m_address.serverName, message, handoverAccepted.size(), deadline)
-        == handoverAccepted;
-}
-
-void ViewerInstance::listen()
-{
-    m_listener = new LocalListener(maxHandoverSize + 1, this);
-    connect(m_listener, &LocalListener::newConnection, this, [this](LocalConnection *connection) {
-        if (m_openConnections >= maxOpenConnections)
-            connection->drop();
-        else
-            receive(connection);
-    });
-    // A name left behind by a viewer that died, or held by one that does not answer, is taken
-    // over, and that viewer keeps its window but gets no more topics.
-    m_listener->listen(m_address.serverName, maxOpenConnections);
-}
-
-void ViewerInstance::receive(LocalConnection *connection)
-{
-    ++m_openConnections;
-    connect(connection, &QObject::destroyed, this, [this] { --m_openConnections; });
-
-    auto *lifetime = new QTimer(connection);
-    lifetime->setSingleShot(true);
-    connect(lifetime, &QTimer::timeout, connection, &LocalConnection::drop);
-    lifetime->start(connectionLifetimeMs);
-
-    auto received = std::make_shared<QByteArray>();
-    connect(connection, &LocalConnection::readyRead, this,
-            [this, connection, received] { readFrom(connection, *received); });
-    readFrom(connection, *received);
-}
-
-void ViewerInstance::readFrom(LocalConnection *connection, QByteArray &received)
-{
-    if (!connection->isOpen())
-        return;
-    received += connection->read(maxHandoverSize + 1 - received.size());
-    const HandoverReading reading = readHandover(received);
-    switch (reading.state) {
-    case HandoverReading::State::Incomplete:
-        return;
-    case HandoverReading::State::Malformed:
-        connection->drop();
-        return;
-    case HandoverReading::State::Complete:
+        return Asked::Free;
+    const Exchange exchange
+        = exchangeWithListener(name, message, handoverAccepted.size(), deadline);
+    switch (exchange.outcome) {
+    case Exchange::Outcome::NoListener:
+        return Asked::Free;
+    case Exchange::Outcome::NoAnswer:
+        return Asked::Held;
+    case Exchange::Outcome::Answered:
         break;
     }
-    if (reading.handover.helpFile != m_address.helpFile) {
-        connection->drop();
-        return;
+    return exchange.answer == handoverAccepted ? Asked::HandedOver : Asked::Held;
+}
+
+bool ViewerInstance::listenAt(const QString &name)
+{
+    if (!m_serverThread) {
+        m_serverThread = std::make_unique<QThread>();
+        m_serverThread->setObjectName(QStringLiteral("Themenübergabe"));
+        m_server = new HandoverServer(m_address.helpFile);
+        m_server->moveToThread(m_serverThread.get());
+        connect(m_serverThread.get(), &QThread::finished, m_server, &QObject::deleteLater);
+        // Queued to this object's thread, where the window is.
+        connect(m_server, &HandoverServer::topicHandedOver, this, &ViewerInstance::topicHandedOver);
+        m_serverThread->start();
     }
-    // The answer goes first: the starting viewer waits only a second for it, and showing a
-    // long topic may take longer.
-    connection->answerAndClose(handoverAccepted);
-    emit topicHandedOver(reading.handover.topic);
+    // The name is taken before start() returns, so that later starts find this viewer.
+    QMetaObject::invokeMethod(
+        m_server, [this, &name] { m_listening = m_server->listen(name); },
+        Qt::BlockingQueuedConnection);
+    return m_listening;
 }
 
 } // namespace helpviewer

@@ -1,26 +1,28 @@
 // One viewer window per help file, with the built viewer as real processes beside the test.
-// Every viewer here finds its address in a runtime folder of the test's own, so that the
-// user's own viewers and other tests never meet these.
+// Every help file here lies in a temporary folder of its own, and so has names no other
+// viewer uses.
 #include "ansilines.h"
 #include "common/qt/ansicodepage.h"
 #include "helpviewer/instance/handover.h"
+#include "helpviewer/instance/handoverserver.h"
+#include "helpviewer/instance/localchannel.h"
 #include "helpviewer/instance/viewerinstance.h"
 #include "helpviewer/window/helpwindow.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QThread>
 #include <QtTest>
 #include <memory>
+#include <thread>
 #include <vector>
 
-#ifdef Q_OS_UNIX
-#include <sys/socket.h>
-#include <sys/un.h>
+#ifdef Q_OS_LINUX
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -39,12 +41,21 @@ QByteArray helpFile(const QString &name)
                  "{\\rtf1 \\'d6l ist ein Rohstoff.\\par}", ""});
 }
 
+// Connects the socket to a viewer's name as the viewers themselves do.
+void connectToViewer(QLocalSocket &socket, const QString &serverName)
+{
+#ifdef Q_OS_LINUX
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+#endif
+    socket.connectToServer(serverName);
+}
+
 // What a test-side client gets when it sends the given bytes: the open viewer's answer, or
 // nothing when it closed the connection without one.
 QByteArray answerTo(const QString &serverName, const QByteArray &bytes, int waitMs = patienceMs)
 {
     QLocalSocket socket;
-    socket.connectToServer(serverName);
+    connectToViewer(socket, serverName);
     if (!socket.waitForConnected(waitMs))
         return "(no viewer)";
     socket.write(bytes);
@@ -56,11 +67,17 @@ QByteArray answerTo(const QString &serverName, const QByteArray &bytes, int wait
     return answer;
 }
 
+// The answer at the first name where a viewer answers, as a starting viewer asks them.
 QByteArray handOverFromTest(const helpviewer::InstanceAddress &address, const QString &topic,
                             int waitMs = patienceMs)
 {
-    return answerTo(address.serverName, helpviewer::handoverMessage({address.helpFile, topic}),
-                    waitMs);
+    QByteArray answer;
+    for (const QString &name : address.serverNames) {
+        answer = answerTo(name, helpviewer::handoverMessage({address.helpFile, topic}), waitMs);
+        if (answer == "OK\n")
+            break;
+    }
+    return answer;
 }
 
 bool finishedWithin(QProcess &process, int ms)
@@ -84,8 +101,12 @@ private slots:
     void fileAndTopicTypedAsTwoArgumentsAreHandedOver();
     void viewerOnAnotherFileOpensItsOwnWindow();
     void viewersStartedAtOnceLeaveOneWindow();
-    void socketLeftByDeadViewerIsTakenOver();
-    void viewerThatDoesNotAnswerIsTakenOver();
+    void killedViewerLeavesNoNameBehind();
+    void viewerThatDoesNotAnswerIsPassedBy();
+    void busyViewerStillTakesTopics();
+    void topicOfStartThatGaveUpIsNotShown();
+    void stoppedViewerLeavesItsSuccessorAlone();
+    void otherUsersGetAndGiveNothing();
     void malformedInputIsIgnored_data();
     void malformedInputIsIgnored();
     void missingHelpFileHasNoAddress();
@@ -242,8 +263,8 @@ void TestViewerInstance::viewerOnAnotherFileOpensItsOwnWindow()
     QVERIFY(takesTopics(quirnal));
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(second->state(), QProcess::Running);
-    QVERIFY(helpviewer::instanceAddress(kordex).serverName
-            != helpviewer::instanceAddress(quirnal).serverName);
+    QVERIFY(helpviewer::instanceAddress(kordex).serverNames.first()
+            != helpviewer::instanceAddress(quirnal).serverNames.first());
 }
 
 void TestViewerInstance::viewersStartedAtOnceLeaveOneWindow()
@@ -264,43 +285,171 @@ void TestViewerInstance::viewersStartedAtOnceLeaveOneWindow()
     QCOMPARE(handOverFromTest(helpviewer::instanceAddress(path), QStringLiteral("Öl")), "OK\n");
 }
 
-void TestViewerInstance::socketLeftByDeadViewerIsTakenOver()
+void TestViewerInstance::killedViewerLeavesNoNameBehind()
 {
     const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
     const auto address = helpviewer::instanceAddress(path);
-#ifdef Q_OS_UNIX
-    // What a viewer that was killed leaves behind: a socket file nobody listens on.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(fd >= 0);
-    sockaddr_un name {};
-    name.sun_family = AF_UNIX;
-    const QByteArray file = QFile::encodeName(address.serverName);
-    QVERIFY(file.size() < qsizetype(sizeof name.sun_path));
-    std::copy(file.begin(), file.end(), name.sun_path);
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&name), sizeof name), 0);
-    ::close(fd);
-    QVERIFY(QFileInfo::exists(address.serverName));
-    QCOMPARE(handOverFromTest(address, QString()), "(no viewer)");
-#else
-    QSKIP("a dead viewer leaves no socket behind here");
-#endif
-    QProcess *viewer = startViewer(path + QStringLiteral(", Zug"));
+    QProcess *killed = startViewer(path + QStringLiteral(", Zug"));
     QVERIFY(takesTopics(path));
-    QCOMPARE(viewer->state(), QProcess::Running);
-}
-
-void TestViewerInstance::viewerThatDoesNotAnswerIsTakenOver()
-{
-    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
-    const auto address = helpviewer::instanceAddress(path);
-    // Holds the address and takes connections, but never reads or answers.
-    QLocalServer silent;
-    QVERIFY(silent.listen(address.serverName));
+    killed->kill();
+    QVERIFY(killed->waitForFinished(patienceMs));
 
     QProcess *viewer = startViewer(path + QStringLiteral(", Öl"));
     QVERIFY(takesTopics(path));
     QCOMPARE(viewer->state(), QProcess::Running);
-    QVERIFY(silent.hasPendingConnections()); // the viewer did ask it first
+    // At the first name again: the killed viewer's went with it.
+    QCOMPARE(answerTo(address.serverNames.first(),
+                      helpviewer::handoverMessage({address.helpFile, QString()})),
+             "OK\n");
+}
+
+void TestViewerInstance::viewerThatDoesNotAnswerIsPassedBy()
+{
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    const auto address = helpviewer::instanceAddress(path);
+    // Holds the first name and takes connections, but never reads or answers: a viewer of this
+    // user that hangs.
+    helpviewer::LocalListener silent(0);
+    QVERIFY(silent.listen(address.serverNames.first(), 8));
+    int asked = 0;
+    connect(&silent, &helpviewer::LocalListener::newConnection, this, [&asked] { ++asked; });
+
+    QProcess *viewer = startViewer(path + QStringLiteral(", Öl"));
+    QTRY_VERIFY_WITH_TIMEOUT(asked > 0, patienceMs); // the viewer asks it first
+    QVERIFY(takesTopics(path));
+    QCOMPARE(viewer->state(), QProcess::Running);
+    QCOMPARE(answerTo(address.serverNames.at(1),
+                      helpviewer::handoverMessage({address.helpFile, QString()})),
+             "OK\n");
+}
+
+// The window's thread showing a long topic: a start meanwhile gets its answer at once and
+// ends, and the topic follows once the window is free.
+void TestViewerInstance::busyViewerStillTakesTopics()
+{
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    ViewerInstance instance(path);
+    QCOMPARE(instance.start(QStringLiteral("Zug")), ViewerInstance::Start::OwnWindow);
+    QVERIFY(instance.isListening());
+    QSignalSpy handedOver(&instance, &ViewerInstance::topicHandedOver);
+
+    QProcess *second = startViewer(path + QStringLiteral(", Öl"));
+    // Busy for three times as long as a start waits for its answer, without an event loop.
+    QThread::msleep(3 * ViewerInstance::answerWaitMs);
+    QVERIFY(finishedWithin(*second, patienceMs));
+    QCOMPARE(second->exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, patienceMs);
+    QCOMPARE(handedOver.first().first().toString(), QStringLiteral("Öl"));
+}
+
+// A start that gave up waiting for its answer shows the topic in its own window: the viewer
+// that reads the message afterwards does not show it too.
+void TestViewerInstance::topicOfStartThatGaveUpIsNotShown()
+{
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    const auto address = helpviewer::instanceAddress(path);
+    // On this thread, so that it reads only when the test lets the event loop run.
+    helpviewer::HandoverServer server(address.helpFile);
+    QVERIFY(server.listen(address.serverNames.first()));
+    QSignalSpy handedOver(&server, &helpviewer::HandoverServer::topicHandedOver);
+
+    QLocalSocket gaveUp;
+    connectToViewer(gaveUp, address.serverNames.first());
+    QVERIFY(gaveUp.waitForConnected(patienceMs));
+    gaveUp.write(helpviewer::handoverMessage({address.helpFile, QStringLiteral("Öl")}));
+    QVERIFY(gaveUp.waitForBytesWritten(patienceMs));
+    gaveUp.abort();
+    QTest::qWait(200);
+    QCOMPARE(handedOver.count(), 0);
+
+    // One that waits is answered and its topic shown; it asks from a thread of its own, as the
+    // server answers on this one.
+    QByteArray answer;
+    std::thread waits([&] { answer = handOverFromTest(address, QStringLiteral("Zug")); });
+    QTRY_COMPARE_WITH_TIMEOUT(handedOver.count(), 1, patienceMs);
+    waits.join();
+    QCOMPARE(answer, "OK\n");
+    QCOMPARE(handedOver.first().first().toString(), QStringLiteral("Zug"));
+}
+
+// A viewer stopped for a while (Ctrl+Z, a debugger): the next start opens a window of its own.
+// When the stopped one resumes and then closes, it takes nothing of that window's with it.
+void TestViewerInstance::stoppedViewerLeavesItsSuccessorAlone()
+{
+#ifdef Q_OS_LINUX
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    QProcess *stopped = startViewer(path + QStringLiteral(", Zug"));
+    QVERIFY(takesTopics(path));
+    QCOMPARE(::kill(pid_t(stopped->processId()), SIGSTOP), 0);
+
+    QProcess *successor = startViewer(path + QStringLiteral(", Öl"));
+    QTest::qWait(3 * ViewerInstance::answerWaitMs);
+    QCOMPARE(successor->state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
+    stopped->terminate();
+    QVERIFY(stopped->waitForFinished(patienceMs));
+
+    QProcess *third = startViewer(path + QStringLiteral(", Zug"));
+    QVERIFY(finishedWithin(*third, patienceMs));
+    QCOMPARE(third->exitCode(), 0);
+    QCOMPARE(successor->state(), QProcess::Running);
+#else
+    QSKIP("stopping a process is a Linux test");
+#endif
+}
+
+// Another local user, at the viewer's names: a program of theirs that listens first gets
+// nothing, and one that hands a topic over is not answered.
+void TestViewerInstance::otherUsersGetAndGiveNothing()
+{
+#ifdef Q_OS_LINUX
+    if (::getuid() != 0)
+        QSKIP("another user's program is started as root's test");
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    const auto address = helpviewer::instanceAddress(path);
+    // A copy the other user may run, wherever the build lies.
+    QTemporaryDir programFolder;
+    const QString program = programFolder.filePath(QStringLiteral("foreignpeer"));
+    QVERIFY(QFile::copy(QStringLiteral(FOREIGN_PEER_PROGRAM), program));
+    QFile::setPermissions(programFolder.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                              | QFile::ExeOther);
+    const auto asNobody = [&](QProcess &process, const QStringList &arguments) {
+        process.start(QStringLiteral("setpriv"),
+                      QStringList {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                   QStringLiteral("--clear-groups"), program}
+                          + arguments);
+    };
+
+    QProcess squatter;
+    asNobody(squatter, {QStringLiteral("listen"), address.serverNames.first()});
+    QVERIFY(squatter.waitForReadyRead(patienceMs));
+    QCOMPARE(squatter.readLine(), QByteArray("listening\n"));
+
+    ViewerInstance instance(path);
+    QSignalSpy handedOver(&instance, &ViewerInstance::topicHandedOver);
+    QCOMPARE(instance.start(QStringLiteral("Zug")), ViewerInstance::Start::OwnWindow);
+    QVERIFY(instance.isListening());
+    // It was asked, and got not one byte.
+    QVERIFY(squatter.waitForReadyRead(patienceMs));
+    QCOMPARE(squatter.readLine(), QByteArray("received 0\n"));
+    squatter.kill();
+    squatter.waitForFinished(patienceMs);
+
+    // The viewer listens at the next name; the other user's topic is not taken there.
+    QProcess intruder;
+    asNobody(intruder,
+             {QStringLiteral("send"), address.serverNames.at(1), address.helpFile,
+              QStringLiteral("Öl")});
+    QVERIFY(intruder.waitForFinished(patienceMs));
+    QCOMPARE(intruder.readAll(), QByteArray("answer: \n"));
+    QTest::qWait(200);
+    QCOMPARE(handedOver.count(), 0);
+    QCOMPARE(handOverFromTest(address, QStringLiteral("Öl")), "OK\n");
+    QVERIFY(handedOver.wait(patienceMs));
+#else
+    QSKIP("the other user's program is written for Linux");
+#endif
 }
 
 void TestViewerInstance::malformedInputIsIgnored_data()
@@ -329,7 +478,7 @@ void TestViewerInstance::malformedInputIsIgnored()
     QVERIFY(takesTopics(path));
 
     QLocalSocket socket;
-    socket.connectToServer(address.serverName);
+    connectToViewer(socket, address.serverNames.first());
     QVERIFY(socket.waitForConnected(patienceMs));
     socket.write(bytes.replace('@', address.helpFile.toUtf8()));
     socket.waitForBytesWritten(patienceMs);
