@@ -24,6 +24,12 @@ constexpr int labelGap = 90; // twips
 // Three lines, or an inch: more is no longer a line's spacing but a gap.
 constexpr qreal maximumLineSpacing = 300; // per cent
 constexpr int maximumLeastLineSpacing = 1440; // twips
+// Qt lays out a word too long for a line by searching it for a place to break, once for each
+// line it fills: a word of a quarter of a million letters blocks the viewer for seconds. No
+// word is that long; a longer run of letters may break after this many.
+constexpr qsizetype longestUnbrokenRun = 2000;
+// Invisible, and left out by the search as by the shown topic's marks.
+constexpr QChar zeroWidthSpace(0x200B);
 
 Qt::Alignment qtAlignment(RtfAlignment alignment)
 {
@@ -114,11 +120,47 @@ void DocumentSink::text(const QString &text, const RtfCharFormat &format)
     if (format.backgroundRgb >= 0)
         charFormat.setBackground(QColor(QRgb(format.backgroundRgb)));
     setLink(charFormat, format.link);
-    cursor_.insertText(text, charFormat);
+    const QString shown = withLineBreakOpportunities(text);
+    if (!pendingRuns_.empty() && pendingRuns_.back().second == charFormat)
+        pendingRuns_.back().first += shown;
+    else
+        pendingRuns_.emplace_back(shown, charFormat);
+}
+
+// The runs of a paragraph are written together in one edit: after each insertion outside an
+// edit, Qt lays out the whole paragraph again to place the cursor, which makes a paragraph of
+// many runs take time by the square of their number. An edit must hold nothing but text:
+// inside one, Qt's tables and frames do not know their places.
+void DocumentSink::writeText()
+{
+    if (pendingRuns_.empty())
+        return;
+    cursor_.beginEditBlock();
+    for (const auto &[text, format] : pendingRuns_)
+        cursor_.insertText(text, format);
+    cursor_.endEditBlock();
+    pendingRuns_.clear();
+}
+
+QString DocumentSink::withLineBreakOpportunities(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size() + text.size() / longestUnbrokenRun);
+    for (const QChar c : text) {
+        if (unbrokenLength_ >= longestUnbrokenRun && !c.isLowSurrogate()) {
+            shown.append(zeroWidthSpace);
+            unbrokenLength_ = 0;
+        }
+        shown.append(c);
+        unbrokenLength_ = c.isSpace() ? 0 : unbrokenLength_ + 1;
+    }
+    return shown;
 }
 
 void DocumentSink::paragraphEnd(const RtfParagraphFormat &format)
 {
+    writeText();
+    unbrokenLength_ = 0;
     apply(format);
     if (hasBorders(format)) {
         putInBox(format); // leaves an empty block for the next paragraph
@@ -139,6 +181,7 @@ void DocumentSink::clearBookmarks()
 
 void DocumentSink::bookmark(const QString &name)
 {
+    writeText();
     QTextBlockFormat format = cursor_.blockFormat();
     QStringList names = format.property(bookmarksProperty).toStringList();
     if (names.size() >= maximumBookmarksPerParagraph || names.contains(name))
@@ -150,6 +193,7 @@ void DocumentSink::bookmark(const QString &name)
 
 void DocumentSink::documentEnd(const RtfParagraphFormat &format)
 {
+    writeText();
     apply(format);
     if (hasBorders(format))
         putInBox(format);
@@ -267,6 +311,7 @@ void DocumentSink::setBorders(QTextTableCellFormat &format,
 
 void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &format)
 {
+    writeText();
     const RtfPictureDecoder::Result decoded = pictures_.decoder.decode(picture, fontScale_);
     const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_.count);
     cursor_.document()->addResource(QTextDocument::ImageResource, QUrl(name), decoded.image);
@@ -280,6 +325,7 @@ void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &forma
 
 void DocumentSink::table(const RtfTable &table)
 {
+    writeText();
     const RtfTableGrid grid = layOutTable(table);
     if (grid.rowCount == 0 || grid.columnWidths.empty())
         return;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QTextCursor>
 #include <QTextOption>
+#include <utility>
+#include <vector>
 
 class QTextDocument;
 class QTextTable;
@@ -48,12 +50,18 @@ private:
     void clearBookmarks();
     void putInBox(const RtfParagraphFormat &format);
     QTextTable *insertBox(const RtfParagraphFormat &format);
+    void writeText();
+    QString withLineBreakOpportunities(const QString &text);
 
     QTextCursor cursor_;
     qreal fontScale_;
     DocumentPictures &pictures_;
     QTextTable *box_ = nullptr; // the box the last bordered paragraph went into
     RtfParagraphFormat boxFormat_; // that paragraph's format
+    // The runs not yet written, and how many characters the paragraph has had since its last
+    // place where a line may break.
+    std::vector<std::pair<QString, QTextCharFormat>> pendingRuns_;
+    qsizetype unbrokenLength_ = 0;
 };
 
 } // namespace helpviewer

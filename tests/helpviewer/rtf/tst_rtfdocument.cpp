@@ -81,6 +81,7 @@ private slots:
     void stopsTabsWhereTheRulerSays();
     void scalesFontSizes();
     void survivesTextCutAnywhere();
+    void breaksOverlongWords();
     void recognisesRtf_data();
     void recognisesRtf();
 };
@@ -423,6 +424,29 @@ void TestRtfDocument::scalesFontSizes()
 
 // A help file edited by hand or cut short by a full disk may end anywhere: inside a group, an
 // escape, a control word or its parameter, a Unicode escape's fallback or a binary run.
+// Qt searches a word too long for its line once for each line it fills; a run of letters with
+// no place to break gets invisible ones, which the search and the shown text leave out.
+void TestRtfDocument::breaksOverlongWords()
+{
+    QByteArray rtf = "{\\rtf1 Vor ";
+    QString word;
+    for (int run = 0; run < 2500; ++run) {
+        rtf += run % 2 ? "{\\b ab}" : "cd";
+        word += run % 2 ? QStringLiteral("ab") : QStringLiteral("cd");
+    }
+    rtf += " nach}";
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QString shown = document.toPlainText();
+    const QChar breakOpportunity(0x200B);
+    QVERIFY(shown.count(breakOpportunity) >= 2);
+    for (const QString &piece : shown.split(breakOpportunity))
+        QVERIFY(piece.size() <= 2000 + 4);
+    QCOMPARE(QString(shown).remove(breakOpportunity), QStringLiteral("Vor ") + word + " nach");
+    QCOMPARE(rtfPlainText(rtf).trimmed(), QStringLiteral("Vor ") + word + " nach");
+    QCOMPARE(runs(document).size(), 2500 + 1); // the first joins "Vor ", " nach" has its own
+}
+
 void TestRtfDocument::survivesTextCutAnywhere()
 {
     const QByteArray rtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fmodern Courier;}}{\\*\\gen x}"
