@@ -1,6 +1,7 @@
 #include "projectfiles.h"
 
 #include "common/qt/quoted.h"
+#include "common/regularfile.h"
 #include "editor/build/messagetitles.h"
 
 #include <QDir>
@@ -58,50 +59,41 @@ QString writeFailureReason(const QString &path, qint64 neededBytes, const QStrin
 ReadResult readWholeFile(const QString &path, qint64 largest)
 {
     ReadResult result;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists()) {
+    if (path.isEmpty()) {
         result.reason = QStringLiteral("Die Datei existiert nicht.");
         return result;
     }
-    if (!info.isFile()) {
+    // Every topic file of a build passes here: the bytes are read straight into the string that
+    // is handed on, without a copy.
+    common::RegularFileRead read
+        = common::readRegularFile(QFileInfo(path).filesystemFilePath(),
+                                  static_cast<std::uint64_t>(std::max<qint64>(largest, 0)));
+    const QString system = systemMessage(QString::fromStdString(read.systemMessage));
+    switch (read.fault) {
+    case common::ReadFault::None:
+        result.bytes = std::move(read.bytes);
+        break;
+    case common::ReadFault::Missing:
+        result.reason = QStringLiteral("Die Datei existiert nicht.");
+        break;
+    case common::ReadFault::NotRegular:
         result.reason = QStringLiteral("Das ist keine gewöhnliche Datei.");
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = info.isReadable() ? systemMessage(file.errorString())
-                                          : QStringLiteral("Die Datei darf nicht gelesen werden.");
-        return result;
-    }
-    // One byte more than allowed tells a file that is too large from one that just fits; a
-    // device that never ends (as some system files do) is cut off the same way. The buffer grows
-    // with what is read rather than being reserved for the limit at once: every topic file of a
-    // build passes here, and reserving 256 MB for each made an RTF build twenty times slower.
-    // The bytes are read straight into the string that is handed on, without a copy.
-    std::string bytes(static_cast<std::size_t>(std::min(info.size(), largest) + 1), '\0');
-    qint64 filled = 0;
-    while (filled <= largest) {
-        if (filled == qint64(bytes.size()))
-            bytes.resize(static_cast<std::size_t>(std::min(2 * filled + 1, largest + 1)));
-        const qint64 got = file.read(bytes.data() + filled,
-                                     std::min<qint64>(qint64(bytes.size()) - filled, 1 << 20));
-        if (got <= 0)
-            break;
-        filled += got;
-    }
-    bytes.resize(static_cast<std::size_t>(filled));
-    if (file.error() != QFileDevice::NoError) {
-        result.reason = QStringLiteral("Beim Lesen ist ein Fehler aufgetreten. %1")
-                            .arg(systemMessage(file.errorString()));
-        return result;
-    }
-    if (filled > largest) {
+        break;
+    case common::ReadFault::NotPermitted:
+        result.reason = QStringLiteral("Die Datei darf nicht gelesen werden.");
+        break;
+    case common::ReadFault::TooLarge:
         result.tooLarge = true;
         result.reason = QStringLiteral("Die Datei ist zu groß (mehr als %1 MB).")
                             .arg(largest / (1024 * 1024));
-        return result;
+        break;
+    case common::ReadFault::OpenFailed:
+        result.reason = system;
+        break;
+    case common::ReadFault::ReadFailed:
+        result.reason = QStringLiteral("Beim Lesen ist ein Fehler aufgetreten. %1").arg(system);
+        break;
     }
-    result.bytes = std::move(bytes);
     return result;
 }
 

@@ -1,10 +1,11 @@
 #include "tools/helpbuild/helpbuild.h"
 
+#include "common/regularfile.h"
 #include "helpformat/helpproject.h"
 #include "helpformat/topicpath.h"
 
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -15,18 +16,16 @@ namespace helpbuild {
 
 namespace {
 
+// No source of a help file is larger (the editor reads none larger either); anything bigger is
+// refused instead of exhausting the memory.
+constexpr std::uint64_t largestSource = std::uint64_t(256) * 1024 * 1024;
+
 std::optional<std::string> readBytes(const fs::path &file)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
+    common::RegularFileRead read = common::readRegularFile(file, largestSource);
+    if (read.fault != common::ReadFault::None)
         return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    return std::move(read.bytes);
 }
 
 // Written beside the help file and renamed over it only once complete.

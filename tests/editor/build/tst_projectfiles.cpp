@@ -1,4 +1,5 @@
 #include "editor/build/projectfiles.h"
+#include "flippingpath.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@ private slots:
     void readsTheWholeFileUpToTheLimit_data();
     void readsTheWholeFileUpToTheLimit();
     void missingFileIsNotRead();
+    void topicPathTurningIntoAFifoIsNeverWaitedOn();
 };
 
 void TestProjectFiles::readsTheWholeFileUpToTheLimit_data()
@@ -60,6 +62,24 @@ void TestProjectFiles::missingFileIsNotRead()
     QVERIFY(!result.bytes);
     QVERIFY(!result.tooLarge);
     QCOMPARE(result.reason, QStringLiteral("Die Datei existiert nicht."));
+}
+
+// A topic path that a FIFO takes the place of between a look at it and its opening once held
+// a build up for ever.
+void TestProjectFiles::topicPathTurningIntoAFifoIsNeverWaitedOn()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("thema.rtf");
+    const QByteArray content = "{\\rtf1 Thema.}";
+    const testsupport::FlippingPath flipping(path, content);
+    QVERIFY(flipping.ready());
+    const testsupport::FlippedReads reads = testsupport::readWhileFlipping(flipping, 2000, [&] {
+        const editor::ReadResult result = editor::readWholeFile(path);
+        return result.bytes ? *result.bytes == content.toStdString()
+                            : result.reason == u"Das ist keine gewöhnliche Datei.";
+    });
+    QVERIFY2(!reads.waited, "a read waited in the open of a FIFO");
+    QCOMPARE(reads.wrong, 0);
 }
 
 QTEST_GUILESS_MAIN(TestProjectFiles)

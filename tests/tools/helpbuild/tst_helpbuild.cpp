@@ -1,3 +1,4 @@
+#include "flippingpath.h"
 #include "tools/helpbuild/helpbuild.h"
 
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
     void failedBuildKeepsTheEarlierHelpFile_data();
     void failedBuildKeepsTheEarlierHelpFile();
     void inputsNameEveryFileRead();
+    void topicPathTurningIntoAFifoIsNeverWaitedOn();
     void dependencyFileEscapesBlanks();
     void commandTellsTheBuildWhetherItWorked_data();
     void commandTellsTheBuildWhetherItWorked();
@@ -183,6 +185,25 @@ void TestHelpBuild::inputsNameEveryFileRead()
     QCOMPARE(inputs,
              QStringList({folder.filePath("p.qrp"), folder.filePath("a.rtf"),
                           folder.filePath("b.rtf"), folder.filePath("a.rtf")}));
+}
+
+// A topic path that a FIFO takes the place of between a look at it and its opening once held
+// the build up for ever.
+void TestHelpBuild::topicPathTurningIntoAFifoIsNeverWaitedOn()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath("p.qrp"),
+                      crlf({"PAGELORN", "RTF", "Hilfe", "", "", "[A]", "a.rtf", ""})));
+    const testsupport::FlippingPath flipping(dir.filePath("a.rtf"), topicRtf);
+    QVERIFY(flipping.ready());
+    const testsupport::FlippedReads builds = testsupport::readWhileFlipping(flipping, 500, [&] {
+        const auto outcome = helpbuild::buildHelpFile(fsPath(dir.filePath("p.qrp")),
+                                                      fsPath(dir.filePath("p.pgl")));
+        return outcome.ok
+            || outcome.message.find(":7: cannot read the topic file") != std::string::npos;
+    });
+    QVERIFY2(!builds.waited, "a build waited in the open of a FIFO");
+    QCOMPARE(builds.wrong, 0);
 }
 
 void TestHelpBuild::dependencyFileEscapesBlanks()
