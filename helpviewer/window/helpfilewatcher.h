@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/regularfile.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <optional>
 
 class QFileSystemWatcher;
 
@@ -21,17 +24,29 @@ public:
     // Watches that file instead of the one before; an empty path watches nothing.
     void watch(const QString &path);
 
+    // For what was read while the file may still have been written (copied in slowly, with
+    // pauses longer than the short one): true when it is to be looked at once more, and
+    // changed() is told again after the file has rested a while; false once the file has not
+    // changed since the last such question, long enough for what was read to hold.
+    bool awaitRest();
+
 signals:
     void changed();
 
 private:
     void noticed();
     void followFile();
+    std::optional<common::FileIdentity> identityOnDisk() const;
 
-    QFileSystemWatcher *watcher_ = nullptr;
-    QTimer pause_;
-    QString path_;
-    QString folder_;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer m_pause;
+    QTimer m_rest;
+    QString m_path;
+    QString m_folder;
+    // Whether awaitRest() waits for the file's rest, and the file as it was then (empty where
+    // there was none).
+    bool m_restAwaited = false;
+    std::optional<common::FileIdentity> m_awaitingRest;
 };
 
 } // namespace helpviewer

@@ -17,25 +17,12 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace helpviewer {
-
-namespace {
-
-// Whether the file can be read now, by trying: the permission bits alone do not tell (access
-// lists, a privileged reader).
-bool opensForReading(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
-}
-
-} // namespace
 
 HelpWindow::HelpWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -196,8 +183,9 @@ void HelpWindow::followFileOnDisk()
 {
     if (helpFilePath_.isEmpty())
         return;
-    // Other files of the folder change too: the help file is read only when it may have.
-    if (help_ && !help_->changedOnDisk() && opensForReading(helpFilePath_))
+    // Other files of the folder change too: the help file is read only when it may have. Its
+    // permissions changed count as a change, so a file that can no longer be read is told.
+    if (help_ && !help_->changedOnDisk())
         return;
     LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath_);
     if (!reading.help) {
@@ -213,7 +201,18 @@ void HelpWindow::followFileOnDisk()
     }
     if (help_ && help_->sameContent(*reading.help))
         return;
+    // A help file copied in slowly lacks the later topics for a while: the reader's topic is
+    // left only once the file has rested without it.
+    if (losesShownTopic(*reading.help) && watcher_->awaitRest())
+        return;
     showRebuiltHelp(std::move(reading.help));
+}
+
+bool HelpWindow::losesShownTopic(const LoadedHelp &rebuilt) const
+{
+    const std::optional<Page> place
+        = help_ && !history_.isEmpty() ? history_.current() : awaitedPage_;
+    return place && place->kind == Page::Kind::Section && !rebuilt.findTopic(place->topic);
 }
 
 // The reader stays where he was: on the same topic, scrolled as far, as long as the help still

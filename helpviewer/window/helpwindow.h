@@ -64,6 +64,7 @@ private:
     void installHelp(std::unique_ptr<LoadedHelp> help);
     void showProblem(const HelpProblem &problem);
     void followFileOnDisk();
+    bool losesShownTopic(const LoadedHelp &rebuilt) const;
     void showRebuiltHelp(std::unique_ptr<LoadedHelp> help);
     QString helpName() const;
     void showMessage(const QString &heading, const QString &message);

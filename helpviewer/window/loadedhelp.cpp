@@ -5,14 +5,16 @@
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/search/nearnames.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <cstdint>
 
 namespace helpviewer {
 
 namespace {
 
 constexpr int nearTopicsOffered = 5;
+// Far beyond any help's size; a file claiming more is refused instead of exhausting the memory.
+constexpr std::uint64_t largestHelpFile = std::uint64_t(1024) * 1024 * 1024;
 
 // Why a file is no help file. A help file an editor or a transfer has converted (to line ends
 // of LF alone, or to UTF-8 with its mark in front) starts as one, but its first line is no longer
@@ -37,7 +39,8 @@ QString notAHelpFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-std::optional<QByteArray> LoadedHelp::readBytes(const QString &path, HelpProblem &problem)
+std::optional<QByteArray> LoadedHelp::readBytes(const QString &path, HelpProblem &problem,
+                                                common::FileIdentity &identity)
 {
     if (path.trimmed().isEmpty()) {
         problem = {QStringLiteral("Keine Hilfedatei angegeben"),
@@ -45,97 +48,95 @@ std::optional<QByteArray> LoadedHelp::readBytes(const QString &path, HelpProblem
                                   "pagelorn <Hilfedatei>, <Thema>")};
         return std::nullopt;
     }
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    common::RegularFileRead read
+        = common::readRegularFile(QFileInfo(path).filesystemFilePath(), largestHelpFile);
+    switch (read.fault) {
+    case common::ReadFault::None:
+        identity = read.identity;
+        return QByteArray::fromStdString(read.bytes);
+    case common::ReadFault::Missing:
         problem = {QStringLiteral("Hilfedatei nicht gefunden"),
                    QStringLiteral("Die Hilfedatei %1 gibt es nicht. Sie gehört in denselben "
                                   "Ordner wie das Programm, das diese Hilfe aufgerufen hat.")
                        .arg(common::quoted(path))};
         return std::nullopt;
-    }
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    case common::ReadFault::TooLarge:
+        problem = {QStringLiteral("Hilfedatei nicht lesbar"),
+                   QStringLiteral("Die Hilfedatei %1 ist zu groß (mehr als %2 MB).")
+                       .arg(common::quoted(path))
+                       .arg(largestHelpFile / (1024 * 1024))};
+        return std::nullopt;
+    default:
         problem = {QStringLiteral("Hilfedatei nicht lesbar"),
                    QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden.")
                        .arg(common::quoted(path))};
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        problem = {QStringLiteral("Hilfedatei nicht lesbar"),
-                   QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden.")
-                       .arg(common::quoted(path))};
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 LoadedHelp::Reading LoadedHelp::read(const QString &path)
 {
-    // The time and size first: a file rewritten while it is read counts as changed later.
-    const QFileInfo before(path);
-    const QDateTime stamp = before.lastModified();
-    const qint64 size = before.size();
     Reading reading;
-    const std::optional<QByteArray> bytes = readBytes(path, reading.problem);
+    common::FileIdentity identity;
+    const std::optional<QByteArray> bytes = readBytes(path, reading.problem, identity);
     if (!bytes)
         return reading;
     std::unique_ptr<LoadedHelp> help(
         new LoadedHelp(path, std::make_shared<const QByteArray>(*bytes)));
-    if (!help->file_.isHelpFile) {
+    if (!help->m_file.isHelpFile) {
         reading.problem = {QStringLiteral("Keine Hilfedatei"), notAHelpFile(path, *bytes)};
         return reading;
     }
-    help->stamp_ = stamp;
-    help->size_ = size;
+    // Taken as the file was opened: one rewritten while it was read counts as changed later.
+    help->m_identity = identity;
     reading.help = std::move(help);
     return reading;
 }
 
 LoadedHelp::LoadedHelp(const QString &path, std::shared_ptr<const QByteArray> bytes)
-    : path_(path)
-    , bytes_(std::move(bytes))
+    : m_path(path)
+    , m_bytes(std::move(bytes))
 {
-    const std::string_view content(bytes_->constData(), static_cast<std::size_t>(bytes_->size()));
-    file_ = readHelpFile(content, bytes_);
-    if (!file_.isHelpFile)
+    const std::string_view content(m_bytes->constData(), static_cast<std::size_t>(m_bytes->size()));
+    m_file = readHelpFile(content, m_bytes);
+    if (!m_file.isHelpFile)
         return;
-    const QString name = ansiText(file_.name);
-    name_ = name.trimmed().isEmpty() ? QStringLiteral("Hilfe") : name;
-    entries_.reserve(static_cast<qsizetype>(file_.contents.size()));
-    entryOfSection_.assign(file_.sections.size(), -1);
-    for (std::size_t row = 0; row < file_.contents.size(); ++row) {
-        entries_.append(ansiText(file_.contents[row]));
-        const auto section = file_.findSection(file_.contents[row]);
-        sectionOfEntry_.push_back(section);
-        if (section && entryOfSection_[*section] < 0)
-            entryOfSection_[*section] = static_cast<int>(row);
+    const QString name = ansiText(m_file.name);
+    m_name = name.trimmed().isEmpty() ? QStringLiteral("Hilfe") : name;
+    m_entries.reserve(static_cast<qsizetype>(m_file.contents.size()));
+    m_entryOfSection.assign(m_file.sections.size(), -1);
+    for (std::size_t row = 0; row < m_file.contents.size(); ++row) {
+        m_entries.append(ansiText(m_file.contents[row]));
+        const auto section = m_file.findSection(m_file.contents[row]);
+        m_sectionOfEntry.push_back(section);
+        if (section && m_entryOfSection[*section] < 0)
+            m_entryOfSection[*section] = static_cast<int>(row);
     }
 }
 
 std::optional<std::size_t> LoadedHelp::sectionOfEntry(int contentsRow) const
 {
-    if (contentsRow < 0 || static_cast<std::size_t>(contentsRow) >= sectionOfEntry_.size())
+    if (contentsRow < 0 || static_cast<std::size_t>(contentsRow) >= m_sectionOfEntry.size())
         return std::nullopt;
-    return sectionOfEntry_[static_cast<std::size_t>(contentsRow)];
+    return m_sectionOfEntry[static_cast<std::size_t>(contentsRow)];
 }
 
 int LoadedHelp::entryOfSection(std::size_t section) const
 {
-    return section < entryOfSection_.size() ? entryOfSection_[section] : -1;
+    return section < m_entryOfSection.size() ? m_entryOfSection[section] : -1;
 }
 
 QString LoadedHelp::sectionName(std::size_t section) const
 {
-    return section < file_.sections.size() ? ansiText(file_.sections[section].name).trimmed()
-                                           : QString();
+    return section < m_file.sections.size() ? ansiText(m_file.sections[section].name).trimmed()
+                                            : QString();
 }
 
 QStringList LoadedHelp::sectionNames() const
 {
     QStringList names;
-    names.reserve(static_cast<qsizetype>(file_.sections.size()));
-    for (std::size_t section = 0; section < file_.sections.size(); ++section)
+    names.reserve(static_cast<qsizetype>(m_file.sections.size()));
+    for (std::size_t section = 0; section < m_file.sections.size(); ++section)
         names.append(sectionName(section));
     return names;
 }
@@ -144,14 +145,14 @@ std::optional<std::size_t> LoadedHelp::findTopic(const QString &topic) const
 {
     const auto ansi = common::toAnsi(topic);
     if (ansi.bytes) {
-        if (const auto section = file_.findSection(ansi.bytes->toStdString()))
+        if (const auto section = m_file.findSection(ansi.bytes->toStdString()))
             return section;
     }
     // Not every character has a byte in the code page, but every one has a folded form.
     const QString wanted = topic.trimmed().toCaseFolded();
     std::optional<std::size_t> found;
     QString foundName;
-    for (std::size_t section = 0; section < file_.sections.size(); ++section) {
+    for (std::size_t section = 0; section < m_file.sections.size(); ++section) {
         const QString name = sectionName(section);
         if (name.toCaseFolded() != wanted)
             continue;
@@ -172,8 +173,7 @@ QStringList LoadedHelp::nearTopics(const QString &topic) const
 
 bool LoadedHelp::changedOnDisk() const
 {
-    const QFileInfo onDisk(path_);
-    return onDisk.lastModified() != stamp_ || onDisk.size() != size_;
+    return common::fileIdentity(QFileInfo(m_path).filesystemFilePath()) != m_identity;
 }
 
 } // namespace helpviewer

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/regularfile.h"
 #include "helpviewer/helpfile/helpfile.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -34,12 +34,12 @@ public:
     // Reads the help file at path.
     static Reading read(const QString &path);
 
-    const HelpFile &file() const { return file_; }
-    const QString &path() const { return path_; }
+    const HelpFile &file() const { return m_file; }
+    const QString &path() const { return m_path; }
     // The help's name, "Hilfe" when it has none.
-    const QString &name() const { return name_; }
+    const QString &name() const { return m_name; }
     // The contents list, a row each, as written.
-    const QStringList &entries() const { return entries_; }
+    const QStringList &entries() const { return m_entries; }
     std::optional<std::size_t> sectionOfEntry(int contentsRow) const;
     // The first contents row of the section, -1 when the contents do not list it.
     int entryOfSection(std::size_t section) const;
@@ -52,24 +52,25 @@ public:
     // A handful of section names near a name that finds no section, the nearest first.
     QStringList nearTopics(const QString &topic) const;
 
-    // The file changed on disk since it was read, by its time or size.
+    // The file on disk is no longer the one read: another file, or written since, even when its
+    // size and time of writing were kept.
     bool changedOnDisk() const;
-    bool sameContent(const LoadedHelp &other) const { return *bytes_ == *other.bytes_; }
+    bool sameContent(const LoadedHelp &other) const { return *m_bytes == *other.m_bytes; }
 
 private:
     LoadedHelp(const QString &path, std::shared_ptr<const QByteArray> bytes);
-    static std::optional<QByteArray> readBytes(const QString &path, HelpProblem &problem);
+    static std::optional<QByteArray> readBytes(const QString &path, HelpProblem &problem,
+                                               common::FileIdentity &identity);
     QStringList sectionNames() const;
 
-    QString path_;
-    std::shared_ptr<const QByteArray> bytes_;
-    HelpFile file_;
-    QDateTime stamp_; // when the file was last written, as it was read
-    qint64 size_ = -1;
-    QString name_;
-    QStringList entries_;
-    std::vector<std::optional<std::size_t>> sectionOfEntry_; // per contents row
-    std::vector<int> entryOfSection_; // first contents row, or -1
+    QString m_path;
+    std::shared_ptr<const QByteArray> m_bytes;
+    HelpFile m_file;
+    common::FileIdentity m_identity; // of the file as it was opened for reading
+    QString m_name;
+    QStringList m_entries;
+    std::vector<std::optional<std::size_t>> m_sectionOfEntry; // per contents row
+    std::vector<int> m_entryOfSection; // first contents row, or -1
 };
 
 } // namespace helpviewer

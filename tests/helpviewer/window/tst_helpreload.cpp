@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using helpviewer::HelpWindow;
 using helpwindowtest::pageText;
@@ -61,6 +63,23 @@ bool writeInPlace(const QString &path, const QByteArray &content)
         && file.write(content) == content.size();
 }
 
+timespec writtenTime(const QString &path)
+{
+    struct stat status
+    {
+    };
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mtim;
+}
+
+// As a copy that keeps times does (cp -p, rsync -t): the time of writing set back to the
+// nanosecond.
+bool setWrittenTime(const QString &path, const timespec &written)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, written};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
 } // namespace
 
 class TestHelpReload : public QObject
@@ -73,6 +92,9 @@ private slots:
     void rebuiltHelpIsShownWhereTheReaderWas_data();
     void rebuiltHelpIsShownWhereTheReaderWas();
     void topicsGoneFromTheRebuiltHelpAreToldOf();
+    void rewriteKeepingSizeAndTimeIsShown_data();
+    void rewriteKeepingSizeAndTimeIsShown();
+    void slowCopyKeepsTheShownTopic();
     void missingFileIsToldAndReadOnceItIsBack();
     void fileThatBecomesAFolderIsToldAndReadOnceItIsBack();
     void unreadableFileIsToldAndReadOnceItIsReadable();
@@ -162,6 +184,59 @@ void TestHelpReload::topicsGoneFromTheRebuiltHelpAreToldOf()
     // Once the topic is back, so is its page.
     QVERIFY(saveSafely(path_, helpWith({"Lang", "Affe"})));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
+}
+
+void TestHelpReload::rewriteKeepingSizeAndTimeIsShown_data()
+{
+    QTest::addColumn<bool>("renamedOnto");
+    QTest::newRow("rewritten in place (cp -p)") << false;
+    QTest::newRow("new file renamed onto the old one (rsync -t)") << true;
+}
+
+void TestHelpReload::rewriteKeepingSizeAndTimeIsShown()
+{
+    QFETCH(bool, renamedOnto);
+    QVERIFY(writeInPlace(path_, helpWith(firstTopics)));
+    const timespec written = writtenTime(path_);
+    HelpWindow &window = openShown(QStringLiteral("Zug"));
+
+    // "Ente" in place of "Affe": not a byte more or less.
+    const QByteArray rebuilt = helpWith({"Zug", "Lang", "Ente"});
+    QCOMPARE(rebuilt.size(), helpWith(firstTopics).size());
+    const QString copy = renamedOnto ? path_ + QStringLiteral(".tmp") : path_;
+    QVERIFY(writeInPlace(copy, rebuilt));
+    QVERIFY(setWrittenTime(copy, written));
+    if (renamedOnto)
+        QCOMPARE(
+            ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path_).constData()), 0);
+    QCOMPARE(QFileInfo(path_).size(), rebuilt.size());
+    QCOMPARE(writtenTime(path_).tv_nsec, written.tv_nsec);
+
+    QTRY_COMPARE(contentsList(window), (QStringList {"Zug", "Lang", "Ente"}));
+    QCOMPARE(pageText(window), QStringLiteral("Thema Zug."));
+}
+
+// A help file copied in place slowly is read while only its first topics are there: the shown
+// topic, further on, is not left for that.
+void TestHelpReload::slowCopyKeepsTheShownTopic()
+{
+    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    HelpWindow &window = openShown(QStringLiteral("Affe"));
+
+    const QByteArray rebuilt = helpWith({"Zug", "Lang", "Affe", "Neu"});
+    const qsizetype affe = rebuilt.indexOf("[Affe]");
+    QFile copy(path_);
+    QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
+    QCOMPARE(copy.write(rebuilt.left(affe)), affe);
+    // The copy pauses for longer than the viewer waits after a change before it reads.
+    QTest::qWait(700);
+    QCOMPARE(pageText(window), QStringLiteral("Thema Affe."));
+    QCOMPARE(copy.write(rebuilt.mid(affe)), rebuilt.size() - affe);
+    copy.close();
+
+    QTRY_COMPARE(contentsList(window), (QStringList {"Zug", "Lang", "Affe", "Neu"}));
+    QCOMPARE(pageText(window), QStringLiteral("Thema Affe."));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Affe – Kordex-Hilfe"));
 }
 
 void TestHelpReload::missingFileIsToldAndReadOnceItIsBack()

@@ -1,4 +1,5 @@
 #include "ansilines.h"
+#include "flippingpath.h"
 #include "helpviewer/window/loadedhelp.h"
 #include "shownhelp.h"
 
@@ -51,6 +52,7 @@ private slots:
     void tellsWhyAFileCannotBeShown_data();
     void tellsWhyAFileCannotBeShown();
     void noticesAChangeOnDisk();
+    void pathTurningIntoAFifoIsNeverWaitedOn();
 
 private:
     QTemporaryDir folder_;
@@ -178,6 +180,22 @@ void TestLoadedHelp::noticesAChangeOnDisk()
     QVERIFY(first.help->changedOnDisk());
     const LoadedHelp::Reading changed = LoadedHelp::read(path);
     QVERIFY(!first.help->sameContent(*changed.help));
+}
+
+// The window reads its help on the thread that draws it: a help file that a FIFO takes the
+// place of between a look at it and its opening must not stop the window for ever.
+void TestLoadedHelp::pathTurningIntoAFifoIsNeverWaitedOn()
+{
+    const QString path = folder_.filePath(QStringLiteral("wendet.pgl"));
+    const testsupport::FlippingPath flipping(path, namesHelp);
+    QVERIFY(flipping.ready());
+    const testsupport::FlippedReads reads = testsupport::readWhileFlipping(flipping, 1000, [&] {
+        const LoadedHelp::Reading reading = LoadedHelp::read(path);
+        return reading.help ? reading.help->entries().size() == 3
+                            : reading.problem.heading == u"Hilfedatei nicht lesbar";
+    });
+    QVERIFY2(!reads.waited, "a read waited in the open of a FIFO");
+    QCOMPARE(reads.wrong, 0);
 }
 
 QTEST_GUILESS_MAIN(TestLoadedHelp)
