@@ -4,8 +4,12 @@
 // tst_helpviewerstart.
 
 #include "common/helpcall.h"
+#include "common/regularfile.h"
 #include "tests/support/plaincheck.h"
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
 #ifdef _WIN32
@@ -186,11 +190,39 @@ void checkAnsiConversion()
 
 #endif
 
+// The whole-file read as each system has it (the FIFO it never waits on: tst_regularfile).
+void checkWholeFileReads()
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path()
+        / ("kordex-check-common-" + std::to_string(std::random_device {}()));
+    fs::create_directories(folder / "ordner");
+    const std::string content("{\\rtf1 a\0b}\r\n", 13);
+    const fs::path file = folder / "thema.rtf";
+    std::ofstream(file, std::ios::binary) << content;
+
+    const common::RegularFileRead read = common::readRegularFile(file, content.size());
+    CHECK(read.fault == common::ReadFault::None, "a file");
+    CHECK_BYTES(read.bytes, content, "a file");
+    CHECK(common::fileIdentity(file) == read.identity, "a file's identity");
+    CHECK(read.identity.size == content.size(), "a file's size");
+    CHECK(common::readRegularFile(file, content.size() - 1).fault == common::ReadFault::TooLarge,
+          "one byte beyond the limit");
+    CHECK(common::readRegularFile(folder / "fehlt.rtf", 100).fault == common::ReadFault::Missing,
+          "nothing of that name");
+    CHECK(!common::fileIdentity(folder / "fehlt.rtf"), "nothing of that name has no identity");
+    CHECK(common::readRegularFile(folder / "ordner", 100).fault == common::ReadFault::NotRegular,
+          "a folder");
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
 } // namespace
 
 int main()
 {
     checkCommandLines();
+    checkWholeFileReads();
 #ifdef _WIN32
     checkViewerStart();
     checkAnsiConversion();
