@@ -17,10 +17,8 @@ namespace common {
 
 namespace {
 
-// A file's size alone does not decide how much is reserved: a sparse file or a file system that
-// tells sizes wrongly would otherwise take the memory at once rather than as bytes arrive.
-constexpr std::uint64_t largestFirstReservation = std::uint64_t(64) * 1024 * 1024;
-constexpr std::size_t chunk = std::size_t(1) << 20;
+// Below what one read() hands over at most on Linux.
+constexpr std::size_t largestPiece = std::size_t(1) << 30;
 
 RegularFileRead failure(ReadFault fault, std::string systemMessage = {})
 {
@@ -39,14 +37,15 @@ void readToEnd(RegularFileRead &read, std::uint64_t largest, ReadSome readSome)
     largest = std::min<std::uint64_t>(largest, std::numeric_limits<std::size_t>::max() / 4);
     const std::uint64_t limit = largest + 1;
     std::string &bytes = read.bytes;
-    bytes.resize(static_cast<std::size_t>(
-        std::min({read.identity.size + 1, limit, largestFirstReservation})));
+    // The size as opened and one byte more, so that the read that finds the end needs no more
+    // room; a file that grew since is still read whole.
+    bytes.resize(static_cast<std::size_t>(std::min(read.identity.size + 1, limit)));
     std::size_t filled = 0;
     while (filled < limit) {
         if (filled == bytes.size())
             bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(2 * filled + 1, limit)));
         const long long got
-            = readSome(bytes.data() + filled, std::min(bytes.size() - filled, chunk));
+            = readSome(bytes.data() + filled, std::min(bytes.size() - filled, largestPiece));
         if (got < 0) {
             read.bytes.clear();
             read.fault = ReadFault::ReadFailed;
