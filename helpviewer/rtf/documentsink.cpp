@@ -1,6 +1,7 @@
 #include "documentsink.h"
 
 #include "documentformats.h"
+#include "documentstage.h"
 #include "rtftablelayout.h"
 
 #include <QFontDatabase>
@@ -92,11 +93,26 @@ void setLink(QTextCharFormat &format, const QString &link)
 
 } // namespace
 
-DocumentSink::DocumentSink(QTextCursor cursor, qreal fontScale, DocumentPictures &pictures)
+DocumentSink::DocumentSink(QTextCursor cursor, qreal fontScale, DocumentPictures &pictures,
+                           DocumentStage *stage)
     : cursor_(std::move(cursor))
     , fontScale_(fontScale)
     , pictures_(pictures)
+    , stage_(stage)
 { }
+
+// What stands before the paragraph where a frame is to be inserted goes onto the page. A box
+// in an empty line right after a paragraph moves up to it, which must stay on the stage.
+void DocumentSink::moveStageToPageIfFull(FrameKind kind)
+{
+    if (!stage_ || !stage_->isFull())
+        return;
+    const QTextBlock previous = cursor_.block().previous();
+    if (kind == FrameKind::Box && previous.isValid() && sameFlow(QTextCursor(previous), cursor_))
+        return;
+    stage_->moveToPageBefore(cursor_);
+    box_ = nullptr; // on the page, no paragraph joins it any more
+}
 
 void DocumentSink::text(const QString &text, const RtfCharFormat &format)
 {
@@ -231,6 +247,7 @@ void DocumentSink::putInBox(const RtfParagraphFormat &format)
         inBox = box_->cellAt(0, 0).lastCursorPosition();
         inBox.insertBlock(blockFormat, charFormat);
     } else {
+        moveStageToPageIfFull(FrameKind::Box);
         box_ = insertBox(format);
         boxFormat_ = format;
         inBox = box_->cellAt(0, 0).firstCursorPosition();
@@ -255,6 +272,8 @@ QTextTable *DocumentSink::insertBox(const RtfParagraphFormat &format)
     if (afterPrevious)
         at.setPosition(previous.position() + previous.length() - 1);
     QTextTable *box = at.insertTable(1, 1, tableFormat);
+    if (stage_)
+        stage_->frameAdded();
     if (afterPrevious) {
         QTextCursor below(box->document());
         below.setPosition(box->lastPosition() + 1);
@@ -314,7 +333,7 @@ void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &forma
     writeText();
     const RtfPictureDecoder::Result decoded = pictures_.decoder.decode(picture, fontScale_);
     const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_.count);
-    cursor_.document()->addResource(QTextDocument::ImageResource, QUrl(name), decoded.image);
+    pictures_.page->addResource(QTextDocument::ImageResource, QUrl(name), decoded.image);
     QTextImageFormat image;
     image.setName(name);
     image.setWidth(decoded.size.width() * fontScale_);
@@ -338,8 +357,11 @@ void DocumentSink::table(const RtfTable &table)
     for (const int width : grid.columnWidths)
         widths.append(QTextLength(QTextLength::FixedLength, pixels(width)));
     format.setColumnWidthConstraints(widths);
+    moveStageToPageIfFull(FrameKind::Table);
     QTextTable *textTable
         = cursor_.insertTable(grid.rowCount, static_cast<int>(grid.columnWidths.size()), format);
+    if (stage_)
+        stage_->frameAdded();
     for (const RtfPlacedCell &cell : grid.cells) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1)
             textTable->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);

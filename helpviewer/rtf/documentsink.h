@@ -19,16 +19,20 @@ namespace helpviewer {
 // that names each picture's image in the document.
 struct DocumentPictures
 {
+    QTextDocument *page = nullptr; // which holds the images
     RtfPictureDecoder decoder;
     int count = 0;
 };
 
-// Writes what the parser finds into a text document at a cursor: the document's body, or a
-// cell of one of its tables.
+class DocumentStage;
+
+// Writes what the parser finds into a text document at a cursor: the document's body (through
+// a stage, see documentstage.h), or a cell of one of its tables.
 class DocumentSink : public RtfSink
 {
 public:
-    DocumentSink(QTextCursor cursor, qreal fontScale, DocumentPictures &pictures);
+    DocumentSink(QTextCursor cursor, qreal fontScale, DocumentPictures &pictures,
+                 DocumentStage *stage = nullptr);
 
     void text(const QString &text, const RtfCharFormat &format) override;
     void paragraphEnd(const RtfParagraphFormat &format) override;
@@ -51,11 +55,14 @@ private:
     void putInBox(const RtfParagraphFormat &format);
     QTextTable *insertBox(const RtfParagraphFormat &format);
     void writeText();
+    enum class FrameKind { Table, Box };
+    void moveStageToPageIfFull(FrameKind kind);
     QString withLineBreakOpportunities(const QString &text);
 
     QTextCursor cursor_;
     qreal fontScale_;
     DocumentPictures &pictures_;
+    DocumentStage *stage_; // none in a table's cell
     QTextTable *box_ = nullptr; // the box the last bordered paragraph went into
     RtfParagraphFormat boxFormat_; // that paragraph's format
     // The runs not yet written, and how many characters the paragraph has had since its last

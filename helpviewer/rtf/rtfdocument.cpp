@@ -1,6 +1,7 @@
 #include "rtfdocument.h"
 
 #include "documentsink.h"
+#include "documentstage.h"
 #include "rtfparser.h"
 #include "rtftablelayout.h"
 
@@ -76,8 +77,11 @@ void renderRtf(QByteArrayView rtf, QTextDocument &document, qreal fontScale)
     font.setPointSizeF(defaultPointSize * fontScale);
     document.setDefaultFont(font);
     DocumentPictures pictures;
-    DocumentSink sink(QTextCursor(&document), fontScale, pictures);
+    pictures.page = &document;
+    DocumentStage stage(document);
+    DocumentSink sink(stage.cursor(), fontScale, pictures, &stage);
     RtfParser(rtf, sink).run();
+    stage.moveAllToPage();
 }
 
 QString rtfPlainText(QByteArrayView rtf)

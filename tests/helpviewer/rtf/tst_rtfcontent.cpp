@@ -243,6 +243,7 @@ private slots:
     void boxesBorderedParagraphs_data();
     void boxesBorderedParagraphs();
     void drawsBoxesAsWritten();
+    void keepsTheOrderOfManyTablesAndBoxes();
     void marksBookmarks();
     void nestsTables();
     void keepsTextOfMalformedTables_data();
@@ -675,6 +676,61 @@ void TestRtfContent::boxesBorderedParagraphs()
     renderRtf(rtf, document);
     QTEST(withBoxes(document.rootFrame()->begin()), "shown");
     QCOMPARE(words(rtfPlainText(rtf)), words(document.toPlainText()));
+}
+
+// A topic of many tables and boxes is written onto the page a few dozen frames at a time: the
+// paragraphs keep their formats and places wherever the page is continued, and paragraphs with
+// the same borders still share one box.
+void TestRtfContent::keepsTheOrderOfManyTablesAndBoxes()
+{
+    const auto topic = [](int groups) {
+        QByteArray rtf = "{\\rtf1 ";
+        for (int i = 0; i < groups; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            rtf += "\\pard\\qc p" + n + "\\par \\pard\\box\\brdrs b" + n + "\\par c" + n
+                + "\\par \\trowd\\cellx900\\pard\\intbl t" + n + "\\cell\\row"
+                + "\\pard\\brdrb\\brdrs d" + n + "\\par \\trowd\\cellx900\\pard\\intbl u" + n
+                + "\\cell\\row\\pard\\qr e" + n + " ";
+        }
+        return rtf + "\\par}";
+    };
+    // The empty lines between the frames, which the listing of boxes leaves out.
+    const auto emptyLines = [](QTextDocument &document) {
+        int empty = 0;
+        for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+            empty += !it.currentFrame() && it.currentBlock().length() == 1;
+        return empty;
+    };
+    constexpr int groups = 120;
+    QTextDocument document;
+    renderRtf(topic(groups), document);
+    QStringList expected;
+    for (int i = 0; i < groups; ++i) {
+        const QString n = QString::number(i);
+        // The text after a table and the next "p" are one paragraph.
+        expected << (i == 0 ? QStringLiteral("p0") : QStringLiteral("e%1 p%2").arg(i - 1).arg(i))
+                 << "[tlbr: b" + n + "|c" + n + "]"
+                 << "[: t" + n + "]"
+                 << "[b: d" + n + "]"
+                 << "[: u" + n + "]";
+    }
+    expected.append(QStringLiteral("e%1 ").arg(groups - 1));
+    QCOMPARE(withBoxes(document.rootFrame()->begin()), expected);
+    int centred = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(u'p')) {
+            QCOMPARE(block.blockFormat().alignment(), Qt::AlignHCenter);
+            ++centred;
+        }
+    }
+    QCOMPARE(centred, groups);
+    QCOMPARE(document.lastBlock().previous().blockFormat().alignment(), Qt::AlignRight);
+    QTextDocument one;
+    renderRtf(topic(1), one);
+    QTextDocument two;
+    renderRtf(topic(2), two);
+    const int perGroup = emptyLines(two) - emptyLines(one);
+    QCOMPARE(emptyLines(document), emptyLines(one) + (groups - 1) * perGroup);
 }
 
 void TestRtfContent::drawsBoxesAsWritten()
