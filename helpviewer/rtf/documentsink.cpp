@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -332,10 +333,8 @@ void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &forma
 {
     writeText();
     const RtfPictureDecoder::Result decoded = pictures_.decoder.decode(picture, fontScale_);
-    const QString name = QStringLiteral("rtf-picture:%1").arg(++pictures_.count);
-    pictures_.page->addResource(QTextDocument::ImageResource, QUrl(name), decoded.image);
     QTextImageFormat image;
-    image.setName(name);
+    image.setName(pictures_.resourceName(decoded.image));
     image.setWidth(decoded.size.width() * fontScale_);
     image.setHeight(decoded.size.height() * fontScale_);
     setLink(image, format.link);
@@ -397,6 +396,18 @@ void DocumentSink::fillCell(QTextTable &table, const RtfPlacedCell &placed)
         first = false;
         replayCell(*content, sink);
     }
+}
+
+// The page holds each image as a pixmap, made once: given an image, Qt would make a pixmap of
+// it each time it draws it. Boxes of the same size and note are one image, held once.
+QString DocumentPictures::resourceName(const QImage &image)
+{
+    if (const auto known = names.constFind(image.cacheKey()); known != names.constEnd())
+        return *known;
+    const QString name = QStringLiteral("rtf-picture:%1").arg(names.size() + 1);
+    page->addResource(QTextDocument::ImageResource, QUrl(name), QPixmap::fromImage(image));
+    names.insert(image.cacheKey(), name);
+    return name;
 }
 
 QString DocumentSink::monospaceFamily()

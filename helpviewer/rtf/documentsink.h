@@ -3,6 +3,7 @@
 #include "rtfpictures.h"
 #include "rtfsink.h"
 
+#include <QHash>
 #include <QList>
 #include <QTextCursor>
 #include <QTextOption>
@@ -15,13 +16,16 @@ class QTextTableCellFormat;
 
 namespace helpviewer {
 
-// What the pictures of one document share while it is filled: their decoder and a counter
-// that names each picture's image in the document.
+// What the pictures of one document share while it is filled: their decoder and the names of
+// the images it holds.
 struct DocumentPictures
 {
     QTextDocument *page = nullptr; // which holds the images
     RtfPictureDecoder decoder;
-    int count = 0;
+    QHash<qint64, QString> names; // of the images the page holds, by their cache keys
+
+    // The name the page knows the image by; the page takes it when it is new.
+    QString resourceName(const QImage &image);
 };
 
 class DocumentStage;

@@ -8,7 +8,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QtEndian>
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace helpviewer {
@@ -17,7 +20,10 @@ namespace {
 
 constexpr qreal twipsPerPixel = 15.0;
 constexpr qreal largestShownSide = 4000.0;
-constexpr qreal largestBoxSide = 1600.0;
+// A box is a placeholder: larger ones are drawn at this size and stretched.
+constexpr qreal largestBoxSide = 256.0;
+// Pictures of up to this many pixels are kept as decoded, whatever size they are shown at.
+constexpr qint64 smallPicturePixels = 512 * 512;
 // A picture that tells no size of its own is shown as a box of this size.
 constexpr QSizeF unknownSize(96.0, 64.0);
 
@@ -43,7 +49,26 @@ QString metafileNote()
 
 bool tooManyPixels(QSize size)
 {
-    return qint64(size.width()) * size.height() > RtfPictureDecoder::maximumPixels;
+    return qint64(size.width()) * size.height() > RtfPictureDecoder::maximumPixels();
+}
+
+qreal devicePixelRatio()
+{
+    return qGuiApp ? std::max(1.0, qGuiApp->devicePixelRatio()) : 1.0;
+}
+
+// The image at no more than the kept size. Qt's smooth scaling makes the whole image 32 bits
+// deep first, which for a large picture of one bit a pixel takes many times its memory and
+// most of the time: such a picture is first brought to twice the size by picking pixels.
+QImage fitted(QImage image, QSize kept)
+{
+    if (image.isNull() || (image.width() <= kept.width() && image.height() <= kept.height()))
+        return image;
+    const QSize twice = (kept * 2).boundedTo(image.size());
+    if (image.depth() < 32 && twice != image.size())
+        image = image.scaled(twice, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return image.scaled(kept.boundedTo(image.size()), Qt::IgnoreAspectRatio,
+                        Qt::SmoothTransformation);
 }
 
 quint32 little32(const QByteArray &data, qsizetype offset)
@@ -219,14 +244,37 @@ QImage cropped(const QImage &image, const Crop &crop)
 
 RtfPictureDecoder::Result RtfPictureDecoder::decode(const RtfPicture &picture, qreal fontScale)
 {
+    // The whole picture at the scale its shown part is shown at, no larger than decoded.
+    const KeptSize keptSize = [&picture, fontScale](QSize decoded) {
+        if (qint64(decoded.width()) * decoded.height() <= smallPicturePixels)
+            return decoded;
+        const QSizeF unscaled = unscaledSize(picture, decoded);
+        const Crop crop = cropOf(picture, unscaled);
+        const QSizeF shown
+            = shownSize(picture, unscaled, crop) * std::max(fontScale, 0.1) * devicePixelRatio();
+        QSizeF whole(shown.width() / (1 - crop.left - crop.right),
+                     shown.height() / (1 - crop.top - crop.bottom));
+        whole = whole.boundedTo(QSizeF(decoded));
+        const qreal area = whole.width() * whole.height();
+        if (area > maximumKeptPixels)
+            whole *= std::sqrt(maximumKeptPixels / area);
+        return QSize(std::max(1, qCeil(whole.width())), std::max(1, qCeil(whole.height())));
+    };
     QString note;
-    const QImage image = decodeData(picture, note);
-    const QSizeF unscaled = unscaledSize(picture, image.size());
+    QSize decoded;
+    const QImage image = decodeData(picture, keptSize, decoded, note);
+    const QSizeF unscaled = unscaledSize(picture, image.isNull() ? QSize() : decoded);
     const Crop crop = cropOf(picture, unscaled);
     const QSizeF size = shownSize(picture, unscaled, crop);
     if (!image.isNull())
-        return {cropped(image, crop), size};
-    return {box(size * fontScale, note), size};
+        return {cropped(image, crop), size, {}};
+    return {box(size * fontScale, note), size, note};
+}
+
+qint64 RtfPictureDecoder::maximumPixels()
+{
+    const qint64 megabytes = QImageReader::allocationLimit();
+    return megabytes > 0 ? megabytes * 1024 * 1024 / 4 : std::numeric_limits<qint64>::max();
 }
 
 bool RtfPictureDecoder::takePixels(QSize size)
@@ -238,7 +286,8 @@ bool RtfPictureDecoder::takePixels(QSize size)
     return true;
 }
 
-QImage RtfPictureDecoder::decodeData(const RtfPicture &picture, QString &note)
+QImage RtfPictureDecoder::decodeData(const RtfPicture &picture, const KeptSize &keptSize,
+                                     QSize &decoded, QString &note)
 {
     using Format = RtfPicture::Format;
     QByteArray data;
@@ -262,16 +311,19 @@ QImage RtfPictureDecoder::decodeData(const RtfPicture &picture, QString &note)
         format = "bmp";
         break;
     }
-    case Format::DeviceBitmap:
-        if (tooManyPixels(QSize(picture.width, picture.height))) {
+    case Format::DeviceBitmap: {
+        decoded = QSize(picture.width, picture.height);
+        if (decoded.isEmpty()) {
+            note = damagedNote();
+            return {};
+        }
+        const QSize kept = keptSize(decoded);
+        if (tooManyPixels(decoded) || !takePixels(kept)) {
             note = tooLargeNote();
             return {};
         }
-        if (!takePixels(QSize(picture.width, picture.height))) {
-            note = tooLargeNote();
-            return {};
-        }
-        return deviceBitmap(picture, note);
+        return fitted(deviceBitmap(picture, note), kept);
+    }
     case Format::WindowsMetafile:
     case Format::EnhancedMetafile:
         if (std::optional<QByteArray> bitmap = picture.format == Format::WindowsMetafile
@@ -280,7 +332,7 @@ QImage RtfPictureDecoder::decodeData(const RtfPicture &picture, QString &note)
             RtfPicture inside;
             inside.format = Format::DeviceIndependentBitmap;
             inside.data = std::move(*bitmap);
-            return decodeData(inside, note);
+            return decodeData(inside, keptSize, decoded, note);
         }
         note = metafileNote();
         return {};
@@ -295,16 +347,20 @@ QImage RtfPictureDecoder::decodeData(const RtfPicture &picture, QString &note)
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
-    const QSize size = reader.size(); // from the header, before any pixel is decoded
-    if (!size.isValid() || size.isEmpty()) {
+    decoded = reader.size(); // from the header, before any pixel is decoded
+    if (!decoded.isValid() || decoded.isEmpty()) {
         note = damagedNote();
         return {};
     }
-    if (tooManyPixels(size) || !takePixels(size)) {
+    const QSize kept = keptSize(decoded);
+    if (tooManyPixels(decoded) || !takePixels(kept)) {
         note = tooLargeNote();
         return {};
     }
-    QImage image = reader.read();
+    // JPEG pictures are decoded at a smaller size directly; the others are scaled after.
+    if (picture.format == Format::Jpeg && kept != decoded)
+        reader.setScaledSize(kept);
+    QImage image = fitted(reader.read(), kept);
     if (image.isNull())
         note = damagedNote();
     return image;
@@ -314,12 +370,16 @@ QImage RtfPictureDecoder::box(QSizeF size, const QString &note)
 {
     const QSize pixels(int(std::clamp(size.width(), 8.0, largestBoxSide)),
                        int(std::clamp(size.height(), 8.0, largestBoxSide)));
+    const QString key
+        = QStringLiteral("%1x%2 %3").arg(pixels.width()).arg(pixels.height()).arg(note);
+    if (const auto drawn = boxes_.constFind(key); drawn != boxes_.constEnd())
+        return *drawn;
     if (!takePixels(pixels)) {
         if (exhausted_.isNull())
             exhausted_ = drawnBox(QSize(8, 8), QString());
         return exhausted_;
     }
-    return drawnBox(pixels, note);
+    return boxes_.insert(key, drawnBox(pixels, note)).value();
 }
 
 QImage RtfPictureDecoder::drawnBox(QSize pixels, const QString &note)

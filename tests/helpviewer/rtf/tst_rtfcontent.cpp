@@ -4,6 +4,7 @@
 #include "fixtures.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
+#include "helpviewer/rtf/rtfpictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -234,6 +235,9 @@ private slots:
     void showsFloatingPictures();
     void scalesPicturesWithZoom();
     void checksPictureSizeBeforeDecoding();
+    void keepsLargePicturesAtTheSizeShown();
+    void tellsWhenAPictureIsTooLargeToShow();
+    void drawsBoxesSmallAndOnce();
     void searchPassesOverPictureDigitsWhereverTheyEnd();
     void buildsTables();
     void placesTables_data();
@@ -546,6 +550,88 @@ void TestRtfContent::checksPictureSizeBeforeDecoding()
     const QList<ShownPicture> shown = pictures(document);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].image.size(), QSize(40, 20)); // the box, at the size the text gives
+}
+
+// The names of the images the document shows, in order.
+QStringList imageNames(const QTextDocument &document)
+{
+    QStringList names;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            // Neighbours in one format are one fragment, each picture one character.
+            if (it.fragment().charFormat().isImageFormat()) {
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    names.append(it.fragment().charFormat().toImageFormat().name());
+            }
+        }
+    }
+    return names;
+}
+
+// A picture is kept at the size it is shown, as a pixmap, which Qt draws without making one of
+// it each time.
+void TestRtfContent::keepsLargePicturesAtTheSizeShown()
+{
+    const QByteArray rtf = "{\\rtf1{\\pict\\pngblip\\picwgoal4500\\pichgoal2250 "
+        + hex(encoded(twoColourImage(2000, 1000), "PNG")) + "}}";
+    for (const qreal zoom : {1.0, 1.5}) {
+        QTextDocument document;
+        renderRtf(rtf, document, zoom);
+        const QList<ShownPicture> shown = pictures(document);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].size, QSizeF(300, 150) * zoom);
+        QCOMPARE(shown[0].image.size(), (QSizeF(300, 150) * zoom).toSize());
+        QVERIFY(qRed(shown[0].image.pixel(0, 10)) > 200);
+        QCOMPARE(document.resource(QTextDocument::ImageResource, QUrl(imageNames(document)[0]))
+                     .userType(),
+                 QMetaType::QPixmap);
+    }
+}
+
+// Qt decodes no image of more than 128 MB: a picture of 8000 × 8000 pixels in colour is too
+// large to show, and the note says so, not that it is damaged.
+void TestRtfContent::tellsWhenAPictureIsTooLargeToShow()
+{
+    QByteArray png = encoded(twoColourImage(40, 20), "PNG");
+    // The IHDR chunk's width and height, and the chunk's checksum, which the decoder checks.
+    png.replace(16, 8, QByteArray("\x00\x00\x1f\x40\x00\x00\x1f\x40", 8));
+    quint32 crc = 0xffffffff;
+    for (const char byte : png.mid(12, 17)) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (crc & 1 ? 0xedb88320 : 0);
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = char(crc >> (24 - 8 * i));
+    helpviewer::RtfPicture picture;
+    picture.format = helpviewer::RtfPicture::Format::Png;
+    picture.data = png;
+    picture.goalWidth = 1500;
+    picture.goalHeight = 1500;
+    helpviewer::RtfPictureDecoder decoder;
+    const helpviewer::RtfPictureDecoder::Result result = decoder.decode(picture, 1.0);
+    QCOMPARE(result.note, QStringLiteral("Bild zu groß"));
+    QCOMPARE(result.image.size(), QSize(100, 100));
+    QVERIFY(helpviewer::RtfPictureDecoder::maximumPixels() < 8000 * 8000);
+}
+
+// Boxes for what cannot be shown are small, and those of one size and note are one image.
+void TestRtfContent::drawsBoxesSmallAndOnce()
+{
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < 20; ++i)
+        rtf += "{\\pict\\wbitmap0\\picw1048576\\pich1048576\\wbmbitspixel32"
+               "\\picwgoal99999\\pichgoal99999 00}";
+    rtf += "}";
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QStringList names = imageNames(document);
+    QCOMPARE(names.size(), 20);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 1);
+    const QList<ShownPicture> shown = pictures(document);
+    QVERIFY(shown[0].size.width() > 1000 && shown[0].size.height() > 1000);
+    QVERIFY(shown[0].image.width() <= 256 && shown[0].image.height() <= 256);
 }
 
 void TestRtfContent::buildsTables()
