@@ -6,7 +6,9 @@
 #include "helpviewer/rtf/rtflinks.h"
 #include "viewer/catalogue/katalog.h"
 #include "viewer/categories/kategorietafeln.h"
+#include "viewer/info/frminformationen.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -147,6 +149,12 @@ private slots:
     void everyObjectHasAnIndexMark();
     void indexMarksChangeNothingShown_data();
     void indexMarksChangeNothingShown();
+    void everyTopicIsReachedByAJump_data();
+    void everyTopicIsReachedByAJump();
+    void listLinksEachTopicItNames_data();
+    void listLinksEachTopicItNames();
+    void oneTermForEachThing_data();
+    void oneTermForEachThing();
 };
 
 namespace {
@@ -489,6 +497,156 @@ void TestHelpFiles::indexMarksChangeNothingShown()
         QCOMPARE(marks.size(), indexEntries(body).size());
         const QByteArray unmarked = QString::fromLatin1(body).remove(indexMark()).toLatin1();
         QCOMPARE(shownText(body), shownText(unmarked));
+    }
+}
+
+void TestHelpFiles::everyTopicIsReachedByAJump_data()
+{
+    addBothHelpFiles();
+}
+
+// A reader who follows the topics' links reaches every topic, not only through the contents.
+void TestHelpFiles::everyTopicIsReachedByAJump()
+{
+    QFETCH(QString, fileName);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    QSet<QByteArray> reached;
+    for (const Section &section : file.sections) {
+        for (const QString &target : jumpTargets(section.body.join('\n')))
+            reached.insert(ansi(target));
+    }
+    for (const Section &section : file.sections)
+        QVERIFY2(reached.contains(section.name),
+                 qPrintable("no jump leads to " + common::fromAnsi(section.name)));
+}
+
+namespace {
+
+// The information dialog's captions, without their colons: the names of the property topics.
+QStringList propertyCaptions()
+{
+    const viewer::frmInformationen dialog {Objektdaten {}};
+    QStringList captions;
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text().endsWith(u':'))
+            captions << label->text().chopped(1);
+    }
+    return captions;
+}
+
+} // namespace
+
+void TestHelpFiles::listLinksEachTopicItNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QStringList>("linked");
+
+    const QStringList properties = propertyCaptions();
+    QCOMPARE(properties.size(), 14);
+    QTest::newRow("Kordex: the information dialog's fourteen properties")
+        << "Kordex.pgl"
+        << "Informationen" << properties;
+    QTest::newRow("Kordex: the welcome topic's list of topics")
+        << "Kordex.pgl"
+        << "Willkommen"
+        << QStringList {"Hauptfenster",
+                        "GDI / Nod",
+                        "Einheiten / Gebäude",
+                        "Informationen",
+                        "Objekte und ihre Fenster",
+                        "Abkürzungen",
+                        "Tastatur und Maus",
+                        "Hilfe benutzen",
+                        "Info"};
+    QTest::newRow("Quirnal: the main window's menus and button")
+        << "quirnal.pgl"
+        << "Hauptfenster"
+        << QStringList {"Neu",           "Öffnen",         "Speichern", "Thema hinzufügen",
+                        "Thema löschen", "Hilfe benutzen", "Info",      "Hilfedatei erstellen"};
+    QTest::newRow("Quirnal: the welcome topic's commands and messages")
+        << "quirnal.pgl"
+        << "Willkommen"
+        << QStringList {"Neu",
+                        "Öffnen",
+                        "Speichern",
+                        "Thema hinzufügen",
+                        "Thema löschen",
+                        "Hilfedatei erstellen",
+                        "Info",
+                        "Meldungen beim Start",
+                        "Meldungen beim Lesen und Schreiben"};
+    QTest::newRow("Quirnal: the message topics the file messages name")
+        << "quirnal.pgl"
+        << "Meldungen beim Lesen und Schreiben"
+        << QStringList {"Datei ungültig", "Hilfedatei erstellen: Fehler 1",
+                        "Hilfedatei erstellen: Fehler 2", "Meldungen beim Start"};
+}
+
+void TestHelpFiles::listLinksEachTopicItNames()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, topic);
+    QFETCH(QStringList, linked);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    const Section *section = findSection(file, ansi(topic));
+    QVERIFY(section);
+    const QStringList targets = jumpTargets(section->body.join('\n'));
+    for (const QString &name : linked)
+        QVERIFY2(targets.contains(name), qPrintable(topic + " has no jump to " + name));
+}
+
+namespace {
+
+// What a topic says in its own words: its shown text without the passages in quotes, which
+// are the programs' own texts (spelt as they are) and the names of keys, fields and topics.
+QString ownWords(const QByteArray &rtf)
+{
+    static const QRegularExpression quoted(QStringLiteral("\u201E[^\u201C]*\u201C"));
+    return shownText(rtf).remove(quoted);
+}
+
+} // namespace
+
+void TestHelpFiles::oneTermForEachThing_data()
+{
+    QTest::addColumn<QString>("forbidden");
+    QTest::newRow("links are Verweise, not Sprünge") << "\\bSprung|\\bSprünge";
+    QTest::newRow("where keys go is the Fokus, not a Cursor") << "\\bCursor";
+    QTest::newRow("the find bar's finds are Treffer, as it counts them") << "\\bFundstelle";
+    QTest::newRow("the find bar is named as it is labelled, not Suchleiste") << "Suchleiste";
+    QTest::newRow("the About dialogs' maker is the Herausgeber") << "\\bUrheber|\\bAutor";
+    QTest::newRow("Kordex speaks of Energie; Strom only in the catalogue's texts") << "\\bStrom";
+    QTest::newRow("Einheiten is the category, not every unit")
+        << "andere Einheiten|beweglichen Einheiten|Einheiten (befördern|transportieren)";
+    QTest::newRow("the kinds are RTF-Hilfe and TXT-Hilfe; Hilfedatei only as the chooser says")
+        << "\\b(RTF|TXT)-Hilfedatei";
+    QTest::newRow("the programs go by their names, not as Betrachter") << "Betrachter";
+    QTest::newRow("menu paths written one way, Menü > Eintrag")
+        << "Menü\\s+,?\\s*(den\\s+)?Eintrag|Menü\\s+oder";
+    QTest::newRow("the reader is addressed as Sie") << "\\b[Ii]ch\\b";
+    QTest::newRow("the programs' misspellings only quoted")
+        << "Infantrie|Leuterung|Raffenerie|Reperatur";
+}
+
+void TestHelpFiles::oneTermForEachThing()
+{
+    QFETCH(QString, forbidden);
+    const QRegularExpression pattern(forbidden, QRegularExpression::UseUnicodePropertiesOption);
+    QVERIFY(pattern.isValid());
+    for (const QString &fileName : {QStringLiteral("Kordex.pgl"), QStringLiteral("quirnal.pgl")}) {
+        const HelpFile file = readHelpFile(fileName);
+        QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+        for (const Section &section : file.sections) {
+            const QString text = ownWords(section.body.join('\n'));
+            const QRegularExpressionMatch found = pattern.match(text);
+            QVERIFY2(!found.hasMatch(),
+                     qPrintable(fileName + ", " + common::fromAnsi(section.name) + ": \""
+                                + text.mid(std::max<qsizetype>(0, found.capturedStart() - 30), 80)
+                                + '"'));
+        }
     }
 }
 
