@@ -7,9 +7,10 @@ namespace helpviewer {
 
 namespace {
 
-// Qt looks through the stage's frames after each insertion as it looks through the page's:
-// this many keeps both looks short.
-constexpr int framesPerMove = 32;
+// Qt looks through the stage's frames after each insertion as it looks through the page's at
+// each move: a stage of about the square root of the page's frames keeps the sum of both
+// smallest, and never fewer than this.
+constexpr qint64 fewestFramesPerMove = 32;
 
 } // namespace
 
@@ -27,7 +28,8 @@ QTextCursor DocumentStage::cursor()
 
 bool DocumentStage::isFull() const
 {
-    return m_frames >= framesPerMove;
+    const qint64 frames = m_frames;
+    return frames >= fewestFramesPerMove && frames * frames >= m_framesOnPage;
 }
 
 void DocumentStage::moveToPageBefore(const QTextCursor &paragraph)
@@ -38,6 +40,7 @@ void DocumentStage::moveToPageBefore(const QTextCursor &paragraph)
     const QTextBlockFormat keptFormat = kept.blockFormat();
     const QTextCharFormat keptCharFormat = kept.charFormat();
     moveToPage(kept.position());
+    m_framesOnPage += m_frames;
     QTextCursor moved(&m_stage);
     moved.setPosition(kept.position(), QTextCursor::KeepAnchor);
     moved.removeSelectedText();

@@ -31,7 +31,8 @@ private:
 
     QTextDocument &m_page;
     QTextDocument m_stage;
-    int m_frames = 0;
+    qint64 m_frames = 0; // on the stage
+    qint64 m_framesOnPage = 0;
 };
 
 } // namespace helpviewer
