@@ -1,6 +1,8 @@
 # Cross-build for 64-bit Windows with mingw-w64 (Debian: g++-mingw-w64-x86-64):
 #   cmake -S . -B build-windows -G Ninja -DKORDEX_WITH_QT=OFF \
 #         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+# or, with a Qt for Windows (tools/windows/build-qt.sh), the programs themselves:
+#   ... -DKORDEX_QT_WINDOWS=<its folder>
 # The posix flavour of the compiler, because the win32 one has no std::thread or std::mutex.
 # Test programs run under Wine when it is installed.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -17,8 +19,19 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Programs that need no DLL of the compiler's runtime beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+if(KORDEX_QT_WINDOWS)
+    # Qt's tools (moc, rcc, uic) are the host's own.
+    list(APPEND CMAKE_FIND_ROOT_PATH ${KORDEX_QT_WINDOWS})
+    list(APPEND CMAKE_PREFIX_PATH ${KORDEX_QT_WINDOWS})
+    set(QT_HOST_PATH /usr CACHE PATH "")
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "")
+endif()
+if(KORDEX_QT_WINDOWS OR KORDEX_WINDOWS_SHARED_RUNTIME)
+    # Qt's DLLs and the programs share the compiler's runtime DLLs, which lie beside them.
+else()
+    # Programs that need no DLL of the compiler's runtime beside them.
+    set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 
 find_program(KORDEX_WINE wine)
 if(KORDEX_WINE)

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (mingw-w64) from Debian's own source package of the Qt version
+# the Linux build uses, once, into a cache folder outside the checkout, and prints that folder.
+# Only qtbase, only what the programs use: Core, Gui, Widgets, Network, PrintSupport, Test and
+# the Windows platform plug-in (no examples, tests, SQL or D-Bus). Desktop OpenGL stays on, as
+# Qt 6.4's Windows plug-in does not build without it; Debian's source lacks the tablet header
+# wintab.h, so tablet events are off. The host tools (moc, rcc, uic) are Debian's own.
+# A cache folder is only ever taken whole: the build installs into a folder of its own, which
+# is renamed into place once it is complete.
+#   tools/windows/build-qt.sh        (cache: KORDEX_QT_WINDOWS_CACHE, default ~/.cache/kordex)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/ci/packages.sh
+require_packages cmake ninja-build dpkg-dev g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
+
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%-*}
+upstream=${upstream#*:}
+upstream=${upstream%%+*}
+cache=${KORDEX_QT_WINDOWS_CACHE:-$HOME/.cache/kordex}
+prefix="$cache/qt-$upstream-mingw64"
+stamp="$prefix/.complete"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+work="$cache/qt-$upstream-mingw64.build"
+rm -rf "$work" "$prefix.partial"
+mkdir -p "$work"
+exec 3>&1 1>&2 # everything but the folder's name goes to standard error
+
+# Debian's source package, through an apt configuration of our own: the system's sources stay
+# as they are.
+fetchSource() {
+    local apt="$work/apt"
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
+    apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' | sort -u \
+        | awk '$1 == "deb" { printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n", $2, $3, $4 }' \
+            >"$apt/sources.list.d/debian-src.sources"
+    local options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources.list.d"
+        -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
+    apt-get "${options[@]}" update >/dev/null
+    (cd "$work" && apt-get "${options[@]}" source "qt6-base=$version") \
+        || { echo "Cannot get Debian's source of qt6-base $version" >&2; exit 1; }
+}
+
+configureQt() {
+    local source
+    source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    [ -n "$source" ] || { echo "the source package was not unpacked" >&2; exit 1; }
+    cmake -S "$source" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DKORDEX_WINDOWS_SHARED_RUNTIME=ON \
+        -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
+        -DFEATURE_tabletevent=OFF -DINPUT_opengl=desktop \
+        -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
+        -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF \
+        -DFEATURE_system_doubleconversion=OFF -DFEATURE_icu=OFF -DFEATURE_openssl=OFF \
+        -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF
+}
+
+started=$SECONDS
+fetchSource
+configureQt
+cmake --build "$work/build" --parallel "$(nproc)"
+cmake --install "$work/build"
+echo "$version" >"$prefix.partial/.complete"
+rm -rf "$prefix"
+mv "$prefix.partial" "$prefix"
+rm -rf "$work"
+echo "Qt $upstream for Windows built in $((SECONDS - started)) s: $prefix"
+echo "$prefix" >&3
