@@ -34,6 +34,9 @@ public:
     static qint64 maximumPixels();
     // The pixels one picture is kept at, however large it is shown.
     static constexpr qint64 maximumKeptPixels = 4 * 1024 * 1024;
+    // The pixels all of a topic's images are kept at together, boxes included; once they are
+    // used up, each picture more is one tiny box.
+    static constexpr qint64 pixelBudget = 6 * maximumKeptPixels;
 
 private:
     using KeptSize = std::function<QSize(QSize decoded)>;
@@ -43,7 +46,7 @@ private:
     static QImage drawnBox(QSize pixels, const QString &note);
     bool takePixels(QSize size);
 
-    qint64 remainingPixels_ = 6 * maximumKeptPixels;
+    qint64 remainingPixels_ = pixelBudget;
     QHash<QString, QImage> boxes_; // by size and note
     QImage exhausted_; // the one box shown once the pixels are used up
 };

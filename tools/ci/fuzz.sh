@@ -27,9 +27,20 @@ targets=()
 for program in "$build"/fuzz/fuzz_*; do
     target=$(basename "$program")
     mkdir -p "$build/corpus/$target"
-    "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    limits=(-timeout=10 -rss_limit_mb=4096)
+    # The topic laid out and painted: no topic of up to a megabyte may take the viewer seconds
+    # or hundreds of megabytes. Under ASan, on a machine busy with the other targets, the fixed
+    # viewer takes at most 8 s and 530 MB for the worst known (the regressions; ASan's
+    # allocator makes Qt's layout of 4,000 tables slow); before, 4,000 boxes took 15 s, one
+    # paragraph of 10,000 runs over 20 s, 100 picture boxes over a gigabyte.
+    if [[ $target == fuzz_rtflayout ]]; then
+        limits=(-timeout=12 -rss_limit_mb=1024 -max_len=1048576)
+    fi
+    seeds=("tests/fuzz/corpus/$target")
+    [[ -d tests/fuzz/regressions/$target ]] && seeds+=("tests/fuzz/regressions/$target")
+    "$program" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
         -artifact_prefix="$build/findings/$target-" \
-        "$build/corpus/$target" "tests/fuzz/corpus/$target" \
+        "$build/corpus/$target" "${seeds[@]}" \
         >"$build/logs/$target.log" 2>&1 &
     pids+=($!)
     targets+=("$target")
