@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the programs and the benchmarks in release mode (folder build-bench) and prints the
 # figures: start-up of Kordex, Quirnal and pagelorn against a minimal Qt program, the help
-# viewer on a help file of 10,000 topics, and the editor's file operations on projects of
-# 1,000 to 100,000 topics against a plain copy of the same bytes. Figures, not tests: they
-# depend on the machine, the ratios much less.
+# viewer on a help file of 10,000 topics and on the help files that once stalled it, and the
+# editor's file operations on projects of 1,000 to 100,000 topics against a plain copy of the
+# same bytes. Figures, not tests: they depend on the machine, the ratios much less.
 #   bench/run.sh [start-up runs, default 21] [Google Benchmark options for the file operations]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +34,17 @@ echo "== Start-up to the first window shown (and the help viewer on a large help
     "Quirnal:frmHaupt:$out/Quirnal" \
     "pagelorn:frmHilfe:$out/pagelorn:$out/Kordex.pgl, Inhalt" \
     "pagelorn 10k:frmHilfe:$out/pagelorn:$bigHelp, $bigTopic"
+
+# The help files that once stalled the viewer or took it a gigabyte: the time until the topic
+# is shown (its window painted) and the peak memory, against the viewer on its own help.
+echo
+echo "== pagelorn on help files that once stalled it (tests/helpviewer/window/viewer-load)"
+loads=()
+for file in "$PWD"/tests/helpviewer/window/viewer-load/*.pgl; do
+    loads+=("$(basename "$file" .pgl):frmHilfe:$out/pagelorn:$file:T")
+done
+"$bench/startup" "$(( (runs + 1) / 2 ))" "$bench/libstartupprobe.so" \
+    "pagelorn:frmHilfe:$out/pagelorn:$out/Kordex.pgl, Inhalt" "${loads[@]}"
 
 # The same starts counted in instructions, once each under Callgrind: unlike times, the counts
 # do not change with the machine's load (but they leave out the kernel's work, such as mapping
