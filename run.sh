@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for this project, builds it and then either starts one of the
-# programs or runs every test:
-#   ./run.sh Kordex      ./run.sh Quirnal      ./run.sh test
+# programs or runs every test; or makes the Windows build (tools/windows/build.sh):
+#   ./run.sh Kordex      ./run.sh Quirnal      ./run.sh test      ./run.sh windows
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,6 +17,9 @@ build() {
 }
 
 target=${1:-Kordex}
+if [ "$target" = windows ]; then
+    exec tools/windows/build.sh
+fi
 require_packages "${packages[@]}"
 build
 case "$target" in
@@ -28,7 +31,7 @@ case "$target" in
         exec "build/out/$target"
         ;;
     *)
-        echo "usage: ./run.sh Kordex | Quirnal | test" >&2
+        echo "usage: ./run.sh Kordex | Quirnal | test | windows" >&2
         exit 2
         ;;
 esac

@@ -1,8 +1,9 @@
 # Cross-build for 64-bit Windows with mingw-w64 (Debian: g++-mingw-w64-x86-64):
 #   cmake -S . -B build-windows -G Ninja -DKORDEX_WITH_QT=OFF \
 #         -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
-# or, with a Qt for Windows (tools/windows/build-qt.sh), the programs themselves:
-#   ... -DKORDEX_QT_WINDOWS=<its folder>
+# or, with a Qt for Windows (tools/windows/build-qt.sh) and the libraries the programs use
+# (tools/windows/build-stemmer.sh), the programs themselves:
+#   ... -DKORDEX_QT_WINDOWS=<Qt's folder> -DKORDEX_WINDOWS_LIBRARIES=<folder>;...
 # The posix flavour of the compiler, because the win32 one has no std::thread or std::mutex.
 # Test programs run under Wine when it is installed.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -19,6 +20,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+list(APPEND CMAKE_FIND_ROOT_PATH ${KORDEX_WINDOWS_LIBRARIES})
 if(KORDEX_QT_WINDOWS)
     # Qt's tools (moc, rcc, uic) are the host's own.
     list(APPEND CMAKE_FIND_ROOT_PATH ${KORDEX_QT_WINDOWS})

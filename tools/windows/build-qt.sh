@@ -7,17 +7,16 @@
 # wintab.h, so tablet events are off. The host tools (moc, rcc, uic) are Debian's own.
 # A cache folder is only ever taken whole: the build installs into a folder of its own, which
 # is renamed into place once it is complete.
-#   tools/windows/build-qt.sh        (cache: KORDEX_QT_WINDOWS_CACHE, default ~/.cache/kordex)
+#   tools/windows/build-qt.sh        (cache: KORDEX_WINDOWS_CACHE, default ~/.cache/kordex)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/ci/packages.sh
 require_packages cmake ninja-build dpkg-dev g++-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
 
+source tools/windows/debian-source.sh
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-upstream=${version%%-*}
-upstream=${upstream#*:}
-upstream=${upstream%%+*}
-cache=${KORDEX_QT_WINDOWS_CACHE:-$HOME/.cache/kordex}
+upstream=$(upstreamVersion qt6-base-dev)
+cache=${KORDEX_WINDOWS_CACHE:-$HOME/.cache/kordex}
 prefix="$cache/qt-$upstream-mingw64"
 stamp="$prefix/.complete"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
@@ -30,21 +29,6 @@ work="$cache/qt-$upstream-mingw64.build"
 rm -rf "$work" "$prefix.partial"
 mkdir -p "$work"
 exec 3>&1 1>&2 # everything but the folder's name goes to standard error
-
-# Debian's source package, through an apt configuration of our own: the system's sources stay
-# as they are.
-fetchSource() {
-    local apt="$work/apt"
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
-    apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' | sort -u \
-        | awk '$1 == "deb" { printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n", $2, $3, $4 }' \
-            >"$apt/sources.list.d/debian-src.sources"
-    local options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources.list.d"
-        -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
-    apt-get "${options[@]}" update >/dev/null
-    (cd "$work" && apt-get "${options[@]}" source "qt6-base=$version") \
-        || { echo "Cannot get Debian's source of qt6-base $version" >&2; exit 1; }
-}
 
 configureQt() {
     local source
@@ -65,7 +49,7 @@ configureQt() {
 }
 
 started=$SECONDS
-fetchSource
+fetchDebianSource "qt6-base=$version" "$work"
 configureQt
 cmake --build "$work/build" --parallel "$(nproc)"
 cmake --install "$work/build"
