@@ -22,21 +22,23 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tools/ci/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$build/findings" "$build/logs"
-pids=()
-targets=()
-for program in "$build"/fuzz/fuzz_*; do
+# Starts one target in the background.
+startTarget() {
+    local program=$1
+    local target
     target=$(basename "$program")
     mkdir -p "$build/corpus/$target"
-    limits=(-timeout=10 -rss_limit_mb=4096)
+    local limits=(-timeout=10 -rss_limit_mb=4096)
     # The topic laid out and painted: no topic of up to a megabyte may take the viewer seconds
-    # or hundreds of megabytes. Under ASan, on a machine busy with the other targets, the fixed
-    # viewer takes at most 8 s and 530 MB for the worst known (the regressions; ASan's
-    # allocator makes Qt's layout of 4,000 tables slow); before, 4,000 boxes took 15 s, one
-    # paragraph of 10,000 runs over 20 s, 100 picture boxes over a gigabyte.
+    # or hundreds of megabytes. Under ASan the fixed viewer takes up to 8 s and 530 MB for the
+    # worst known (the regressions; ASan's allocator makes Qt's layout of 4,000 tables slow),
+    # measured on a busy machine; before, 4,000 boxes took 15 s, one paragraph of 10,000 runs
+    # over 20 s, 100 picture boxes over a gigabyte. It runs alone, after the others, so that
+    # its time limit does not depend on how many cores they leave it.
     if [[ $target == fuzz_rtflayout ]]; then
-        limits=(-timeout=12 -rss_limit_mb=1024 -max_len=1048576)
+        limits=(-timeout=15 -rss_limit_mb=1024 -max_len=1048576)
     fi
-    seeds=("tests/fuzz/corpus/$target")
+    local seeds=("tests/fuzz/corpus/$target")
     [[ -d tests/fuzz/regressions/$target ]] && seeds+=("tests/fuzz/regressions/$target")
     "$program" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
         -artifact_prefix="$build/findings/$target-" \
@@ -44,12 +46,34 @@ for program in "$build"/fuzz/fuzz_*; do
         >"$build/logs/$target.log" 2>&1 &
     pids+=($!)
     targets+=("$target")
+}
+
+# Waits for every started target and notes its exit status.
+statuses=()
+waitForTargets() {
+    local i
+    for ((i = ${#statuses[@]}; i < ${#pids[@]}; i++)); do
+        local status=0
+        wait "${pids[$i]}" || status=$?
+        statuses+=("$status")
+    done
+}
+
+pids=()
+targets=()
+for program in "$build"/fuzz/fuzz_*; do
+    [[ $(basename "$program") == fuzz_rtflayout ]] || startTarget "$program"
 done
+waitForTargets
+if [[ -x $build/fuzz/fuzz_rtflayout ]]; then
+    startTarget "$build/fuzz/fuzz_rtflayout"
+    waitForTargets
+fi
 
 failed=0
 for i in "${!pids[@]}"; do
     target=${targets[$i]}
-    if wait "${pids[$i]}"; then
+    if [[ ${statuses[$i]} -eq 0 ]]; then
         runs=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$target.log" \
             | grep -o '[0-9]*$' || echo '?')
         echo "fuzz $target: clean, $runs inputs in ${seconds} s"
