@@ -108,9 +108,9 @@ QStringList viewerArguments()
     if (const auto rest = commandLineAfterProgram()) {
         if (rest->isEmpty())
             return {};
-        // Without ", " the line was typed rather than written by the help call: file and topic
-        // may be arguments of their own, quoted as usual.
-        if (!rest->contains(separator))
+        // Without ", ", or quoted, the line was typed (or written by a shortcut) rather than by
+        // the help call: file and topic may be arguments of their own, or one in quotes.
+        if (!rest->contains(separator) || rest->startsWith(u'"'))
             return QCoreApplication::arguments().mid(1);
         return {*rest};
     }

@@ -1,6 +1,7 @@
 #include "instanceaddress.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
@@ -29,10 +30,15 @@ QString canonicalPath(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile())
         return {};
+    QString canonical = info.canonicalFilePath();
+    // Where the system cannot say (Wine's drive of the Unix root, for one), the absolute path
+    // with its dots resolved: two spellings of one file may then meet at different names.
+    if (canonical.isEmpty())
+        canonical = QDir::cleanPath(info.absoluteFilePath());
 #ifdef Q_OS_WIN
-    return info.canonicalFilePath().toLower(); // the file system ignores case
+    return canonical.toLower(); // the file system ignores case
 #else
-    return info.canonicalFilePath();
+    return canonical;
 #endif
 }
 
