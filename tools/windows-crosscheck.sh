@@ -2,10 +2,10 @@
 # Cross-builds for 64-bit Windows with mingw-w64 everything that needs no Qt (the help call with
 # its CreateProcess start and the strict ANSI conversion, the help format library) and runs
 # their test programs under Wine, headless, in a fresh Wine prefix that is removed afterwards.
-#   tools/windows-crosscheck.sh [build folder, default build-windows]
+#   tools/windows-crosscheck.sh [build folder, default build-windows-plain]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build-windows}
+build=${1:-build-windows-plain}
 
 packages=(cmake ninja-build g++-mingw-w64-x86-64 wine wine64)
 
