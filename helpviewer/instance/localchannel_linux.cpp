@@ -1,3 +1,4 @@
+#include "common/descriptor.h"
 #include "localchannel.h"
 
 #include <QSocketNotifier>
@@ -64,25 +65,7 @@ bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
     }
 }
 
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : m_fd(fd)
-    { }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
+using common::Descriptor;
 
 enum class Connected { Yes, NoListener, NotInTime };
 
