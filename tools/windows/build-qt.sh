@@ -16,26 +16,16 @@ require_packages cmake ninja-build dpkg-dev g++-mingw-w64-x86-64 qt6-base-dev qt
 source tools/windows/debian-source.sh
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=$(upstreamVersion qt6-base-dev)
-cache=${KORDEX_WINDOWS_CACHE:-$HOME/.cache/kordex}
-prefix="$cache/qt-$upstream-mingw64"
-stamp="$prefix/.complete"
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ]; then
-    echo "$prefix"
-    exit 0
-fi
+startCachedBuild "qt-$upstream-mingw64" "$version"
 
-mkdir -p "$cache"
-work="$cache/qt-$upstream-mingw64.build"
-rm -rf "$work" "$prefix.partial"
-mkdir -p "$work"
-exec 3>&1 1>&2 # everything but the folder's name goes to standard error
-
+# Qt builds without running what it builds: no emulator.
 configureQt() {
     local source
     source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
     [ -n "$source" ] || { echo "the source package was not unpacked" >&2; exit 1; }
     cmake -S "$source" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DKORDEX_WINDOWS_SHARED_RUNTIME=ON \
+        -DKORDEX_WINE=KORDEX_WINE-NOTFOUND \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -53,9 +43,5 @@ fetchDebianSource "qt6-base=$version" "$work"
 configureQt
 cmake --build "$work/build" --parallel "$(nproc)"
 cmake --install "$work/build"
-echo "$version" >"$prefix.partial/.complete"
-rm -rf "$prefix"
-mv "$prefix.partial" "$prefix"
-rm -rf "$work"
 echo "Qt $upstream for Windows built in $((SECONDS - started)) s: $prefix"
-echo "$prefix" >&3
+finishCachedBuild

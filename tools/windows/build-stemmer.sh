@@ -13,18 +13,7 @@ require_packages make gcc dpkg-dev g++-mingw-w64-x86-64 libstemmer-dev
 
 version=$(dpkg-query -W -f='${source:Version}' libstemmer-dev)
 upstream=$(upstreamVersion libstemmer-dev)
-cache=${KORDEX_WINDOWS_CACHE:-$HOME/.cache/kordex}
-prefix="$cache/stemmer-$upstream-mingw64"
-if [ -f "$prefix/.complete" ] && [ "$(cat "$prefix/.complete")" = "$version" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-mkdir -p "$cache"
-work="$prefix.build"
-rm -rf "$work" "$prefix.partial"
-mkdir -p "$work"
-exec 3>&1 1>&2 # everything but the folder's name goes to standard error
+startCachedBuild "stemmer-$upstream-mingw64" "$version"
 
 fetchDebianSource "snowball=$version" "$work"
 source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'snowball-*' | head -n 1)
@@ -39,8 +28,4 @@ make -C "$source" -j"$(nproc)" libstemmer.a CC=x86_64-w64-mingw32-gcc-posix \
 mkdir -p "$prefix.partial/lib" "$prefix.partial/include"
 cp "$source/libstemmer.a" "$prefix.partial/lib/"
 cp "$source/include/libstemmer.h" "$prefix.partial/include/"
-echo "$version" >"$prefix.partial/.complete"
-rm -rf "$prefix"
-mv "$prefix.partial" "$prefix"
-rm -rf "$work"
-echo "$prefix" >&3
+finishCachedBuild
