@@ -23,7 +23,8 @@ class LocalConnection : public QObject
 
 public:
     struct Private;
-    LocalConnection(std::unique_ptr<Private> d, qsizetype readLimit);
+    // A child of its listener: closed or not, it goes when the listener goes.
+    LocalConnection(std::unique_ptr<Private> d, qsizetype readLimit, QObject *parent);
     ~LocalConnection() override;
 
     // What has arrived and not been read yet, at most maxSize bytes of it. No more than the

@@ -121,8 +121,10 @@ struct LocalConnection::Private
     bool closed = false;
 };
 
-LocalConnection::LocalConnection(std::unique_ptr<Private> state, qsizetype readLimit)
-    : d(std::move(state))
+LocalConnection::LocalConnection(std::unique_ptr<Private> state, qsizetype readLimit,
+                                 QObject *parent)
+    : QObject(parent)
+    , d(std::move(state))
 {
     d->notifier = std::make_unique<QSocketNotifier>(d->socket.get(), QSocketNotifier::Read);
     connect(d->notifier.get(), &QSocketNotifier::activated, this, [this, readLimit] {
@@ -221,7 +223,7 @@ bool LocalListener::listen(const QString &name, int backlog)
             if (!peerIsThisUser(accepted.get()))
                 continue;
             auto state = std::make_unique<LocalConnection::Private>(accepted.release());
-            emit newConnection(new LocalConnection(std::move(state), d->readLimit));
+            emit newConnection(new LocalConnection(std::move(state), d->readLimit, this));
         }
     });
     return true;

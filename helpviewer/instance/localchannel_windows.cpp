@@ -79,8 +79,10 @@ struct LocalConnection::Private
     QLocalSocket *socket = nullptr; // owned by the connection
 };
 
-LocalConnection::LocalConnection(std::unique_ptr<Private> state, qsizetype readLimit)
-    : d(std::move(state))
+LocalConnection::LocalConnection(std::unique_ptr<Private> state, qsizetype readLimit,
+                                 QObject *parent)
+    : QObject(parent)
+    , d(std::move(state))
 {
     d->socket->setParent(this);
     d->socket->setReadBufferSize(readLimit);
@@ -150,7 +152,7 @@ bool LocalListener::listen(const QString &name, int backlog)
             }
             auto state = std::make_unique<LocalConnection::Private>();
             state->socket = socket;
-            emit newConnection(new LocalConnection(std::move(state), d->readLimit));
+            emit newConnection(new LocalConnection(std::move(state), d->readLimit, this));
         }
     });
     return d->server->listen(name);
