@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole Windows build: installs what is missing, builds Qt for Windows once (cached outside
 # the checkout, tools/windows/build-qt.sh), cross-builds the programs, the build tool and both
-# help files against it, and lays out the folder users get in <build>/Kordex, as windeployqt
-# lays it out. The build's own tools (icons, help files) run under Wine.
+# help files against it, lays out the folder users get in <build>/Kordex, as windeployqt lays
+# it out, and makes the installer and the zip of it (tools/windows/package.sh). The build's own
+# tools (icons, help files) run under Wine.
 #   tools/windows/build.sh [build folder, default build-windows]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -23,4 +24,5 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" --parallel
 rm -rf "$build/Kordex"
 cmake --install "$build" --prefix "$build/Kordex"
+tools/windows/package.sh "$build"
 echo "Windows build: $build/Kordex"

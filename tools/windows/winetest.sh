@@ -8,7 +8,9 @@
 #   and ends;
 # - Quirnal.exe shows its main window;
 # - the help files the Windows build tool made equal those of the native build, where there is
-#   one (build/).
+#   one (build/);
+# - the installer (tools/windows/package.sh) installs silently, with its Start-menu entries,
+#   and its uninstaller removes everything; the zip holds the same folder.
 #   tools/windows/winetest.sh [build folder, default build-windows]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,7 +19,7 @@ folder="$build/Kordex"
 [ -x "$folder/Kordex.exe" ] || { echo "no $folder/Kordex.exe: run ./run.sh windows first" >&2; exit 1; }
 source tools/ci/packages.sh
 source tools/windows/wine.sh
-require_packages wine wine64 xvfb xdotool binutils-mingw-w64-x86-64
+require_packages wine wine64 xvfb xdotool binutils-mingw-w64-x86-64 unzip
 
 fail() {
     echo "FAIL: $*" >&2
@@ -115,6 +117,41 @@ checkQuirnal() {
     echo "   shows its main window"
 }
 
+# The installer, silently as an administrator's software distribution runs it, and the
+# uninstaller it leaves; the zip holds the same folder.
+checkInstaller() {
+    echo "== the installer and the zip"
+    local setup
+    setup=$(ls "$build"/Kordex-*-Setup.exe)
+    wine "$setup" /S || fail "the installer failed"
+    local installed="$WINEPREFIX/drive_c/Program Files/Kordex"
+    local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kordex und Quirnal"
+    diff -r "$folder" "$installed" --exclude=Deinstallieren.exe >/dev/null \
+        || fail "the installed folder differs from the build's"
+    [ -f "$menu/Kordex.lnk" ] && [ -f "$menu/Quirnal.lnk" ] || fail "no Start-menu entries"
+    local uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kordex'
+    wine reg query "$uninstallKey" /v DisplayName >/dev/null 2>&1 \
+        || fail "not listed among the programs"
+    ! wine reg query 'HKLM\Software\Classes\.qrp' >/dev/null 2>&1 \
+        || fail ".qrp files were taken without asking"
+    echo "   installs silently under Program Files, with its Start-menu entries"
+    wine "$installed/Deinstallieren.exe" /S || fail "the uninstaller failed"
+    # The uninstaller runs on from a copy of itself in the temporary folder.
+    for _ in $(seq 100); do
+        [ -e "$installed" ] || [ -e "$menu" ] || break
+        sleep 0.3
+    done
+    [ ! -e "$installed" ] || fail "left behind: $(find "$installed" | head -n 5)"
+    [ ! -e "$menu" ] || fail "Start-menu entries left behind"
+    ! wine reg query "$uninstallKey" >/dev/null 2>&1 || fail "still listed among the programs"
+    echo "   the uninstaller leaves nothing behind"
+    local unpacked="$WINEPREFIX/zip"
+    mkdir -p "$unpacked"
+    (cd "$unpacked" && unzip -q "$(ls "$build"/Kordex-*.zip)")
+    diff -r "$folder" "$unpacked/Kordex" >/dev/null || fail "the zip holds another folder"
+    echo "   the zip holds the folder"
+}
+
 checkHelpFiles() {
     for helpFile in Kordex.pgl quirnal.pgl; do
         if [ -f "build/out/$helpFile" ]; then
@@ -135,4 +172,8 @@ startDisplay
 checkKordexAndHelp
 checkQuirnal
 checkHelpFiles
+checkInstaller
+# Qt's own file dialog records its folders under this key; the programs use the system's.
+! wine reg query 'HKCU\Software\QtProject' >/dev/null 2>&1 || fail "Qt's settings key was written"
+echo "== no QtProject key in the registry"
 echo "Windows build under Wine: passed"
