@@ -382,8 +382,10 @@ void TestViewerInstance::stoppedViewerLeavesItsSuccessorAlone()
     QVERIFY(takesTopics(path));
     QCOMPARE(::kill(pid_t(stopped->processId()), SIGSTOP), 0);
 
+    // The stopped viewer takes the test's question into its queue and never answers; the
+    // successor answers at the next name.
     QProcess *successor = startViewer(path + QStringLiteral(", Öl"));
-    QTest::qWait(3 * ViewerInstance::answerWaitMs);
+    QVERIFY(takesTopics(path));
     QCOMPARE(successor->state(), QProcess::Running);
     QCOMPARE(::kill(pid_t(stopped->processId()), SIGCONT), 0);
     stopped->terminate();
