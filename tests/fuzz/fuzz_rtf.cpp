@@ -5,6 +5,7 @@
 #include "fuzzapplication.h"
 #include "fuzzinput.h"
 #include "helpviewer/rtf/rtfdocument.h"
+#include "zoomedrtf.h"
 
 #include <QTextDocument>
 #include <cstddef>
@@ -32,9 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzz::ensureGuiApplication();
     fuzz::Input input(data, size);
-    const auto scale = 0.5 + (input.byte() % 8) * 0.25;
-    const auto rest = input.rest();
-    const QByteArrayView rtf(rest.data(), static_cast<qsizetype>(rest.size()));
+    const auto [scale, rtf] = fuzz::zoomedRtf(input);
 
     helpviewer::looksLikeRtf(rtf);
     QTextDocument document;

@@ -8,6 +8,7 @@
 #include "fuzzinput.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtfpictures.h"
+#include "zoomedrtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -50,9 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzz::ensureGuiApplication();
     fuzz::Input input(data, size);
-    const auto scale = 0.5 + (input.byte() % 8) * 0.25;
-    const auto rest = input.rest();
-    const QByteArrayView rtf(rest.data(), static_cast<qsizetype>(rest.size()));
+    const auto [scale, rtf] = fuzz::zoomedRtf(input);
 
     QTextDocument document;
     helpviewer::renderRtf(rtf, document, scale);
