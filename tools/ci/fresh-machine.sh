@@ -47,15 +47,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The machine's Debian sources (deb lines only), with what it sets for reaching them.
-packageSources() {
-    apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' | sort -u \
-        | while read -r type uri suite component; do
-            [ "$type" = deb ] || continue
-            printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$component"
-            printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
-        done
-}
+# What the machine sets for reaching its package sources.
 acquireSettings() {
     apt-config dump | grep -E '^Acquire::(Check-Valid-Until|Check-Date|https?::Proxy|Retries) ' || true
 }
@@ -86,7 +78,7 @@ bareRoot() {
     }
     echo "   $((SECONDS - started)) s"
     rm -f "$root"/etc/apt/sources.list
-    packageSources >"$root/etc/apt/sources.list.d/debian.sources"
+    machine_debian_sources deb >"$root/etc/apt/sources.list.d/debian.sources"
     acquireSettings >"$root/etc/apt/apt.conf.d/50machine"
     rm -rf "$root"/var/cache/apt/archives/*.deb "$root"/var/lib/apt/lists/*
     if mkdir -p "$cache" 2>/dev/null; then

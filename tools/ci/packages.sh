@@ -29,3 +29,15 @@ require_packages() {
         exit 1
     fi
 }
+
+# This machine's Debian package sources (their deb lines, whatever file names them) in the
+# deb822 form of /etc/apt/sources.list.d, as lines of the given type: deb, or deb-src for the
+# source packages of the same suites.
+machine_debian_sources() {
+    local type=$1
+    apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' | sort -u \
+        | awk -v type="$type" '$1 == "deb" {
+            printf "Types: %s\nURIs: %s\nSuites: %s\nComponents: %s\n", type, $2, $3, $4
+            printf "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n"
+        }'
+}

@@ -1,4 +1,4 @@
-# Sourced by the Windows scripts that build, from Debian's own source packages, what Debian has
+# Sourced, after tools/ci/packages.sh, by the Windows scripts that build, from Debian's own source packages, what Debian has
 # no Windows build of: fetching a source package, and a cache folder outside the checkout that
 # is only ever taken whole.
 
@@ -38,9 +38,7 @@ fetchDebianSource() {
     local package=$1 folder=$2
     local apt="$folder/apt"
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial"
-    apt-get indextargets --format '$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)' | sort -u \
-        | awk '$1 == "deb" { printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n", $2, $3, $4 }' \
-            >"$apt/sources.list.d/debian-src.sources"
+    machine_debian_sources deb-src >"$apt/sources.list.d/debian-src.sources"
     local options=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt/sources.list.d"
         -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache")
     apt-get "${options[@]}" update >/dev/null
