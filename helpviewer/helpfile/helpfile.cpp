@@ -79,17 +79,17 @@ class SectionScanner
 {
 public:
     SectionScanner(const std::vector<std::string_view> &lines, HelpKind kind)
-        : lines_(lines)
-        , kind_(kind)
+        : m_lines(lines)
+        , m_kind(kind)
     { }
 
     std::vector<Section> scan(std::size_t from) const
     {
         std::vector<Section> sections;
         std::size_t header = from;
-        while (header < lines_.size() && !isCandidate(header))
+        while (header < m_lines.size() && !isCandidate(header))
             ++header;
-        while (header < lines_.size()) {
+        while (header < m_lines.size()) {
             const std::size_t next = nextHeader(header);
             sections.push_back(section(header, next));
             header = next;
@@ -100,7 +100,7 @@ public:
 private:
     bool isCandidate(std::size_t line) const
     {
-        return line > 0 && lines_[line - 1].empty() && hasHeaderShape(lines_[line]);
+        return line > 0 && m_lines[line - 1].empty() && hasHeaderShape(m_lines[line]);
     }
 
     // A body that never closes its group would make every later header look like part of it.
@@ -116,18 +116,18 @@ private:
         int depth = 0;
         // The lines lie one after the other in the file: the bytes up to a header-like line are
         // counted in one run, line ends and all, which never hold a brace or a backslash.
-        const char *counted = header + 1 < lines_.size() ? lines_[header + 1].data() : nullptr;
+        const char *counted = header + 1 < m_lines.size() ? m_lines[header + 1].data() : nullptr;
         std::size_t line = header + 1;
-        for (; line < lines_.size(); ++line) {
+        for (; line < m_lines.size(); ++line) {
             if (!isCandidate(line))
                 continue;
-            if (kind_ == HelpKind::Rtf) {
-                const char *start = lines_[line].data();
+            if (m_kind == HelpKind::Rtf) {
+                const char *start = m_lines[line].data();
                 depth = depthAfter(
                     std::string_view(counted, static_cast<std::size_t>(start - counted)), depth);
                 counted = start;
             }
-            if (kind_ == HelpKind::Txt || depth <= 0)
+            if (m_kind == HelpKind::Txt || depth <= 0)
                 return line;
             if (firstCandidate == noLine)
                 firstCandidate = line;
@@ -140,28 +140,28 @@ private:
     Section section(std::size_t header, std::size_t end) const
     {
         Section result;
-        const std::string_view headerLine = lines_[header];
+        const std::string_view headerLine = m_lines[header];
         result.name = std::string(headerLine.substr(1, headerLine.size() - 2));
         result.headerLine = header;
         result.firstBodyLine = header + 1;
-        while (end > result.firstBodyLine && lines_[end - 1].empty())
+        while (end > result.firstBodyLine && m_lines[end - 1].empty())
             --end;
         result.bodyLineCount = end - result.firstBodyLine;
         return result;
     }
 
-    const std::vector<std::string_view> &lines_;
-    HelpKind kind_;
+    const std::vector<std::string_view> &m_lines;
+    HelpKind m_kind;
 };
 
 } // namespace
 
 std::optional<std::size_t> HelpFile::findSection(std::string_view topic) const
 {
-    auto found = sectionByName_.find(std::string(topic));
-    if (found == sectionByName_.end())
-        found = sectionByName_.find(project::trimBlanks(topic));
-    if (found == sectionByName_.end())
+    auto found = m_sectionByName.find(std::string(topic));
+    if (found == m_sectionByName.end())
+        found = m_sectionByName.find(project::trimBlanks(topic));
+    if (found == m_sectionByName.end())
         return std::nullopt;
     return found->second;
 }
@@ -187,7 +187,7 @@ HelpFile readHelpFile(std::string content)
 HelpFile readHelpFile(std::string_view bytes, std::shared_ptr<const void> owner)
 {
     HelpFile help;
-    help.content_ = std::move(owner);
+    help.m_content = std::move(owner);
     help.lines = project::lineViews(bytes);
     const std::vector<std::string_view> &lines = help.lines;
     if (lines.empty() || lines[0] != project::magicLine)
@@ -206,7 +206,7 @@ HelpFile readHelpFile(std::string_view bytes, std::shared_ptr<const void> owner)
 
     help.sections = SectionScanner(lines, help.kind).scan(line + 1);
     for (std::size_t i = 0; i < help.sections.size(); ++i)
-        help.sectionByName_.try_emplace(help.sections[i].name, i);
+        help.m_sectionByName.try_emplace(help.sections[i].name, i);
     return help;
 }
 

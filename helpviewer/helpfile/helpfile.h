@@ -48,8 +48,8 @@ public:
 
 private:
     friend HelpFile readHelpFile(std::string_view bytes, std::shared_ptr<const void> owner);
-    std::shared_ptr<const void> content_;
-    std::unordered_map<std::string, std::size_t> sectionByName_;
+    std::shared_ptr<const void> m_content;
+    std::unordered_map<std::string, std::size_t> m_sectionByName;
 };
 
 // Reads a help file's content, which owner keeps alive for as long as the help file exists

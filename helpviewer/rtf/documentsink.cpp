@@ -96,23 +96,23 @@ void setLink(QTextCharFormat &format, const QString &link)
 
 DocumentSink::DocumentSink(QTextCursor cursor, qreal fontScale, DocumentPictures &pictures,
                            DocumentStage *stage)
-    : cursor_(std::move(cursor))
-    , fontScale_(fontScale)
-    , pictures_(pictures)
-    , stage_(stage)
+    : m_cursor(std::move(cursor))
+    , m_fontScale(fontScale)
+    , m_pictures(pictures)
+    , m_stage(stage)
 { }
 
 // What stands before the paragraph where a frame is to be inserted goes onto the page. A box
 // in an empty line right after a paragraph moves up to it, which must stay on the stage.
 void DocumentSink::moveStageToPageIfFull(FrameKind kind)
 {
-    if (!stage_ || !stage_->isFull())
+    if (!m_stage || !m_stage->isFull())
         return;
-    const QTextBlock previous = cursor_.block().previous();
-    if (kind == FrameKind::Box && previous.isValid() && sameFlow(QTextCursor(previous), cursor_))
+    const QTextBlock previous = m_cursor.block().previous();
+    if (kind == FrameKind::Box && previous.isValid() && sameFlow(QTextCursor(previous), m_cursor))
         return;
-    stage_->moveToPageBefore(cursor_);
-    box_ = nullptr; // on the page, no paragraph joins it any more
+    m_stage->moveToPageBefore(m_cursor);
+    m_box = nullptr; // on the page, no paragraph joins it any more
 }
 
 void DocumentSink::text(const QString &text, const RtfCharFormat &format)
@@ -121,7 +121,7 @@ void DocumentSink::text(const QString &text, const RtfCharFormat &format)
     charFormat.setFontWeight(format.bold ? QFont::Bold : QFont::Normal);
     charFormat.setFontItalic(format.italic);
     charFormat.setFontUnderline(format.underline);
-    charFormat.setFontPointSize(format.halfPoints / 2.0 * fontScale_);
+    charFormat.setFontPointSize(format.halfPoints / 2.0 * m_fontScale);
     if (format.monospace)
         charFormat.setFontFamilies({monospaceFamily()});
     charFormat.setFontFixedPitch(format.monospace);
@@ -138,10 +138,10 @@ void DocumentSink::text(const QString &text, const RtfCharFormat &format)
         charFormat.setBackground(QColor(QRgb(format.backgroundRgb)));
     setLink(charFormat, format.link);
     const QString shown = withLineBreakOpportunities(text);
-    if (!pendingRuns_.empty() && pendingRuns_.back().second == charFormat)
-        pendingRuns_.back().first += shown;
+    if (!m_pendingRuns.empty() && m_pendingRuns.back().second == charFormat)
+        m_pendingRuns.back().first += shown;
     else
-        pendingRuns_.emplace_back(shown, charFormat);
+        m_pendingRuns.emplace_back(shown, charFormat);
 }
 
 // The runs of a paragraph are written together in one edit: after each insertion outside an
@@ -150,13 +150,13 @@ void DocumentSink::text(const QString &text, const RtfCharFormat &format)
 // inside one, Qt's tables and frames do not know their places.
 void DocumentSink::writeText()
 {
-    if (pendingRuns_.empty())
+    if (m_pendingRuns.empty())
         return;
-    cursor_.beginEditBlock();
-    for (const auto &[text, format] : pendingRuns_)
-        cursor_.insertText(text, format);
-    cursor_.endEditBlock();
-    pendingRuns_.clear();
+    m_cursor.beginEditBlock();
+    for (const auto &[text, format] : m_pendingRuns)
+        m_cursor.insertText(text, format);
+    m_cursor.endEditBlock();
+    m_pendingRuns.clear();
 }
 
 QString DocumentSink::withLineBreakOpportunities(const QString &text)
@@ -164,12 +164,12 @@ QString DocumentSink::withLineBreakOpportunities(const QString &text)
     QString shown;
     shown.reserve(text.size() + text.size() / longestUnbrokenRun);
     for (const QChar c : text) {
-        if (unbrokenLength_ >= longestUnbrokenRun && !c.isLowSurrogate()) {
+        if (m_unbrokenLength >= longestUnbrokenRun && !c.isLowSurrogate()) {
             shown.append(zeroWidthSpace);
-            unbrokenLength_ = 0;
+            m_unbrokenLength = 0;
         }
         shown.append(c);
-        unbrokenLength_ = c.isSpace() ? 0 : unbrokenLength_ + 1;
+        m_unbrokenLength = c.isSpace() ? 0 : m_unbrokenLength + 1;
     }
     return shown;
 }
@@ -177,35 +177,35 @@ QString DocumentSink::withLineBreakOpportunities(const QString &text)
 void DocumentSink::paragraphEnd(const RtfParagraphFormat &format)
 {
     writeText();
-    unbrokenLength_ = 0;
+    m_unbrokenLength = 0;
     apply(format);
     if (hasBorders(format)) {
         putInBox(format); // leaves an empty block for the next paragraph
         return;
     }
-    cursor_.insertBlock();
+    m_cursor.insertBlock();
     clearBookmarks(); // the new block took its format from the paragraph's
 }
 
 void DocumentSink::clearBookmarks()
 {
-    QTextBlockFormat format = cursor_.blockFormat();
+    QTextBlockFormat format = m_cursor.blockFormat();
     if (!format.hasProperty(bookmarksProperty))
         return;
     format.clearProperty(bookmarksProperty);
-    cursor_.setBlockFormat(format);
+    m_cursor.setBlockFormat(format);
 }
 
 void DocumentSink::bookmark(const QString &name)
 {
     writeText();
-    QTextBlockFormat format = cursor_.blockFormat();
+    QTextBlockFormat format = m_cursor.blockFormat();
     QStringList names = format.property(bookmarksProperty).toStringList();
     if (names.size() >= maximumBookmarksPerParagraph || names.contains(name))
         return;
     names.append(name);
     format.setProperty(bookmarksProperty, names);
-    cursor_.setBlockFormat(format);
+    m_cursor.setBlockFormat(format);
 }
 
 void DocumentSink::documentEnd(const RtfParagraphFormat &format)
@@ -228,11 +228,11 @@ bool DocumentSink::hasBorders(const RtfParagraphFormat &format)
 // written where the cursor is; it moves into the box.
 void DocumentSink::putInBox(const RtfParagraphFormat &format)
 {
-    QTextCursor paragraph(cursor_.block());
+    QTextCursor paragraph(m_cursor.block());
     paragraph.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     const QTextDocumentFragment content = paragraph.selection();
-    QTextBlockFormat blockFormat = cursor_.blockFormat();
-    const QTextCharFormat charFormat = cursor_.block().charFormat();
+    QTextBlockFormat blockFormat = m_cursor.blockFormat();
+    const QTextCharFormat charFormat = m_cursor.block().charFormat();
     paragraph.removeSelectedText();
     clearBookmarks(); // they go into the box with their paragraph
     // The box stands at the indents.
@@ -240,22 +240,22 @@ void DocumentSink::putInBox(const RtfParagraphFormat &format)
     blockFormat.setRightMargin(0);
 
     QTextCursor inBox;
-    const bool joins = box_ && boxFormat_.borders == format.borders
-        && boxFormat_.leftIndent == format.leftIndent
-        && boxFormat_.rightIndent == format.rightIndent
-        && box_->lastPosition() + 1 == cursor_.position();
+    const bool joins = m_box && m_boxFormat.borders == format.borders
+        && m_boxFormat.leftIndent == format.leftIndent
+        && m_boxFormat.rightIndent == format.rightIndent
+        && m_box->lastPosition() + 1 == m_cursor.position();
     if (joins) {
-        inBox = box_->cellAt(0, 0).lastCursorPosition();
+        inBox = m_box->cellAt(0, 0).lastCursorPosition();
         inBox.insertBlock(blockFormat, charFormat);
     } else {
         moveStageToPageIfFull(FrameKind::Box);
-        box_ = insertBox(format);
-        boxFormat_ = format;
-        inBox = box_->cellAt(0, 0).firstCursorPosition();
+        m_box = insertBox(format);
+        m_boxFormat = format;
+        inBox = m_box->cellAt(0, 0).firstCursorPosition();
         inBox.setBlockFormat(blockFormat); // its character format is the cell's own
     }
     inBox.insertFragment(content);
-    cursor_.setPosition(box_->lastPosition() + 1);
+    m_cursor.setPosition(m_box->lastPosition() + 1);
 }
 
 QTextTable *DocumentSink::insertBox(const RtfParagraphFormat &format)
@@ -266,15 +266,15 @@ QTextTable *DocumentSink::insertBox(const RtfParagraphFormat &format)
     tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     // Put right after the paragraph before it, the box leaves no empty line above itself; the
     // empty line it leaves below is the one the cursor is in.
-    QTextCursor at = cursor_;
+    QTextCursor at = m_cursor;
     const QTextBlock previous = at.block().previous();
     const bool afterPrevious
         = previous.isValid() && at.block().length() == 1 && sameFlow(QTextCursor(previous), at);
     if (afterPrevious)
         at.setPosition(previous.position() + previous.length() - 1);
     QTextTable *box = at.insertTable(1, 1, tableFormat);
-    if (stage_)
-        stage_->frameAdded();
+    if (m_stage)
+        m_stage->frameAdded();
     if (afterPrevious) {
         QTextCursor below(box->document());
         below.setPosition(box->lastPosition() + 1);
@@ -332,13 +332,13 @@ void DocumentSink::setBorders(QTextTableCellFormat &format,
 void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &format)
 {
     writeText();
-    const RtfPictureDecoder::Result decoded = pictures_.decoder.decode(picture, fontScale_);
+    const RtfPictureDecoder::Result decoded = m_pictures.decoder.decode(picture, m_fontScale);
     QTextImageFormat image;
-    image.setName(pictures_.resourceName(decoded.image));
-    image.setWidth(decoded.size.width() * fontScale_);
-    image.setHeight(decoded.size.height() * fontScale_);
+    image.setName(m_pictures.resourceName(decoded.image));
+    image.setWidth(decoded.size.width() * m_fontScale);
+    image.setHeight(decoded.size.height() * m_fontScale);
     setLink(image, format.link);
-    cursor_.insertImage(image);
+    m_cursor.insertImage(image);
 }
 
 void DocumentSink::table(const RtfTable &table)
@@ -350,7 +350,7 @@ void DocumentSink::table(const RtfTable &table)
     QTextTableFormat format = unframedTable();
     format.setAlignment(qtAlignment(grid.alignment));
     // A table in a cell is placed by the cell; cell edges are the page's, not the cell's.
-    if (grid.alignment == RtfAlignment::Left && !cursor_.currentTable())
+    if (grid.alignment == RtfAlignment::Left && !m_cursor.currentTable())
         format.setLeftMargin(pixels(std::max(0, grid.left)));
     QList<QTextLength> widths;
     for (const int width : grid.columnWidths)
@@ -358,16 +358,16 @@ void DocumentSink::table(const RtfTable &table)
     format.setColumnWidthConstraints(widths);
     moveStageToPageIfFull(FrameKind::Table);
     QTextTable *textTable
-        = cursor_.insertTable(grid.rowCount, static_cast<int>(grid.columnWidths.size()), format);
-    if (stage_)
-        stage_->frameAdded();
+        = m_cursor.insertTable(grid.rowCount, static_cast<int>(grid.columnWidths.size()), format);
+    if (m_stage)
+        m_stage->frameAdded();
     for (const RtfPlacedCell &cell : grid.cells) {
         if (cell.rowSpan > 1 || cell.columnSpan > 1)
             textTable->mergeCells(cell.row, cell.column, cell.rowSpan, cell.columnSpan);
     }
     for (const RtfPlacedCell &cell : grid.cells)
         fillCell(*textTable, cell);
-    cursor_.setPosition(textTable->lastPosition() + 1);
+    m_cursor.setPosition(textTable->lastPosition() + 1);
 }
 
 void DocumentSink::fillCell(QTextTable &table, const RtfPlacedCell &placed)
@@ -386,13 +386,13 @@ void DocumentSink::fillCell(QTextTable &table, const RtfPlacedCell &placed)
     setShading(format, definition.shadingRgb);
     cell.setFormat(format);
 
-    DocumentSink sink(cell.firstCursorPosition(), fontScale_, pictures_);
+    DocumentSink sink(cell.firstCursorPosition(), m_fontScale, m_pictures);
     bool first = true;
     for (const RtfCell *content : placed.contents) {
         if (content->items.empty())
             continue; // an empty cell taken in by a merge adds no line
         if (!first)
-            sink.cursor_.insertBlock();
+            sink.m_cursor.insertBlock();
         first = false;
         replayCell(*content, sink);
     }
@@ -418,12 +418,12 @@ QString DocumentSink::monospaceFamily()
 
 qreal DocumentSink::pixels(int twips) const
 {
-    return twips / 15.0 * fontScale_;
+    return twips / 15.0 * m_fontScale;
 }
 
 void DocumentSink::apply(const RtfParagraphFormat &paragraph)
 {
-    QTextBlockFormat format = cursor_.blockFormat();
+    QTextBlockFormat format = m_cursor.blockFormat();
     format.setAlignment(qtAlignment(paragraph.alignment));
     format.setTopMargin(pixels(paragraph.spaceBefore));
     format.setBottomMargin(pixels(paragraph.spaceAfter));
@@ -436,7 +436,7 @@ void DocumentSink::apply(const RtfParagraphFormat &paragraph)
         format.setBackground(QColor(QRgb(paragraph.backgroundRgb)));
     else
         format.clearBackground();
-    cursor_.setBlockFormat(format);
+    m_cursor.setBlockFormat(format);
 }
 
 // The viewer's fonts are not the author's and may be taller: lines are never set closer than
@@ -498,7 +498,7 @@ QList<QTextOption::Tab> DocumentSink::tabPositions(const RtfParagraphFormat &par
 // -1 without a tab.
 qreal DocumentSink::labelWidth() const
 {
-    const QTextBlock block = cursor_.block();
+    const QTextBlock block = m_cursor.block();
     if (!block.text().contains(u'\t'))
         return -1;
     qreal width = 0;

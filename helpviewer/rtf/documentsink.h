@@ -63,16 +63,16 @@ private:
     void moveStageToPageIfFull(FrameKind kind);
     QString withLineBreakOpportunities(const QString &text);
 
-    QTextCursor cursor_;
-    qreal fontScale_;
-    DocumentPictures &pictures_;
-    DocumentStage *stage_; // none in a table's cell
-    QTextTable *box_ = nullptr; // the box the last bordered paragraph went into
-    RtfParagraphFormat boxFormat_; // that paragraph's format
+    QTextCursor m_cursor;
+    qreal m_fontScale;
+    DocumentPictures &m_pictures;
+    DocumentStage *m_stage; // none in a table's cell
+    QTextTable *m_box = nullptr; // the box the last bordered paragraph went into
+    RtfParagraphFormat m_boxFormat; // that paragraph's format
     // The runs not yet written, and how many characters the paragraph has had since its last
     // place where a line may break.
-    std::vector<std::pair<QString, QTextCharFormat>> pendingRuns_;
-    qsizetype unbrokenLength_ = 0;
+    std::vector<std::pair<QString, QTextCharFormat>> m_pendingRuns;
+    qsizetype m_unbrokenLength = 0;
 };
 
 } // namespace helpviewer

@@ -20,12 +20,12 @@ public:
     {
         for (const QChar c : text) {
             if (c == QChar(u'\u2028'))
-                text_.append(u'\n');
+                m_text.append(u'\n');
             else if (c != QChar(u'\u00AD'))
-                text_.append(c);
+                m_text.append(c);
         }
     }
-    void paragraphEnd(const RtfParagraphFormat &) override { text_.append(u'\n'); }
+    void paragraphEnd(const RtfParagraphFormat &) override { m_text.append(u'\n'); }
     void documentEnd(const RtfParagraphFormat &) override { }
     void picture(const RtfPicture &, const RtfCharFormat &) override { }
     void table(const RtfTable &table) override
@@ -33,15 +33,15 @@ public:
         for (const RtfPlacedCell &cell : layOutTable(table).cells) {
             for (const RtfCell *content : cell.contents) {
                 replayCell(*content, *this);
-                text_.append(u'\n');
+                m_text.append(u'\n');
             }
         }
     }
-    void indexEntry(const QStringList &levels) override { indexEntries_.push_back(levels); }
+    void indexEntry(const QStringList &levels) override { m_indexEntries.push_back(levels); }
     bool wantsPictureData() const override { return false; }
 
-    QString text_;
-    std::vector<QStringList> indexEntries_;
+    QString m_text;
+    std::vector<QStringList> m_indexEntries;
 };
 
 // The index entries alone.
@@ -53,11 +53,11 @@ public:
     void documentEnd(const RtfParagraphFormat &) override { }
     void picture(const RtfPicture &, const RtfCharFormat &) override { }
     void table(const RtfTable &) override { }
-    void indexEntry(const QStringList &levels) override { indexEntries_.push_back(levels); }
+    void indexEntry(const QStringList &levels) override { m_indexEntries.push_back(levels); }
     bool wantsPictureData() const override { return false; }
     bool wantsText() const override { return false; }
 
-    std::vector<QStringList> indexEntries_;
+    std::vector<QStringList> m_indexEntries;
 };
 
 } // namespace
@@ -93,14 +93,14 @@ RtfTopicText rtfTopicText(QByteArrayView rtf)
 {
     PlainTextSink sink;
     RtfParser(rtf, sink).run();
-    return {std::move(sink.text_), std::move(sink.indexEntries_)};
+    return {std::move(sink.m_text), std::move(sink.m_indexEntries)};
 }
 
 std::vector<QStringList> rtfIndexEntries(QByteArrayView rtf)
 {
     IndexEntrySink sink;
     RtfParser(rtf, sink).run();
-    return std::move(sink.indexEntries_);
+    return std::move(sink.m_indexEntries);
 }
 
 } // namespace helpviewer

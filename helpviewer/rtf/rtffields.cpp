@@ -17,54 +17,54 @@ constexpr qsizetype maximumIndexEntryLength = 1024;
 
 int RtfFields::open()
 {
-    if (instructions_.size() >= maximumFields)
+    if (m_instructions.size() >= maximumFields)
         return -1;
-    instructions_.emplace_back();
-    return static_cast<int>(instructions_.size()) - 1;
+    m_instructions.emplace_back();
+    return static_cast<int>(m_instructions.size()) - 1;
 }
 
 void RtfFields::appendToInstruction(int field, QChar c)
 {
-    QString &instruction = instructions_[static_cast<std::size_t>(field)];
+    QString &instruction = m_instructions[static_cast<std::size_t>(field)];
     if (instruction.size() < maximumInstructionLength)
         instruction.append(c);
 }
 
 QString RtfFields::linkAddress(int field) const
 {
-    return hyperlinkAddress(instructions_[static_cast<std::size_t>(field)]);
+    return hyperlinkAddress(m_instructions[static_cast<std::size_t>(field)]);
 }
 
 QStringList RtfFields::indexEntry(int field) const
 {
-    return indexFieldEntry(instructions_[static_cast<std::size_t>(field)]);
+    return indexFieldEntry(m_instructions[static_cast<std::size_t>(field)]);
 }
 
 void RtfIndexEntryText::start()
 {
-    levels_ = QStringList {QString()};
-    length_ = 0;
+    m_levels = QStringList {QString()};
+    m_length = 0;
 }
 
 void RtfIndexEntryText::append(QChar c)
 {
-    if (levels_.isEmpty())
-        levels_.append(QString());
-    if (length_++ < maximumIndexEntryLength)
-        levels_.last().append(c);
+    if (m_levels.isEmpty())
+        m_levels.append(QString());
+    if (m_length++ < maximumIndexEntryLength)
+        m_levels.last().append(c);
 }
 
 // Counted like a character, so that a flood of them cannot grow the list without end.
 void RtfIndexEntryText::startSubentry()
 {
-    if (length_++ < maximumIndexEntryLength)
-        levels_.append(QString());
+    if (m_length++ < maximumIndexEntryLength)
+        m_levels.append(QString());
 }
 
 QStringList RtfIndexEntryText::take()
 {
-    length_ = 0;
-    return tidiedIndexEntry(std::exchange(levels_, {}));
+    m_length = 0;
+    return tidiedIndexEntry(std::exchange(m_levels, {}));
 }
 
 } // namespace helpviewer

@@ -22,7 +22,7 @@ public:
     QStringList indexEntry(int field) const;
 
 private:
-    std::vector<QString> instructions_;
+    std::vector<QString> m_instructions;
 };
 
 class RtfIndexEntryText
@@ -35,8 +35,8 @@ public:
     QStringList take();
 
 private:
-    QStringList levels_;
-    qsizetype length_ = 0;
+    QStringList m_levels;
+    qsizetype m_length = 0;
 };
 
 } // namespace helpviewer

@@ -6,37 +6,37 @@ namespace helpviewer {
 
 void RtfFootnotes::start()
 {
-    if (notes_.size() < maximumNotes)
-        notes_.emplace_back();
-    recorder_.setTarget(notes_.back());
-    openParagraph_ = RtfParagraphFormat();
+    if (m_notes.size() < maximumNotes)
+        m_notes.emplace_back();
+    m_recorder.setTarget(m_notes.back());
+    m_openParagraph = RtfParagraphFormat();
 }
 
 void RtfFootnotes::end()
 {
-    recorder_.documentEnd(openParagraph_);
+    m_recorder.documentEnd(m_openParagraph);
 }
 
 void RtfFootnotes::paragraphEnd(const RtfParagraphFormat &paragraph)
 {
-    recorder_.paragraphEnd(paragraph);
-    openParagraph_ = RtfParagraphFormat();
+    m_recorder.paragraphEnd(paragraph);
+    m_openParagraph = RtfParagraphFormat();
 }
 
 std::size_t RtfFootnotes::number(bool inNote) const
 {
-    return inNote ? notes_.size() : std::min(notes_.size() + 1, maximumNotes);
+    return inNote ? m_notes.size() : std::min(m_notes.size() + 1, maximumNotes);
 }
 
 void RtfFootnotes::showAfterText(RtfSink &document) const
 {
     document.paragraphEnd(RtfParagraphFormat());
-    for (std::size_t i = 0; i < notes_.size(); ++i) {
-        replayItems(notes_[i].items, document);
-        if (i + 1 < notes_.size())
-            document.paragraphEnd(notes_[i].lastParagraph);
+    for (std::size_t i = 0; i < m_notes.size(); ++i) {
+        replayItems(m_notes[i].items, document);
+        if (i + 1 < m_notes.size())
+            document.paragraphEnd(m_notes[i].lastParagraph);
     }
-    document.documentEnd(notes_.empty() ? RtfParagraphFormat() : notes_.back().lastParagraph);
+    document.documentEnd(m_notes.empty() ? RtfParagraphFormat() : m_notes.back().lastParagraph);
 }
 
 } // namespace helpviewer

@@ -17,21 +17,21 @@ public:
     void start();
     void end();
     // Where the open note's text goes.
-    RtfSink &output() { return recorder_; }
+    RtfSink &output() { return m_recorder; }
     // Text or a picture went into the open note, in a paragraph of this format.
-    void contentIn(const RtfParagraphFormat &paragraph) { openParagraph_ = paragraph; }
+    void contentIn(const RtfParagraphFormat &paragraph) { m_openParagraph = paragraph; }
     void paragraphEnd(const RtfParagraphFormat &paragraph);
 
     // The number a footnote mark (\chftn) shows: in a note its own, else the next note's.
     std::size_t number(bool inNote) const;
-    bool empty() const { return notes_.empty(); }
+    bool empty() const { return m_notes.empty(); }
     // Ends the document with the notes; the topic's text has ended its last paragraph.
     void showAfterText(RtfSink &document) const;
 
 private:
-    std::vector<RtfCell> notes_;
-    RtfRecorder recorder_; // records into the last of notes_
-    RtfParagraphFormat openParagraph_;
+    std::vector<RtfCell> m_notes;
+    RtfRecorder m_recorder; // records into the last of m_notes
+    RtfParagraphFormat m_openParagraph;
 
     // Far more than any topic has; the text of further notes joins the last one.
     static constexpr std::size_t maximumNotes = 1000;

@@ -22,24 +22,24 @@ constexpr qsizetype maximumBookmarkName = 255;
 } // namespace
 
 RtfParser::RtfParser(QByteArrayView rtf, RtfSink &sink)
-    : scanner_(rtf)
-    , sink_(sink)
-    , wantsText_(sink.wantsText())
-    , text_(sink, styles_, state_.text)
+    : m_scanner(rtf)
+    , m_sink(sink)
+    , m_wantsText(sink.wantsText())
+    , m_text(sink, m_styles, m_state.text)
 { }
 
 void RtfParser::run()
 {
     for (;;) {
-        if (state_.destination == Destination::Picture && !state_.skipped) {
-            scanner_.readData([this](QByteArrayView rtf, qsizetype position) {
-                return picture_.readHexData(rtf, position, sink_.wantsPictureData());
+        if (m_state.destination == Destination::Picture && !m_state.skipped) {
+            m_scanner.readData([this](QByteArrayView rtf, qsizetype position) {
+                return m_picture.readHexData(rtf, position, m_sink.wantsPictureData());
             });
         }
-        const RtfToken token = scanner_.next();
+        const RtfToken token = m_scanner.next();
         switch (token.kind) {
         case RtfToken::Kind::End:
-            text_.finish();
+            m_text.finish();
             return;
         case RtfToken::Kind::GroupStart:
             openGroup();
@@ -49,9 +49,9 @@ void RtfParser::run()
             break;
         case RtfToken::Kind::Word:
             // \* before a destination this reader knows does not leave the group out.
-            if (std::exchange(starredWordAt_, -1) == token.start
+            if (std::exchange(m_starredWordAt, -1) == token.start
                 && isKnownStarredDestination(token.word))
-                state_.skipped = false;
+                m_state.skipped = false;
             controlWord(token.word, token.parameter);
             break;
         case RtfToken::Kind::Symbol:
@@ -69,39 +69,39 @@ void RtfParser::run()
 
 void RtfParser::openGroup()
 {
-    fallbackToSkip_ = 0;
-    if (outerStates_.size() >= maximumNesting) {
-        ++groupsBeyondNesting_;
+    m_fallbackToSkip = 0;
+    if (m_outerStates.size() >= maximumNesting) {
+        ++m_groupsBeyondNesting;
         return;
     }
-    outerStates_.push_back(state_);
+    m_outerStates.push_back(m_state);
 }
 
 void RtfParser::closeGroup()
 {
-    fallbackToSkip_ = 0;
-    if (groupsBeyondNesting_ > 0) {
-        --groupsBeyondNesting_;
+    m_fallbackToSkip = 0;
+    if (m_groupsBeyondNesting > 0) {
+        --m_groupsBeyondNesting;
         return;
     }
-    if (outerStates_.empty())
+    if (m_outerStates.empty())
         return; // a stray closing brace: nothing to restore
-    const GroupState &outer = outerStates_.back();
-    const bool picturesGroup = state_.destination == Destination::Picture && !state_.skipped
+    const GroupState &outer = m_outerStates.back();
+    const bool picturesGroup = m_state.destination == Destination::Picture && !m_state.skipped
         && outer.destination != Destination::Picture;
-    const bool indexEntryGroup = state_.destination == Destination::IndexEntry && !state_.skipped
+    const bool indexEntryGroup = m_state.destination == Destination::IndexEntry && !m_state.skipped
         && outer.destination != Destination::IndexEntry;
-    const bool bookmarkGroup = state_.destination == Destination::BookmarkName
+    const bool bookmarkGroup = m_state.destination == Destination::BookmarkName
         && outer.destination != Destination::BookmarkName;
-    const int endingField = state_.field != outer.field ? state_.field : -1;
-    if (state_.shapeText && !outer.shapeText && text_.paragraphOpen() && !state_.text.footnote)
-        text_.paragraph(); // the text box's last paragraph
+    const int endingField = m_state.field != outer.field ? m_state.field : -1;
+    if (m_state.shapeText && !outer.shapeText && m_text.paragraphOpen() && !m_state.text.footnote)
+        m_text.paragraph(); // the text box's last paragraph
     if (picturesGroup)
         endPicture();
-    if (state_.text.footnote && !outer.text.footnote)
-        text_.endFootnote();
-    state_ = outer;
-    outerStates_.pop_back();
+    if (m_state.text.footnote && !outer.text.footnote)
+        m_text.endFootnote();
+    m_state = outer;
+    m_outerStates.pop_back();
     if (indexEntryGroup)
         endIndexEntry();
     if (bookmarkGroup)
@@ -112,33 +112,33 @@ void RtfParser::closeGroup()
 
 void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
 {
-    if (state_.destination == Destination::FontTable) {
-        styles_.fontTableWord(word, parameter);
+    if (m_state.destination == Destination::FontTable) {
+        m_styles.fontTableWord(word, parameter);
         return;
     }
-    if (state_.destination == Destination::ColourTable) {
-        styles_.colourTableWord(word, parameter);
+    if (m_state.destination == Destination::ColourTable) {
+        m_styles.colourTableWord(word, parameter);
         return;
     }
-    if (state_.destination == Destination::Shape
-        || state_.destination == Destination::ShapePropertyName) {
+    if (m_state.destination == Destination::Shape
+        || m_state.destination == Destination::ShapePropertyName) {
         shapeWord(word, parameter);
         return;
     }
-    if (state_.skipped)
+    if (m_state.skipped)
         return;
-    if (state_.destination == Destination::Picture) {
-        picture_.pictureWord(word, parameter);
+    if (m_state.destination == Destination::Picture) {
+        m_picture.pictureWord(word, parameter);
         return;
     }
     if (destinationWord(word))
         return;
     if (word == "deff") {
-        styles_.setDefaultFont(parameter.value_or(0));
+        m_styles.setDefaultFont(parameter.value_or(0));
         return;
     }
     if (isSkippedDestination(word)) {
-        state_.skipped = true;
+        m_state.skipped = true;
         return;
     }
     if (word == "u") {
@@ -148,35 +148,35 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
     if (skipsFallback())
         return;
     if (word == "uc") {
-        state_.unicodeSkip = std::max(0, parameter.value_or(1));
+        m_state.unicodeSkip = std::max(0, parameter.value_or(1));
         return;
     }
-    if (state_.destination == Destination::BookmarkName)
+    if (m_state.destination == Destination::BookmarkName)
         return; // the columns of a bookmark in a table do not matter
-    if (state_.destination == Destination::FieldInstruction) {
+    if (m_state.destination == Destination::FieldInstruction) {
         // A hand-written jump may give the switch unescaped; it is part of the instruction.
         if (word == "l")
             character(QChar(u'\\')), character(QChar(u'l')), character(QChar(u' '));
         return;
     }
-    if (state_.destination == Destination::IndexEntry) {
+    if (m_state.destination == Destination::IndexEntry) {
         indexEntryWord(word);
         return;
     }
     if (word == "par" || word == "sect" || word == "page") {
-        text_.paragraph();
+        m_text.paragraph();
         return;
     }
     if (word == "chftn") {
         footnoteNumber();
         return;
     }
-    if (charFormatWord(state_.text.format, word, parameter))
+    if (charFormatWord(m_state.text.format, word, parameter))
         return;
-    RtfTableBuilder *cellBorders = state_.text.footnote ? nullptr : &text_.tables();
-    if (paragraphFormatWord(state_.text.paragraph, styles_, word, parameter)
-        || borderWord(state_.text.paragraph, cellBorders, styles_, word, parameter)) {
-        state_.text.paragraphEdit = ++paragraphEdits_;
+    RtfTableBuilder *cellBorders = m_state.text.footnote ? nullptr : &m_text.tables();
+    if (paragraphFormatWord(m_state.text.paragraph, m_styles, word, parameter)
+        || borderWord(m_state.text.paragraph, cellBorders, m_styles, word, parameter)) {
+        m_state.text.paragraphEdit = ++m_paragraphEdits;
         return;
     }
     if (tableWord(word, parameter))
@@ -187,8 +187,9 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
 // Binary data is skipped, or is the picture's data.
 void RtfParser::binaryData(QByteArrayView data)
 {
-    if (state_.destination == Destination::Picture && !state_.skipped && sink_.wantsPictureData())
-        picture_.appendBinaryData(data);
+    if (m_state.destination == Destination::Picture && !m_state.skipped
+        && m_sink.wantsPictureData())
+        m_picture.appendBinaryData(data);
 }
 
 void RtfParser::unicodeCharacter(std::optional<int> parameter)
@@ -197,9 +198,9 @@ void RtfParser::unicodeCharacter(std::optional<int> parameter)
     const std::optional<QChar> c = unicodeEscape(parameter);
     if (!c)
         return;
-    fallbackToSkip_ = 0;
+    m_fallbackToSkip = 0;
     unicodeText(*c);
-    fallbackToSkip_ = state_.unicodeSkip;
+    m_fallbackToSkip = m_state.unicodeSkip;
 }
 
 void RtfParser::indexEntryWord(QByteArrayView word)
@@ -207,7 +208,7 @@ void RtfParser::indexEntryWord(QByteArrayView word)
     // A "see also" text, a bookmark for a range of pages and a reading are no part of the
     // entry; the characters' look, paragraphs and cells do not end it.
     if (word == "txe" || word == "rxe" || word == "yxe")
-        state_.skipped = true;
+        m_state.skipped = true;
     else if (word == "par")
         character(QChar(u' '));
     else
@@ -220,53 +221,53 @@ bool RtfParser::destinationWord(QByteArrayView word)
     if (word == "fonttbl") {
         // Its text (the font names) is not shown, but which fonts have a fixed pitch or are
         // symbol fonts is kept.
-        state_.destination = Destination::FontTable;
+        m_state.destination = Destination::FontTable;
     } else if (word == "colortbl") {
-        state_.destination = Destination::ColourTable;
-        state_.skipped = true;
-        styles_.startColourTable();
+        m_state.destination = Destination::ColourTable;
+        m_state.skipped = true;
+        m_styles.startColourTable();
     } else if (word == "field") {
-        if (const int field = fields_.open(); field >= 0)
-            state_.field = field;
+        if (const int field = m_fields.open(); field >= 0)
+            m_state.field = field;
     } else if (word == "fldinst") {
-        if (state_.field >= 0)
-            state_.destination = Destination::FieldInstruction;
+        if (m_state.field >= 0)
+            m_state.destination = Destination::FieldInstruction;
         else
-            state_.skipped = true;
+            m_state.skipped = true;
     } else if (word == "fldrslt") {
-        if (state_.field >= 0) {
-            const QString address = fields_.linkAddress(state_.field);
+        if (m_state.field >= 0) {
+            const QString address = m_fields.linkAddress(m_state.field);
             if (!address.isEmpty())
-                state_.text.format.link = address;
+                m_state.text.format.link = address;
         }
     } else if (word == "bkmkstart") {
-        state_.destination = Destination::BookmarkName;
-        bookmarkName_.clear();
+        m_state.destination = Destination::BookmarkName;
+        m_bookmarkName.clear();
     } else if (word == "xe") {
-        if (state_.destination != Destination::IndexEntry)
-            indexEntry_.start();
-        state_.destination = Destination::IndexEntry;
+        if (m_state.destination != Destination::IndexEntry)
+            m_indexEntry.start();
+        m_state.destination = Destination::IndexEntry;
     } else if (word == "pict") {
-        state_.destination = Destination::Picture;
-        picture_.start();
+        m_state.destination = Destination::Picture;
+        m_picture.start();
     } else if (word == "shppict") {
         // The picture a word processor writes twice, for older readers in \nonshppict.
     } else if (word == "shp" || word == "shpgrp") {
-        shape_.startShape(state_.shapeGroup);
-        state_.shapeGroup = state_.shapeGroup || word == "shpgrp";
+        m_shape.startShape(m_state.shapeGroup);
+        m_state.shapeGroup = m_state.shapeGroup || word == "shpgrp";
     } else if (word == "shpinst") {
-        state_.destination = Destination::Shape;
-        state_.skipped = true;
+        m_state.destination = Destination::Shape;
+        m_state.skipped = true;
     } else if (word == "shprslt") {
         // A shape's look for older readers, a picture again or drawing commands.
-        state_.skipped = shape_.contentShown();
+        m_state.skipped = m_shape.contentShown();
     } else if (word == "nesttableprops") {
-        state_.nestedTableProperties = true;
+        m_state.nestedTableProperties = true;
     } else if (word == "footnote") {
         startFootnote();
     } else if (word == "listtext" || word == "pntext") {
-        state_.text.listLabel = true;
-        text_.startListLabel();
+        m_state.text.listLabel = true;
+        m_text.startListLabel();
     } else {
         return false;
     }
@@ -277,60 +278,60 @@ bool RtfParser::destinationWord(QByteArrayView word)
 void RtfParser::shapeWord(QByteArrayView word, std::optional<int> parameter)
 {
     if (word == "sn") {
-        state_.destination = Destination::ShapePropertyName;
-        state_.skipped = false;
-        shape_.startPropertyName();
+        m_state.destination = Destination::ShapePropertyName;
+        m_state.skipped = false;
+        m_shape.startPropertyName();
     } else if (word == "sv") {
-        state_.destination = Destination::Shape;
-        state_.skipped = true;
-        state_.shapePicture = shape_.valueIsPicture();
-    } else if (word == "pict" && state_.shapePicture) {
-        state_.destination = Destination::Picture;
-        state_.skipped = false;
-        picture_.start();
+        m_state.destination = Destination::Shape;
+        m_state.skipped = true;
+        m_state.shapePicture = m_shape.valueIsPicture();
+    } else if (word == "pict" && m_state.shapePicture) {
+        m_state.destination = Destination::Picture;
+        m_state.skipped = false;
+        m_picture.start();
     } else if (word == "shptxt") {
         startShapeText();
-    } else if (!state_.shapeGroup) {
-        shape_.frameWord(word, parameter);
+    } else if (!m_state.shapeGroup) {
+        m_shape.frameWord(word, parameter);
     }
 }
 
 // A text box's text is shown where its shape stands, in paragraphs of its own.
 void RtfParser::startShapeText()
 {
-    state_.destination = Destination::Text;
-    state_.skipped = false;
-    state_.shapeText = true;
-    shape_.textShown();
-    if (text_.paragraphOpen() && !state_.text.footnote)
-        text_.paragraph();
+    m_state.destination = Destination::Text;
+    m_state.skipped = false;
+    m_state.shapeText = true;
+    m_shape.textShown();
+    if (m_text.paragraphOpen() && !m_state.text.footnote)
+        m_text.paragraph();
 }
 
 // The level a nested table's cell and row marks and row definition belong to.
 int RtfParser::nestedLevel() const
 {
-    return std::max(2, state_.text.paragraph.tableLevel);
+    return std::max(2, m_state.text.paragraph.tableLevel);
 }
 
 bool RtfParser::tableWord(QByteArrayView word, std::optional<int> parameter)
 {
-    if (state_.text.footnote) {
+    if (m_state.text.footnote) {
         // A table in a footnote keeps its text, each cell a paragraph; its rows define nothing
         // for the topic's tables.
         const bool ends
             = word == "cell" || word == "nestcell" || word == "row" || word == "nestrow";
         if (ends)
-            text_.paragraph();
+            m_text.paragraph();
         return ends;
     }
     if (word == "cell" || word == "nestcell") {
-        text_.endCell(word == "cell" ? 1 : nestedLevel());
+        m_text.endCell(word == "cell" ? 1 : nestedLevel());
     } else if (word == "row" || word == "nestrow") {
-        text_.endRow(word == "row" ? 1 : nestedLevel());
+        m_text.endRow(word == "row" ? 1 : nestedLevel());
     } else if (word == "trowd") {
-        text_.tables().startRowDefinition(state_.nestedTableProperties ? nestedLevel() : 1);
+        m_text.tables().startRowDefinition(m_state.nestedTableProperties ? nestedLevel() : 1);
     } else {
-        return rowDefinitionWord(text_.tables(), styles_, word, parameter);
+        return rowDefinitionWord(m_text.tables(), m_styles, word, parameter);
     }
     return true;
 }
@@ -347,14 +348,14 @@ void RtfParser::controlSymbol(char symbol)
 {
     switch (symbol) {
     case '*':
-        starredWordAt_ = state_.skipped ? -1 : scanner_.position();
-        state_.skipped = true;
+        m_starredWordAt = m_state.skipped ? -1 : m_scanner.position();
+        m_state.skipped = true;
         return;
     case '\r':
     case '\n':
-        if (!state_.skipped && state_.destination != Destination::FontTable
-            && state_.destination != Destination::ShapePropertyName && !skipsFallback())
-            text_.paragraph();
+        if (!m_state.skipped && m_state.destination != Destination::FontTable
+            && m_state.destination != Destination::ShapePropertyName && !skipsFallback())
+            m_text.paragraph();
         return;
     case '\\':
     case '{':
@@ -383,7 +384,7 @@ void RtfParser::controlSymbol(char symbol)
 inline void RtfParser::byteCharacter(char byte)
 {
     const auto code = static_cast<unsigned char>(byte);
-    if (code >= 0x20 && styles_.hasSymbolFonts()) {
+    if (code >= 0x20 && m_styles.hasSymbolFonts()) {
         if (const SymbolFont font = symbolFont(); font != SymbolFont::None) {
             symbolCharacter(symbolFontCharacter(font, code));
             return;
@@ -401,7 +402,7 @@ void RtfParser::unicodeText(QChar c)
     const int code = privateUseCode >= 0 ? privateUseCode : u >= 0x20 && u <= 0xFF ? u : -1;
     if (const SymbolFont font = symbolFont(); font != SymbolFont::None && code >= 0)
         symbolCharacter(symbolFontCharacter(font, static_cast<unsigned char>(code)));
-    else if (privateUseCode >= 0 && state_.text.listLabel)
+    else if (privateUseCode >= 0 && m_state.text.listLabel)
         symbolCharacter(listLabelSymbol(static_cast<unsigned char>(privateUseCode)));
     else
         character(c);
@@ -410,9 +411,9 @@ void RtfParser::unicodeText(QChar c)
 // The symbol font the text's characters are in; the tables' own characters are no text.
 SymbolFont RtfParser::symbolFont() const
 {
-    if (state_.destination != Destination::Text && state_.destination != Destination::IndexEntry)
+    if (m_state.destination != Destination::Text && m_state.destination != Destination::IndexEntry)
         return SymbolFont::None;
-    return styles_.symbolFontOf(state_.text.format);
+    return m_styles.symbolFontOf(m_state.text.format);
 }
 
 void RtfParser::symbolCharacter(char32_t c)
@@ -421,7 +422,7 @@ void RtfParser::symbolCharacter(char32_t c)
         character(QChar(c));
         return;
     }
-    if (state_.skipped || skipsFallback())
+    if (m_state.skipped || skipsFallback())
         return;
     appendCharacter(QChar(QChar::highSurrogate(c)));
     appendCharacter(QChar(QChar::lowSurrogate(c)));
@@ -429,35 +430,35 @@ void RtfParser::symbolCharacter(char32_t c)
 
 bool RtfParser::skipsFallback()
 {
-    if (fallbackToSkip_ <= 0)
+    if (m_fallbackToSkip <= 0)
         return false;
-    --fallbackToSkip_;
+    --m_fallbackToSkip;
     return true;
 }
 
 // Where a character of the text goes; inline, as it is on the way of every character.
 inline void RtfParser::appendCharacter(QChar c)
 {
-    switch (state_.destination) {
+    switch (m_state.destination) {
     case Destination::Text:
-        if (!state_.text.format.hidden && wantsText_)
-            text_.character(c);
+        if (!m_state.text.format.hidden && m_wantsText)
+            m_text.character(c);
         return;
     case Destination::IndexEntry:
-        indexEntry_.append(c);
+        m_indexEntry.append(c);
         return;
     case Destination::FieldInstruction:
-        fields_.appendToInstruction(state_.field, c);
+        m_fields.appendToInstruction(m_state.field, c);
         return;
     case Destination::FontTable:
-        styles_.fontTableCharacter(c);
+        m_styles.fontTableCharacter(c);
         return;
     case Destination::ShapePropertyName:
-        shape_.propertyNameCharacter(c);
+        m_shape.propertyNameCharacter(c);
         return;
     case Destination::BookmarkName:
-        if (bookmarkName_.size() < maximumBookmarkName)
-            bookmarkName_.append(c);
+        if (m_bookmarkName.size() < maximumBookmarkName)
+            m_bookmarkName.append(c);
         return;
     case Destination::ColourTable:
     case Destination::Picture:
@@ -468,74 +469,74 @@ inline void RtfParser::appendCharacter(QChar c)
 
 void RtfParser::character(QChar c)
 {
-    if (state_.destination == Destination::ColourTable) {
+    if (m_state.destination == Destination::ColourTable) {
         if (c == u';')
-            styles_.endColourEntry();
+            m_styles.endColourEntry();
         return;
     }
-    if (state_.skipped || skipsFallback() || isNoText(c))
+    if (m_state.skipped || skipsFallback() || isNoText(c))
         return;
     appendCharacter(c);
 }
 
 void RtfParser::endPicture()
 {
-    RtfPicture picture = picture_.take();
-    if (state_.shapePicture)
-        shape_.fitToFrame(picture);
-    text_.picture(picture);
+    RtfPicture picture = m_picture.take();
+    if (m_state.shapePicture)
+        m_shape.fitToFrame(picture);
+    m_text.picture(picture);
 }
 
 void RtfParser::startFootnote()
 {
-    if (state_.text.footnote)
+    if (m_state.text.footnote)
         return; // a note in a note is part of it
-    text_.startFootnote();
-    state_.text.footnote = true;
-    state_.text.format.link.clear(); // the note is no part of a link it stands in
-    state_.text.paragraph.tableLevel = 0;
-    state_.text.paragraphEdit = ++paragraphEdits_;
+    m_text.startFootnote();
+    m_state.text.footnote = true;
+    m_state.text.format.link.clear(); // the note is no part of a link it stands in
+    m_state.text.paragraph.tableLevel = 0;
+    m_state.text.paragraphEdit = ++m_paragraphEdits;
 }
 
 // \chftn: the number of the footnote that follows, or, in a note, of that note.
 void RtfParser::footnoteNumber()
 {
-    for (const QChar digit : QString::number(text_.footnoteNumber()))
+    for (const QChar digit : QString::number(m_text.footnoteNumber()))
         character(digit);
 }
 
 // \: in an index entry starts a subentry; in a field's instruction it is the colon that does.
 void RtfParser::indexSubentry()
 {
-    if (state_.skipped || skipsFallback())
+    if (m_state.skipped || skipsFallback())
         return;
-    if (state_.destination == Destination::FieldInstruction) {
+    if (m_state.destination == Destination::FieldInstruction) {
         character(QChar(u':'));
-    } else if (state_.destination == Destination::IndexEntry) {
-        indexEntry_.startSubentry();
+    } else if (m_state.destination == Destination::IndexEntry) {
+        m_indexEntry.startSubentry();
     }
 }
 
 void RtfParser::endIndexEntry()
 {
-    const QStringList entry = indexEntry_.take();
+    const QStringList entry = m_indexEntry.take();
     if (!entry.isEmpty())
-        sink_.indexEntry(entry);
+        m_sink.indexEntry(entry);
 }
 
 // The name marks where the text goes on; in a footnote, where the note is shown.
 void RtfParser::endBookmark()
 {
-    const QString name = bookmarkName_.trimmed();
-    if (!name.isEmpty() && wantsText_)
-        text_.bookmark(name);
+    const QString name = m_bookmarkName.trimmed();
+    if (!name.isEmpty() && m_wantsText)
+        m_text.bookmark(name);
 }
 
 void RtfParser::endField(int field)
 {
-    const QStringList entry = fields_.indexEntry(field);
+    const QStringList entry = m_fields.indexEntry(field);
     if (!entry.isEmpty())
-        sink_.indexEntry(entry);
+        m_sink.indexEntry(entry);
 }
 
 } // namespace helpviewer

@@ -42,7 +42,7 @@ private:
         int unicodeSkip = 1;
         bool skipped = false;
         Destination destination = Destination::Text;
-        int field = -1; // index in fields_ of the field this group belongs to
+        int field = -1; // index in m_fields of the field this group belongs to
         bool nestedTableProperties = false;
         bool shapeGroup = false; // in a group of drawing shapes
         bool shapePicture = false; // in the value of a shape's picture property
@@ -77,22 +77,22 @@ private:
     void startFootnote();
     void footnoteNumber();
 
-    RtfScanner scanner_;
-    RtfSink &sink_;
-    bool wantsText_; // the index reads only the entries
-    GroupState state_;
-    std::vector<GroupState> outerStates_;
-    std::size_t groupsBeyondNesting_ = 0;
-    int fallbackToSkip_ = 0;
-    qsizetype starredWordAt_ = -1; // where a control word after \* starts
-    std::uint64_t paragraphEdits_ = 0; // the last number given to a paragraph's change
-    RtfStyleTables styles_;
-    RtfFields fields_; // the fields of GroupState::field
-    RtfIndexEntryText indexEntry_; // the {\xe} entry being read
-    QString bookmarkName_; // of the {\*\bkmkstart} being read
-    RtfPictureReader picture_;
-    RtfShapeReader shape_;
-    RtfTextAssembler text_;
+    RtfScanner m_scanner;
+    RtfSink &m_sink;
+    bool m_wantsText; // the index reads only the entries
+    GroupState m_state;
+    std::vector<GroupState> m_outerStates;
+    std::size_t m_groupsBeyondNesting = 0;
+    int m_fallbackToSkip = 0;
+    qsizetype m_starredWordAt = -1; // where a control word after \* starts
+    std::uint64_t m_paragraphEdits = 0; // the last number given to a paragraph's change
+    RtfStyleTables m_styles;
+    RtfFields m_fields; // the fields of GroupState::field
+    RtfIndexEntryText m_indexEntry; // the {\xe} entry being read
+    QString m_bookmarkName; // of the {\*\bkmkstart} being read
+    RtfPictureReader m_picture;
+    RtfShapeReader m_shape;
+    RtfTextAssembler m_text;
 };
 
 } // namespace helpviewer

@@ -66,8 +66,8 @@ qsizetype endOfPictureData(QByteArrayView rtf, qsizetype position)
 
 void RtfPictureReader::start()
 {
-    picture_ = RtfPicture();
-    highNibble_ = -1;
+    m_picture = RtfPicture();
+    m_highNibble = -1;
 }
 
 // The hexadecimal digits of a picture, read in one go: they are most of a help file's bytes.
@@ -79,11 +79,11 @@ qsizetype RtfPictureReader::readHexData(QByteArrayView rtf, qsizetype position, 
         const char c = rtf[position];
         const int value = hexValue(c);
         if (value >= 0) {
-            if (highNibble_ < 0) {
-                highNibble_ = value;
+            if (m_highNibble < 0) {
+                m_highNibble = value;
             } else {
-                picture_.data.append(static_cast<char>(highNibble_ * 16 + value));
-                highNibble_ = -1;
+                m_picture.data.append(static_cast<char>(m_highNibble * 16 + value));
+                m_highNibble = -1;
             }
         } else if (c != ' ' && c != '\r' && c != '\n' && c != '\t') {
             return position;
@@ -95,12 +95,12 @@ qsizetype RtfPictureReader::readHexData(QByteArrayView rtf, qsizetype position, 
 
 void RtfPictureReader::appendBinaryData(QByteArrayView data)
 {
-    picture_.data.append(data);
+    m_picture.data.append(data);
 }
 
 RtfPicture RtfPictureReader::take()
 {
-    return std::exchange(picture_, RtfPicture());
+    return std::exchange(m_picture, RtfPicture());
 }
 
 bool RtfPictureReader::pictureWord(QByteArrayView word, std::optional<int> parameter)
@@ -110,43 +110,43 @@ bool RtfPictureReader::pictureWord(QByteArrayView word, std::optional<int> param
     const int scale = std::clamp(parameter.value_or(100), 1, maximumPictureScale);
     const int crop = std::clamp(parameter.value_or(0), -maximumTwips, maximumTwips);
     if (word == "pngblip")
-        picture_.format = Format::Png;
+        m_picture.format = Format::Png;
     else if (word == "jpegblip")
-        picture_.format = Format::Jpeg;
+        m_picture.format = Format::Jpeg;
     else if (word == "dibitmap")
-        picture_.format = Format::DeviceIndependentBitmap;
+        m_picture.format = Format::DeviceIndependentBitmap;
     else if (word == "wbitmap")
-        picture_.format = Format::DeviceBitmap;
+        m_picture.format = Format::DeviceBitmap;
     else if (word == "wmetafile")
-        picture_.format = Format::WindowsMetafile;
+        m_picture.format = Format::WindowsMetafile;
     else if (word == "emfblip")
-        picture_.format = Format::EnhancedMetafile;
+        m_picture.format = Format::EnhancedMetafile;
     else if (word == "macpict" || word == "pmmetafile")
-        picture_.format = Format::Metafile;
+        m_picture.format = Format::Metafile;
     else if (word == "picw")
-        picture_.width = size;
+        m_picture.width = size;
     else if (word == "pich")
-        picture_.height = size;
+        m_picture.height = size;
     else if (word == "picwgoal")
-        picture_.goalWidth = std::min(size, maximumTwips);
+        m_picture.goalWidth = std::min(size, maximumTwips);
     else if (word == "pichgoal")
-        picture_.goalHeight = std::min(size, maximumTwips);
+        m_picture.goalHeight = std::min(size, maximumTwips);
     else if (word == "piccropl")
-        picture_.cropLeft = crop;
+        m_picture.cropLeft = crop;
     else if (word == "piccropt")
-        picture_.cropTop = crop;
+        m_picture.cropTop = crop;
     else if (word == "piccropr")
-        picture_.cropRight = crop;
+        m_picture.cropRight = crop;
     else if (word == "piccropb")
-        picture_.cropBottom = crop;
+        m_picture.cropBottom = crop;
     else if (word == "picscalex")
-        picture_.scaleX = scale;
+        m_picture.scaleX = scale;
     else if (word == "picscaley")
-        picture_.scaleY = scale;
+        m_picture.scaleY = scale;
     else if (word == "wbmbitspixel")
-        picture_.bitsPerPixel = size;
+        m_picture.bitsPerPixel = size;
     else if (word == "wbmwidthbytes")
-        picture_.bytesPerLine = size;
+        m_picture.bytesPerLine = size;
     else
         return false;
     return true;

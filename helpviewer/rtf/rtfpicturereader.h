@@ -23,8 +23,8 @@ public:
     RtfPicture take();
 
 private:
-    RtfPicture picture_;
-    int highNibble_ = -1;
+    RtfPicture m_picture;
+    int m_highNibble = -1;
 };
 
 } // namespace helpviewer

@@ -280,9 +280,9 @@ qint64 RtfPictureDecoder::maximumPixels()
 bool RtfPictureDecoder::takePixels(QSize size)
 {
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (pixels > remainingPixels_)
+    if (pixels > m_remainingPixels)
         return false;
-    remainingPixels_ -= pixels;
+    m_remainingPixels -= pixels;
     return true;
 }
 
@@ -372,14 +372,14 @@ QImage RtfPictureDecoder::box(QSizeF size, const QString &note)
                        int(std::clamp(size.height(), 8.0, largestBoxSide)));
     const QString key
         = QStringLiteral("%1x%2 %3").arg(pixels.width()).arg(pixels.height()).arg(note);
-    if (const auto drawn = boxes_.constFind(key); drawn != boxes_.constEnd())
+    if (const auto drawn = m_boxes.constFind(key); drawn != m_boxes.constEnd())
         return *drawn;
     if (!takePixels(pixels)) {
-        if (exhausted_.isNull())
-            exhausted_ = drawnBox(QSize(8, 8), QString());
-        return exhausted_;
+        if (m_exhausted.isNull())
+            m_exhausted = drawnBox(QSize(8, 8), QString());
+        return m_exhausted;
     }
-    return boxes_.insert(key, drawnBox(pixels, note)).value();
+    return m_boxes.insert(key, drawnBox(pixels, note)).value();
 }
 
 QImage RtfPictureDecoder::drawnBox(QSize pixels, const QString &note)

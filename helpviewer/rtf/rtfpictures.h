@@ -46,9 +46,9 @@ private:
     static QImage drawnBox(QSize pixels, const QString &note);
     bool takePixels(QSize size);
 
-    qint64 remainingPixels_ = pixelBudget;
-    QHash<QString, QImage> boxes_; // by size and note
-    QImage exhausted_; // the one box shown once the pixels are used up
+    qint64 m_remainingPixels = pixelBudget;
+    QHash<QString, QImage> m_boxes; // by size and note
+    QImage m_exhausted; // the one box shown once the pixels are used up
 };
 
 } // namespace helpviewer

@@ -29,15 +29,15 @@ class RtfScanner
 {
 public:
     explicit RtfScanner(QByteArrayView rtf)
-        : rtf_(rtf)
+        : m_rtf(rtf)
     { }
 
     // Inline, as most tokens of a topic are the bytes of its text.
     RtfToken next()
     {
-        while (position_ < rtf_.size()) {
-            const qsizetype start = position_;
-            const char c = rtf_[position_++];
+        while (m_position < m_rtf.size()) {
+            const qsizetype start = m_position;
+            const char c = m_rtf[m_position++];
             switch (c) {
             case '{':
                 return token(RtfToken::Kind::GroupStart, start);
@@ -54,14 +54,14 @@ public:
                 return token(RtfToken::Kind::Byte, start, c);
             }
         }
-        return token(RtfToken::Kind::End, position_);
+        return token(RtfToken::Kind::End, m_position);
     }
 
     // Where the next token starts.
-    qsizetype position() const { return position_; }
+    qsizetype position() const { return m_position; }
     // Hands the source to a reader of data the syntax does not mark (a picture's hexadecimal
     // digits), which reads on from the position and returns where it stopped.
-    template<typename Reader> void readData(Reader read) { position_ = read(rtf_, position_); }
+    template<typename Reader> void readData(Reader read) { m_position = read(m_rtf, m_position); }
 
 private:
     static RtfToken token(RtfToken::Kind kind, qsizetype start, char byte = 0,
@@ -73,8 +73,8 @@ private:
     std::optional<RtfToken> hexEscape(qsizetype start);
     RtfToken binaryData(qsizetype start, std::optional<int> length);
 
-    QByteArrayView rtf_;
-    qsizetype position_ = 0;
+    QByteArrayView m_rtf;
+    qsizetype m_position = 0;
 };
 
 } // namespace helpviewer

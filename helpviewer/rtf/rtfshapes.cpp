@@ -16,20 +16,20 @@ constexpr qsizetype maximumPropertyName = 32;
 void RtfShapeReader::startShape(bool inGroup)
 {
     *this = RtfShapeReader();
-    inGroup_ = inGroup;
+    m_inGroup = inGroup;
 }
 
 bool RtfShapeReader::frameWord(QByteArrayView word, std::optional<int> parameter)
 {
     const int twips = std::clamp(parameter.value_or(0), -maximumTwips, maximumTwips);
     if (word == "shpleft")
-        left_ = twips;
+        m_left = twips;
     else if (word == "shptop")
-        top_ = twips;
+        m_top = twips;
     else if (word == "shpright")
-        right_ = twips;
+        m_right = twips;
     else if (word == "shpbottom")
-        bottom_ = twips;
+        m_bottom = twips;
     else
         return false;
     return true;
@@ -37,26 +37,26 @@ bool RtfShapeReader::frameWord(QByteArrayView word, std::optional<int> parameter
 
 void RtfShapeReader::startPropertyName()
 {
-    propertyName_.clear();
+    m_propertyName.clear();
 }
 
 void RtfShapeReader::propertyNameCharacter(QChar c)
 {
-    if (propertyName_.size() < maximumPropertyName)
-        propertyName_.append(c);
+    if (m_propertyName.size() < maximumPropertyName)
+        m_propertyName.append(c);
 }
 
 bool RtfShapeReader::valueIsPicture() const
 {
-    return propertyName_.trimmed() == u"pib";
+    return m_propertyName.trimmed() == u"pib";
 }
 
 void RtfShapeReader::fitToFrame(RtfPicture &picture)
 {
-    contentShown_ = true;
-    const int width = right_ - left_;
-    const int height = bottom_ - top_;
-    if (inGroup_ || width <= 0 || height <= 0 || width > maximumTwips || height > maximumTwips)
+    m_contentShown = true;
+    const int width = m_right - m_left;
+    const int height = m_bottom - m_top;
+    if (m_inGroup || width <= 0 || height <= 0 || width > maximumTwips || height > maximumTwips)
         return;
     picture.goalWidth = width;
     picture.goalHeight = height;

@@ -28,19 +28,19 @@ public:
 
     // The picture at the size of the shape's frame, if it gives one.
     void fitToFrame(RtfPicture &picture);
-    void textShown() { contentShown_ = true; }
+    void textShown() { m_contentShown = true; }
     // Whether the shape's picture or text was shown: its result for older readers, the same
     // again, is then left out.
-    bool contentShown() const { return contentShown_; }
+    bool contentShown() const { return m_contentShown; }
 
 private:
-    QString propertyName_;
-    bool inGroup_ = false;
-    int left_ = 0;
-    int top_ = 0;
-    int right_ = 0;
-    int bottom_ = 0;
-    bool contentShown_ = false;
+    QString m_propertyName;
+    bool m_inGroup = false;
+    int m_left = 0;
+    int m_top = 0;
+    int m_right = 0;
+    int m_bottom = 0;
+    bool m_contentShown = false;
 };
 
 } // namespace helpviewer

@@ -35,32 +35,32 @@ void replayItems(const std::vector<RtfItem> &items, RtfSink &sink)
 
 void RtfRecorder::text(const QString &text, const RtfCharFormat &format)
 {
-    into_->items.emplace_back(RtfTextItem {text, format});
+    m_into->items.emplace_back(RtfTextItem {text, format});
 }
 
 void RtfRecorder::paragraphEnd(const RtfParagraphFormat &format)
 {
-    into_->items.emplace_back(RtfParagraphEndItem {format});
+    m_into->items.emplace_back(RtfParagraphEndItem {format});
 }
 
 void RtfRecorder::documentEnd(const RtfParagraphFormat &format)
 {
-    into_->lastParagraph = format;
+    m_into->lastParagraph = format;
 }
 
 void RtfRecorder::picture(const RtfPicture &picture, const RtfCharFormat &format)
 {
-    into_->items.emplace_back(RtfPictureItem {picture, format});
+    m_into->items.emplace_back(RtfPictureItem {picture, format});
 }
 
 void RtfRecorder::bookmark(const QString &name)
 {
-    into_->items.emplace_back(RtfBookmarkItem {name});
+    m_into->items.emplace_back(RtfBookmarkItem {name});
 }
 
 void RtfRecorder::table(const RtfTable &table)
 {
-    into_->items.emplace_back(std::make_shared<const RtfTable>(table));
+    m_into->items.emplace_back(std::make_shared<const RtfTable>(table));
 }
 
 } // namespace helpviewer

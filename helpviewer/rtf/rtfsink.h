@@ -42,7 +42,7 @@ class RtfRecorder final : public RtfSink
 {
 public:
     // Where what follows is recorded; nothing is written before it is set.
-    void setTarget(RtfCell &into) { into_ = &into; }
+    void setTarget(RtfCell &into) { m_into = &into; }
 
     void text(const QString &text, const RtfCharFormat &format) override;
     void paragraphEnd(const RtfParagraphFormat &format) override;
@@ -52,7 +52,7 @@ public:
     void bookmark(const QString &name) override;
 
 private:
-    RtfCell *into_ = nullptr;
+    RtfCell *m_into = nullptr;
 };
 
 } // namespace helpviewer

@@ -17,9 +17,9 @@ void RtfStyleTables::fontTableWord(QByteArrayView word, std::optional<int> param
 {
     if (word == "f") {
         endFontEntry();
-        fontBeingDefined_ = parameter.value_or(-1);
-    } else if (word == "fmodern" && fontBeingDefined_ >= 0) {
-        monospaceFonts_.push_back(fontBeingDefined_);
+        m_fontBeingDefined = parameter.value_or(-1);
+    } else if (word == "fmodern" && m_fontBeingDefined >= 0) {
+        m_monospaceFonts.push_back(m_fontBeingDefined);
     }
 }
 
@@ -27,68 +27,68 @@ void RtfStyleTables::fontTableCharacter(QChar c)
 {
     if (c == u';')
         endFontEntry();
-    else if (fontBeingDefined_ >= 0 && fontName_.size() < maximumFontName)
-        fontName_.append(c);
+    else if (m_fontBeingDefined >= 0 && m_fontName.size() < maximumFontName)
+        m_fontName.append(c);
 }
 
 // Symbol fonts are known by their names: LibreOffice writes them without the symbol
 // character set.
 void RtfStyleTables::endFontEntry()
 {
-    if (fontBeingDefined_ >= 0) {
+    if (m_fontBeingDefined >= 0) {
         // A number defined again is the font of its last definition.
-        const int font = fontBeingDefined_;
-        std::erase_if(symbolFonts_, [font](const SymbolFontEntry &e) { return e.font == font; });
-        const SymbolFont kind = symbolFontNamed(fontName_);
-        if (kind != SymbolFont::None && symbolFonts_.size() < maximumSymbolFonts)
-            symbolFonts_.push_back({font, kind});
+        const int font = m_fontBeingDefined;
+        std::erase_if(m_symbolFonts, [font](const SymbolFontEntry &e) { return e.font == font; });
+        const SymbolFont kind = symbolFontNamed(m_fontName);
+        if (kind != SymbolFont::None && m_symbolFonts.size() < maximumSymbolFonts)
+            m_symbolFonts.push_back({font, kind});
     }
-    fontBeingDefined_ = -1;
-    fontName_.clear();
+    m_fontBeingDefined = -1;
+    m_fontName.clear();
 }
 
 SymbolFont RtfStyleTables::symbolFontOf(const RtfCharFormat &format) const
 {
     const int font = fontOf(format);
-    const auto entry = std::find_if(symbolFonts_.begin(), symbolFonts_.end(),
+    const auto entry = std::find_if(m_symbolFonts.begin(), m_symbolFonts.end(),
                                     [font](const SymbolFontEntry &e) { return e.font == font; });
-    return entry != symbolFonts_.end() ? entry->kind : SymbolFont::None;
+    return entry != m_symbolFonts.end() ? entry->kind : SymbolFont::None;
 }
 
 void RtfStyleTables::startColourTable()
 {
-    colours_.clear();
-    red_ = green_ = blue_ = 0;
-    colourGiven_ = false;
+    m_colours.clear();
+    m_red = m_green = m_blue = 0;
+    m_colourGiven = false;
 }
 
 void RtfStyleTables::colourTableWord(QByteArrayView word, std::optional<int> parameter)
 {
     const int value = std::clamp(parameter.value_or(0), 0, 255);
     if (word == "red")
-        red_ = value;
+        m_red = value;
     else if (word == "green")
-        green_ = value;
+        m_green = value;
     else if (word == "blue")
-        blue_ = value;
+        m_blue = value;
     else
         return;
-    colourGiven_ = true;
+    m_colourGiven = true;
 }
 
 // A semicolon ends each entry of the colour table; an entry without components is "auto".
 void RtfStyleTables::endColourEntry()
 {
-    colours_.push_back(colourGiven_ ? (red_ << 16) | (green_ << 8) | blue_ : -1);
-    red_ = green_ = blue_ = 0;
-    colourGiven_ = false;
+    m_colours.push_back(m_colourGiven ? (m_red << 16) | (m_green << 8) | m_blue : -1);
+    m_red = m_green = m_blue = 0;
+    m_colourGiven = false;
 }
 
 int RtfStyleTables::rgbOf(int colour) const
 {
-    if (colour <= 0 || static_cast<std::size_t>(colour) >= colours_.size())
+    if (colour <= 0 || static_cast<std::size_t>(colour) >= m_colours.size())
         return -1;
-    return colours_[static_cast<std::size_t>(colour)];
+    return m_colours[static_cast<std::size_t>(colour)];
 }
 
 RtfCharFormat RtfStyleTables::resolved(RtfCharFormat format) const
@@ -96,8 +96,8 @@ RtfCharFormat RtfStyleTables::resolved(RtfCharFormat format) const
     const int font = fontOf(format);
     format.foregroundRgb = rgbOf(format.colour);
     format.backgroundRgb = rgbOf(format.background);
-    format.monospace
-        = std::find(monospaceFonts_.begin(), monospaceFonts_.end(), font) != monospaceFonts_.end();
+    format.monospace = std::find(m_monospaceFonts.begin(), m_monospaceFonts.end(), font)
+        != m_monospaceFonts.end();
     return format;
 }
 

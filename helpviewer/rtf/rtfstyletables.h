@@ -16,13 +16,13 @@ namespace helpviewer {
 class RtfStyleTables
 {
 public:
-    void setDefaultFont(int font) { defaultFont_ = font; }
+    void setDefaultFont(int font) { m_defaultFont = font; }
     void fontTableWord(QByteArrayView word, std::optional<int> parameter);
     // A character of the font table: of a font's name, or the semicolon that ends its entry.
     void fontTableCharacter(QChar c);
     // The symbol font the characters of a format are in, None for a text font.
     SymbolFont symbolFontOf(const RtfCharFormat &format) const;
-    bool hasSymbolFonts() const { return !symbolFonts_.empty(); }
+    bool hasSymbolFonts() const { return !m_symbolFonts.empty(); }
 
     void startColourTable();
     void colourTableWord(QByteArrayView word, std::optional<int> parameter);
@@ -37,25 +37,25 @@ private:
     // The number of the font the format's characters are in.
     int fontOf(const RtfCharFormat &format) const
     {
-        return format.font >= 0 ? format.font : defaultFont_;
+        return format.font >= 0 ? format.font : m_defaultFont;
     }
     void endFontEntry();
 
-    int defaultFont_ = 0;
-    int fontBeingDefined_ = -1;
-    QString fontName_;
-    std::vector<int> monospaceFonts_;
+    int m_defaultFont = 0;
+    int m_fontBeingDefined = -1;
+    QString m_fontName;
+    std::vector<int> m_monospaceFonts;
     struct SymbolFontEntry
     {
         int font;
         SymbolFont kind;
     };
-    std::vector<SymbolFontEntry> symbolFonts_;
-    std::vector<int> colours_; // 0xRRGGBB, -1 for an "auto" entry
-    int red_ = 0;
-    int green_ = 0;
-    int blue_ = 0;
-    bool colourGiven_ = false;
+    std::vector<SymbolFontEntry> m_symbolFonts;
+    std::vector<int> m_colours; // 0xRRGGBB, -1 for an "auto" entry
+    int m_red = 0;
+    int m_green = 0;
+    int m_blue = 0;
+    bool m_colourGiven = false;
 };
 
 } // namespace helpviewer

@@ -24,38 +24,38 @@ struct RtfTableBuilder::OpenTable
 };
 
 RtfTableBuilder::RtfTableBuilder(RtfSink &document)
-    : document_(document)
+    : m_document(document)
 { }
 
 RtfTableBuilder::~RtfTableBuilder() = default;
 
 RtfSink &RtfTableBuilder::output()
 {
-    if (open_.empty())
-        return document_;
-    return open_.back()->recorder;
+    if (m_open.empty())
+        return m_document;
+    return m_open.back()->recorder;
 }
 
 void RtfTableBuilder::enterLevel(int level)
 {
     level = std::clamp(level, 0, maximumLevel);
-    while (open_.size() > static_cast<std::size_t>(level))
+    while (m_open.size() > static_cast<std::size_t>(level))
         closeInnermost();
-    while (open_.size() < static_cast<std::size_t>(level))
-        open_.push_back(std::make_unique<OpenTable>());
+    while (m_open.size() < static_cast<std::size_t>(level))
+        m_open.push_back(std::make_unique<OpenTable>());
 }
 
 void RtfTableBuilder::endCell(int level, const RtfParagraphFormat &lastParagraph)
 {
     enterLevel(std::max(level, 1));
-    endCellOf(*open_.back(), lastParagraph);
+    endCellOf(*m_open.back(), lastParagraph);
 }
 
 void RtfTableBuilder::endRow(int level)
 {
     level = std::clamp(level, 1, maximumLevel);
     enterLevel(level);
-    endRowOf(*open_.back(), level);
+    endRowOf(*m_open.back(), level);
 }
 
 void RtfTableBuilder::endAll()
@@ -92,9 +92,9 @@ void RtfTableBuilder::endRowOf(OpenTable &table, int level)
 
 void RtfTableBuilder::closeInnermost()
 {
-    const int level = static_cast<int>(open_.size());
-    std::unique_ptr<OpenTable> table = std::move(open_.back());
-    open_.pop_back();
+    const int level = static_cast<int>(m_open.size());
+    std::unique_ptr<OpenTable> table = std::move(m_open.back());
+    m_open.pop_back();
     if (table->filled() || !table->row.cells.empty())
         endRowOf(*table, level);
     if (!table->finished.rows.empty())
@@ -106,8 +106,8 @@ void RtfTableBuilder::handOver(const RtfTable &table, RtfSink &to)
     std::size_t cells = 0;
     for (const RtfRow &row : table.rows)
         cells += std::max(row.cells.size(), row.definition.cells.size());
-    if (cellsHandedOver_ + cells <= cellBudget) {
-        cellsHandedOver_ += cells;
+    if (m_cellsHandedOver + cells <= cellBudget) {
+        m_cellsHandedOver += cells;
         to.table(table);
         return;
     }
@@ -123,37 +123,37 @@ void RtfTableBuilder::handOver(const RtfTable &table, RtfSink &to)
 RtfRowDefinition &RtfTableBuilder::definitionOf(int level)
 {
     const auto index = static_cast<std::size_t>(std::clamp(level, 1, maximumLevel));
-    if (definitions_.size() <= index)
-        definitions_.resize(index + 1);
-    return definitions_[index];
+    if (m_definitions.size() <= index)
+        m_definitions.resize(index + 1);
+    return m_definitions[index];
 }
 
 void RtfTableBuilder::startRowDefinition(int level)
 {
-    definingLevel_ = std::clamp(level, 1, maximumLevel);
-    definitionOf(definingLevel_) = RtfRowDefinition();
-    cellBeingDefined_ = RtfCellDefinition();
-    selectedBorder_ = -1;
+    m_definingLevel = std::clamp(level, 1, maximumLevel);
+    definitionOf(m_definingLevel) = RtfRowDefinition();
+    m_cellBeingDefined = RtfCellDefinition();
+    m_selectedBorder = -1;
 }
 
 void RtfTableBuilder::selectBorder(int side)
 {
-    selectedBorder_ = side;
+    m_selectedBorder = side;
 }
 
 RtfBorder *RtfTableBuilder::selectedBorder()
 {
-    if (selectedBorder_ < 0
-        || selectedBorder_ >= static_cast<int>(cellBeingDefined_.borders.size()))
+    if (m_selectedBorder < 0
+        || m_selectedBorder >= static_cast<int>(m_cellBeingDefined.borders.size()))
         return nullptr;
-    return &cellBeingDefined_.borders[static_cast<std::size_t>(selectedBorder_)];
+    return &m_cellBeingDefined.borders[static_cast<std::size_t>(m_selectedBorder)];
 }
 
 void RtfTableBuilder::endCellDefinition(int right)
 {
-    RtfCellDefinition cell = std::exchange(cellBeingDefined_, RtfCellDefinition());
-    selectedBorder_ = -1;
-    std::vector<RtfCellDefinition> &cells = definitionOf(definingLevel_).cells;
+    RtfCellDefinition cell = std::exchange(m_cellBeingDefined, RtfCellDefinition());
+    m_selectedBorder = -1;
+    std::vector<RtfCellDefinition> &cells = definitionOf(m_definingLevel).cells;
     if (cells.size() >= maximumCellsPerRow)
         return;
     cell.right = right;

@@ -24,7 +24,7 @@ public:
     // Where text of the current paragraph goes: the document or the cell being filled.
     RtfSink &output();
     // How many tables are open: 0 outside tables.
-    int level() const { return static_cast<int>(open_.size()); }
+    int level() const { return static_cast<int>(m_open.size()); }
     // Opens tables or ends the innermost ones until `level` tables are open.
     void enterLevel(int level);
     void endCell(int level, const RtfParagraphFormat &lastParagraph);
@@ -33,11 +33,11 @@ public:
 
     // The row definition (\trowd, \cellx and the cell words before each \cellx).
     void startRowDefinition(int level);
-    RtfCellDefinition &cellBeingDefined() { return cellBeingDefined_; }
+    RtfCellDefinition &cellBeingDefined() { return m_cellBeingDefined; }
     void selectBorder(int side);
     RtfBorder *selectedBorder();
     void endCellDefinition(int right);
-    RtfRowDefinition &rowBeingDefined() { return definitionOf(definingLevel_); }
+    RtfRowDefinition &rowBeingDefined() { return definitionOf(m_definingLevel); }
 
     static constexpr int maximumLevel = 8;
     static constexpr std::size_t maximumCellsPerRow = 64;
@@ -53,13 +53,13 @@ private:
     void handOver(const RtfTable &table, RtfSink &to);
     RtfRowDefinition &definitionOf(int level);
 
-    RtfSink &document_;
-    std::vector<std::unique_ptr<OpenTable>> open_;
-    std::vector<RtfRowDefinition> definitions_; // by level, from 1
-    int definingLevel_ = 1;
-    RtfCellDefinition cellBeingDefined_;
-    int selectedBorder_ = -1;
-    std::size_t cellsHandedOver_ = 0;
+    RtfSink &m_document;
+    std::vector<std::unique_ptr<OpenTable>> m_open;
+    std::vector<RtfRowDefinition> m_definitions; // by level, from 1
+    int m_definingLevel = 1;
+    RtfCellDefinition m_cellBeingDefined;
+    int m_selectedBorder = -1;
+    std::size_t m_cellsHandedOver = 0;
 };
 
 } // namespace helpviewer

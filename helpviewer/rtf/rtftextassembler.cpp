@@ -6,47 +6,47 @@ namespace helpviewer {
 
 RtfTextAssembler::RtfTextAssembler(RtfSink &sink, const RtfStyleTables &styles,
                                    const RtfTextState &state)
-    : sink_(sink)
-    , styles_(styles)
-    , state_(state)
-    , tables_(sink)
+    : m_sink(sink)
+    , m_styles(styles)
+    , m_state(state)
+    , m_tables(sink)
 { }
 
 // The open paragraph takes the format now in force. Copying it is dear (its tab stops are kept
 // in place) and text comes character by character: it is copied only when it has changed.
 inline void RtfTextAssembler::keepOpenParagraph()
 {
-    if (openParagraphEdit_ != state_.paragraphEdit) {
-        openParagraph_ = state_.paragraph;
-        openParagraphEdit_ = state_.paragraphEdit;
+    if (m_openParagraphEdit != m_state.paragraphEdit) {
+        m_openParagraph = m_state.paragraph;
+        m_openParagraphEdit = m_state.paragraphEdit;
     }
-    textSinceParagraph_ = true;
+    m_textSinceParagraph = true;
 }
 
 void RtfTextAssembler::character(QChar c)
 {
-    if (state_.listLabel && !listLabelStarted_) {
+    if (m_state.listLabel && !m_listLabelStarted) {
         // LibreOffice writes a blank before each label; word processors, which draw the labels
         // from the list's definition, show none.
         if (c == u' ')
             return;
-        listLabelStarted_ = true;
+        m_listLabelStarted = true;
     }
-    if (!state_.footnote
-        && tables_.level()
-            != std::clamp(state_.paragraph.tableLevel, 0, RtfTableBuilder::maximumLevel)) {
+    if (!m_state.footnote
+        && m_tables.level()
+            != std::clamp(m_state.paragraph.tableLevel, 0, RtfTableBuilder::maximumLevel)) {
         flush();
-        tables_.enterLevel(state_.paragraph.tableLevel);
+        m_tables.enterLevel(m_state.paragraph.tableLevel);
     }
-    if (pendingText_.isEmpty()) {
-        pendingFormat_ = state_.format;
-    } else if (!(pendingFormat_ == state_.format)) {
+    if (m_pendingText.isEmpty()) {
+        m_pendingFormat = m_state.format;
+    } else if (!(m_pendingFormat == m_state.format)) {
         flush();
-        pendingFormat_ = state_.format;
+        m_pendingFormat = m_state.format;
     }
-    pendingText_.append(c);
-    if (state_.footnote)
-        footnotes_.contentIn(state_.paragraph);
+    m_pendingText.append(c);
+    if (m_state.footnote)
+        m_footnotes.contentIn(m_state.paragraph);
     else
         keepOpenParagraph();
 }
@@ -54,47 +54,47 @@ void RtfTextAssembler::character(QChar c)
 void RtfTextAssembler::picture(const RtfPicture &picture)
 {
     flush();
-    if (state_.footnote) {
-        footnotes_.output().picture(picture, state_.format);
-        footnotes_.contentIn(state_.paragraph);
+    if (m_state.footnote) {
+        m_footnotes.output().picture(picture, m_state.format);
+        m_footnotes.contentIn(m_state.paragraph);
         return;
     }
-    tables_.enterLevel(state_.paragraph.tableLevel);
-    tables_.output().picture(picture, state_.format);
+    m_tables.enterLevel(m_state.paragraph.tableLevel);
+    m_tables.output().picture(picture, m_state.format);
     keepOpenParagraph();
 }
 
 void RtfTextAssembler::bookmark(const QString &name)
 {
     flush();
-    if (!state_.footnote)
-        tables_.enterLevel(state_.paragraph.tableLevel);
+    if (!m_state.footnote)
+        m_tables.enterLevel(m_state.paragraph.tableLevel);
     output().bookmark(name);
 }
 
 void RtfTextAssembler::paragraph()
 {
     flush();
-    if (state_.footnote) {
-        footnotes_.paragraphEnd(state_.paragraph);
+    if (m_state.footnote) {
+        m_footnotes.paragraphEnd(m_state.paragraph);
         return;
     }
-    tables_.enterLevel(state_.paragraph.tableLevel);
-    tables_.output().paragraphEnd(state_.paragraph);
+    m_tables.enterLevel(m_state.paragraph.tableLevel);
+    m_tables.output().paragraphEnd(m_state.paragraph);
     endOpenParagraph();
 }
 
 void RtfTextAssembler::endCell(int level)
 {
     flush();
-    tables_.endCell(level, openParagraph_);
+    m_tables.endCell(level, m_openParagraph);
     endOpenParagraph();
 }
 
 void RtfTextAssembler::endRow(int level)
 {
     flush();
-    tables_.endRow(level);
+    m_tables.endRow(level);
     endOpenParagraph();
 }
 
@@ -102,58 +102,58 @@ void RtfTextAssembler::endRow(int level)
 void RtfTextAssembler::startFootnote()
 {
     flush();
-    footnotes_.start();
+    m_footnotes.start();
 }
 
 void RtfTextAssembler::endFootnote()
 {
     flush();
-    footnotes_.end();
+    m_footnotes.end();
 }
 
 std::size_t RtfTextAssembler::footnoteNumber() const
 {
-    return footnotes_.number(state_.footnote);
+    return m_footnotes.number(m_state.footnote);
 }
 
 void RtfTextAssembler::finish()
 {
     flush();
-    if (state_.footnote)
+    if (m_state.footnote)
         endFootnote(); // a note the text does not close
-    tables_.endAll();
-    if (!footnotes_.empty()) {
-        if (textSinceParagraph_)
-            sink_.paragraphEnd(openParagraph_);
-        footnotes_.showAfterText(sink_);
+    m_tables.endAll();
+    if (!m_footnotes.empty()) {
+        if (m_textSinceParagraph)
+            m_sink.paragraphEnd(m_openParagraph);
+        m_footnotes.showAfterText(m_sink);
         return;
     }
     // The closing brace has restored the outer state; the last paragraph keeps its own.
-    sink_.documentEnd(openParagraph_);
+    m_sink.documentEnd(m_openParagraph);
 }
 
 void RtfTextAssembler::flush()
 {
-    if (pendingText_.isEmpty())
+    if (m_pendingText.isEmpty())
         return;
-    output().text(pendingText_, styles_.resolved(pendingFormat_));
-    pendingText_.clear();
+    output().text(m_pendingText, m_styles.resolved(m_pendingFormat));
+    m_pendingText.clear();
 }
 
 // Where the text goes: a footnote's, the cell being filled, or the topic's.
 RtfSink &RtfTextAssembler::output()
 {
-    if (state_.footnote)
-        return footnotes_.output();
-    return tables_.output();
+    if (m_state.footnote)
+        return m_footnotes.output();
+    return m_tables.output();
 }
 
 // The topic's paragraph has ended; the next text starts another.
 void RtfTextAssembler::endOpenParagraph()
 {
-    openParagraph_ = RtfParagraphFormat();
-    openParagraphEdit_ = noParagraphEdit;
-    textSinceParagraph_ = false;
+    m_openParagraph = RtfParagraphFormat();
+    m_openParagraphEdit = noParagraphEdit;
+    m_textSinceParagraph = false;
 }
 
 } // namespace helpviewer

@@ -36,12 +36,12 @@ public:
     void bookmark(const QString &name);
     void paragraph();
     // The topic's paragraph (not a footnote's) has text or a picture.
-    bool paragraphOpen() const { return textSinceParagraph_; }
-    void startListLabel() { listLabelStarted_ = false; }
+    bool paragraphOpen() const { return m_textSinceParagraph; }
+    void startListLabel() { m_listLabelStarted = false; }
 
     void endCell(int level);
     void endRow(int level);
-    RtfTableBuilder &tables() { return tables_; }
+    RtfTableBuilder &tables() { return m_tables; }
 
     void startFootnote();
     void endFootnote();
@@ -57,18 +57,18 @@ private:
     void endOpenParagraph();
     void keepOpenParagraph();
 
-    RtfSink &sink_;
-    const RtfStyleTables &styles_;
-    const RtfTextState &state_;
-    QString pendingText_;
-    RtfCharFormat pendingFormat_;
-    RtfParagraphFormat openParagraph_;
+    RtfSink &m_sink;
+    const RtfStyleTables &m_styles;
+    const RtfTextState &m_state;
+    QString m_pendingText;
+    RtfCharFormat m_pendingFormat;
+    RtfParagraphFormat m_openParagraph;
     static constexpr std::uint64_t noParagraphEdit = ~std::uint64_t(0);
-    std::uint64_t openParagraphEdit_ = noParagraphEdit; // the change openParagraph_ holds
-    bool textSinceParagraph_ = false; // the topic's text, not a footnote's
-    bool listLabelStarted_ = false; // the list label being read has shown a character
-    RtfTableBuilder tables_;
-    RtfFootnotes footnotes_;
+    std::uint64_t m_openParagraphEdit = noParagraphEdit; // the change m_openParagraph holds
+    bool m_textSinceParagraph = false; // the topic's text, not a footnote's
+    bool m_listLabelStarted = false; // the list label being read has shown a character
+    RtfTableBuilder m_tables;
+    RtfFootnotes m_footnotes;
 };
 
 } // namespace helpviewer

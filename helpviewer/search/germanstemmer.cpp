@@ -13,10 +13,10 @@ void GermanStemmer::Release::operator()(sb_stemmer *stemmer) const
 }
 
 GermanStemmer::GermanStemmer()
-    : stemmer_(sb_stemmer_new("german", "UTF_8"))
+    : m_stemmer(sb_stemmer_new("german", "UTF_8"))
 {
     // The algorithm is built into the library: it is missing only when memory is.
-    if (!stemmer_)
+    if (!m_stemmer)
         throw std::bad_alloc();
 }
 
@@ -26,12 +26,12 @@ QString GermanStemmer::stem(QStringView stemmerFormWord)
 {
     const QByteArray utf8 = stemmerFormWord.toUtf8();
     const sb_symbol *stemmed
-        = sb_stemmer_stem(stemmer_.get(), reinterpret_cast<const sb_symbol *>(utf8.constData()),
+        = sb_stemmer_stem(m_stemmer.get(), reinterpret_cast<const sb_symbol *>(utf8.constData()),
                           static_cast<int>(utf8.size()));
     if (!stemmed)
         throw std::bad_alloc();
     const QString result = QString::fromUtf8(reinterpret_cast<const char *>(stemmed),
-                                             sb_stemmer_length(stemmer_.get()));
+                                             sb_stemmer_length(m_stemmer.get()));
     return baseLetters(result);
 }
 

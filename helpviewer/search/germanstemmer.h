@@ -27,7 +27,7 @@ private:
     {
         void operator()(sb_stemmer *stemmer) const;
     };
-    std::unique_ptr<sb_stemmer, Release> stemmer_;
+    std::unique_ptr<sb_stemmer, Release> m_stemmer;
 };
 
 } // namespace helpviewer::search

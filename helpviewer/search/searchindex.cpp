@@ -59,23 +59,23 @@ void addCandidate(std::vector<Candidate> &into, Candidate candidate)
 
 void SearchIndex::addTopic(QStringView name, QStringView text)
 {
-    const auto topic = static_cast<std::uint32_t>(topicLengths_.size());
+    const auto topic = static_cast<std::uint32_t>(m_topicLengths.size());
     std::vector<std::pair<StemId, bool>> seen; // stem, in the name
     std::uint32_t length = 0;
     const auto read = [&](QStringView part, bool isName) {
         for (const WordSpan &word : wordsOf(part)) {
             const StemId stem = stemIdOf(stemmerForm(word.text));
-            tokens_.push_back(stem);
+            m_tokens.push_back(stem);
             seen.emplace_back(stem, isName);
             ++length;
         }
     };
     read(name, true);
-    tokens_.push_back(noStem);
+    m_tokens.push_back(noStem);
     read(text, false);
-    tokenStarts_.push_back(tokens_.size());
-    topicLengths_.push_back(length);
-    totalLength_ += length;
+    m_tokenStarts.push_back(m_tokens.size());
+    m_topicLengths.push_back(length);
+    m_totalLength += length;
 
     std::sort(seen.begin(), seen.end());
     for (std::size_t i = 0; i < seen.size();) {
@@ -86,63 +86,63 @@ void SearchIndex::addTopic(QStringView name, QStringView text)
             if (count < UINT16_MAX)
                 ++count;
         }
-        postings_[stem].push_back(posting);
+        m_postings[stem].push_back(posting);
     }
 }
 
 StemId SearchIndex::stemIdOf(const QString &stemmerFormWord)
 {
-    const auto known = knownForms_.constFind(stemmerFormWord);
-    if (known != knownForms_.constEnd())
+    const auto known = m_knownForms.constFind(stemmerFormWord);
+    if (known != m_knownForms.constEnd())
         return *known;
-    const QString stem = stemmer_.stem(stemmerFormWord);
-    auto id = stemIds_.constFind(stem);
-    if (id == stemIds_.constEnd()) {
-        id = stemIds_.insert(stem, static_cast<StemId>(postings_.size()));
-        postings_.emplace_back();
+    const QString stem = m_stemmer.stem(stemmerFormWord);
+    auto id = m_stemIds.constFind(stem);
+    if (id == m_stemIds.constEnd()) {
+        id = m_stemIds.insert(stem, static_cast<StemId>(m_postings.size()));
+        m_postings.emplace_back();
     }
-    knownForms_.insert(stemmerFormWord, *id);
-    words_.push_back({baseLetters(stemmerFormWord), *id});
-    wordsSorted_ = false;
+    m_knownForms.insert(stemmerFormWord, *id);
+    m_words.push_back({baseLetters(stemmerFormWord), *id});
+    m_wordsSorted = false;
     return *id;
 }
 
 std::optional<StemId> SearchIndex::stemOf(QStringView word)
 {
     const QString form = stemmerForm(word);
-    const auto known = knownForms_.constFind(form);
-    if (known != knownForms_.constEnd())
+    const auto known = m_knownForms.constFind(form);
+    if (known != m_knownForms.constEnd())
         return *known;
-    const auto id = stemIds_.constFind(stemmer_.stem(form));
-    if (id == stemIds_.constEnd())
+    const auto id = m_stemIds.constFind(m_stemmer.stem(form));
+    if (id == m_stemIds.constEnd())
         return std::nullopt;
     return *id;
 }
 
 const StemId *SearchIndex::tokensBegin(std::uint32_t topic) const
 {
-    return tokens_.data() + tokenStarts_[topic];
+    return m_tokens.data() + m_tokenStarts[topic];
 }
 
 const StemId *SearchIndex::tokensEnd(std::uint32_t topic) const
 {
-    return tokens_.data() + tokenStarts_[topic + 1];
+    return m_tokens.data() + m_tokenStarts[topic + 1];
 }
 
 double SearchIndex::averageTopicLength() const
 {
-    return topicLengths_.empty()
+    return m_topicLengths.empty()
         ? 1.0
         : std::max(1.0,
-                   static_cast<double>(totalLength_) / static_cast<double>(topicLengths_.size()));
+                   static_cast<double>(m_totalLength) / static_cast<double>(m_topicLengths.size()));
 }
 
 std::vector<Candidate> SearchIndex::candidates(const QString &stemmerFormWord)
 {
     sortWords();
     std::vector<Candidate> found;
-    const auto own = stemIds_.constFind(stemmer_.stem(stemmerFormWord));
-    if (own != stemIds_.constEnd())
+    const auto own = m_stemIds.constFind(m_stemmer.stem(stemmerFormWord));
+    if (own != m_stemIds.constEnd())
         found.push_back({*own, MatchKind::Form, 1.0f});
     addVerbForms(stemmerFormWord, found);
     const QString base = baseLetters(stemmerFormWord);
@@ -163,8 +163,8 @@ void SearchIndex::addVerbForms(const QString &stemmerFormWord, std::vector<Candi
             continue;
         const QString rest = stemmerFormWord.chopped(ending.size());
         for (const QString &verb : {rest, rest + QStringLiteral("en")}) {
-            const auto id = stemIds_.constFind(stemmer_.stem(verb));
-            if (id != stemIds_.constEnd())
+            const auto id = m_stemIds.constFind(m_stemmer.stem(verb));
+            if (id != m_stemIds.constEnd())
                 addCandidate(into, {*id, MatchKind::Form, 0.9f});
         }
     }
@@ -172,9 +172,9 @@ void SearchIndex::addVerbForms(const QString &stemmerFormWord, std::vector<Candi
 
 void SearchIndex::addWordsBeginningWith(const QString &base, std::vector<Candidate> &into)
 {
-    auto word = std::lower_bound(words_.begin(), words_.end(), base,
+    auto word = std::lower_bound(m_words.begin(), m_words.end(), base,
                                  [](const Word &w, const QString &b) { return w.baseLetters < b; });
-    for (; word != words_.end() && word->baseLetters.startsWith(base); ++word) {
+    for (; word != m_words.end() && word->baseLetters.startsWith(base); ++word) {
         const bool whole = word->baseLetters.size() == base.size();
         addCandidate(into, {word->stem, MatchKind::Form, whole ? 1.0f : 0.8f});
     }
@@ -182,7 +182,7 @@ void SearchIndex::addWordsBeginningWith(const QString &base, std::vector<Candida
 
 void SearchIndex::addCompoundsWith(const QString &base, std::vector<Candidate> &into)
 {
-    for (const Word &word : words_) {
+    for (const Word &word : m_words) {
         if (word.baseLetters.size() > base.size() && word.baseLetters.indexOf(base, 1) > 0)
             addCandidate(into, {word.stem, MatchKind::CompoundPart, 1.0f});
     }
@@ -191,7 +191,7 @@ void SearchIndex::addCompoundsWith(const QString &base, std::vector<Candidate> &
 void SearchIndex::addTyposOf(const QString &base, std::vector<Candidate> &into)
 {
     const int limit = base.size() >= twoTyposLetters ? 2 : 1;
-    for (const Word &word : words_) {
+    for (const Word &word : m_words) {
         const int distance = editDistance(base, word.baseLetters, limit);
         if (distance <= limit)
             addCandidate(into, {word.stem, MatchKind::Typo, distance == 1 ? 1.0f : 0.7f});
@@ -200,26 +200,26 @@ void SearchIndex::addTyposOf(const QString &base, std::vector<Candidate> &into)
 
 void SearchIndex::sortWords()
 {
-    if (wordsSorted_)
+    if (m_wordsSorted)
         return;
-    std::sort(words_.begin(), words_.end(),
+    std::sort(m_words.begin(), m_words.end(),
               [](const Word &a, const Word &b) { return a.baseLetters < b.baseLetters; });
-    wordsSorted_ = true;
+    m_wordsSorted = true;
 }
 
 std::size_t SearchIndex::memoryUsed() const
 {
-    std::size_t bytes = tokens_.capacity() * sizeof(StemId)
-        + tokenStarts_.capacity() * sizeof(std::size_t)
-        + topicLengths_.capacity() * sizeof(std::uint32_t) + words_.capacity() * sizeof(Word);
-    for (const auto &list : postings_)
+    std::size_t bytes = m_tokens.capacity() * sizeof(StemId)
+        + m_tokenStarts.capacity() * sizeof(std::size_t)
+        + m_topicLengths.capacity() * sizeof(std::uint32_t) + m_words.capacity() * sizeof(Word);
+    for (const auto &list : m_postings)
         bytes += sizeof(list) + list.capacity() * sizeof(Posting);
-    for (const Word &word : words_)
+    for (const Word &word : m_words)
         bytes += static_cast<std::size_t>(word.baseLetters.capacity()) * 2 + 24;
     // Hash nodes: key string, value and the node's own bookkeeping.
-    for (auto it = stemIds_.constBegin(); it != stemIds_.constEnd(); ++it)
+    for (auto it = m_stemIds.constBegin(); it != m_stemIds.constEnd(); ++it)
         bytes += static_cast<std::size_t>(it.key().capacity()) * 2 + 24 + 32;
-    for (auto it = knownForms_.constBegin(); it != knownForms_.constEnd(); ++it)
+    for (auto it = m_knownForms.constBegin(); it != m_knownForms.constEnd(); ++it)
         bytes += static_cast<std::size_t>(it.key().capacity()) * 2 + 24 + 32;
     return bytes;
 }

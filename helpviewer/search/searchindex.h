@@ -39,7 +39,7 @@ class SearchIndex
 public:
     // Topics are added in the file's order, numbered from 0.
     void addTopic(QStringView name, QStringView text);
-    std::size_t topicCount() const { return topicLengths_.size(); }
+    std::size_t topicCount() const { return m_topicLengths.size(); }
 
     // The stems of the help that a query word (in its stemmer form) matches, each once with
     // its best kind: its own forms and the words it begins; with at least four letters also
@@ -50,11 +50,11 @@ public:
     // The stem of a word of any text, if the help holds it.
     std::optional<StemId> stemOf(QStringView word);
 
-    const std::vector<Posting> &postings(StemId stem) const { return postings_[stem]; }
+    const std::vector<Posting> &postings(StemId stem) const { return m_postings[stem]; }
     // A topic's stems in order; noStem between its name and its text.
     const StemId *tokensBegin(std::uint32_t topic) const;
     const StemId *tokensEnd(std::uint32_t topic) const;
-    std::uint32_t topicLength(std::uint32_t topic) const { return topicLengths_[topic]; }
+    std::uint32_t topicLength(std::uint32_t topic) const { return m_topicLengths[topic]; }
     double averageTopicLength() const;
 
     // Bytes held, roughly: for the benchmark.
@@ -76,16 +76,16 @@ private:
     void addTyposOf(const QString &base, std::vector<Candidate> &into);
     void addVerbForms(const QString &stemmerFormWord, std::vector<Candidate> &into);
 
-    GermanStemmer stemmer_;
-    QHash<QString, StemId> stemIds_; // stem → id
-    QHash<QString, StemId> knownForms_; // stemmer form → stem id, read words only
-    std::vector<std::vector<Posting>> postings_; // by stem id
-    std::vector<Word> words_; // distinct words, by base letters once sorted
-    bool wordsSorted_ = true;
-    std::vector<StemId> tokens_;
-    std::vector<std::size_t> tokenStarts_ {0};
-    std::vector<std::uint32_t> topicLengths_;
-    std::uint64_t totalLength_ = 0;
+    GermanStemmer m_stemmer;
+    QHash<QString, StemId> m_stemIds; // stem → id
+    QHash<QString, StemId> m_knownForms; // stemmer form → stem id, read words only
+    std::vector<std::vector<Posting>> m_postings; // by stem id
+    std::vector<Word> m_words; // distinct words, by base letters once sorted
+    bool m_wordsSorted = true;
+    std::vector<StemId> m_tokens;
+    std::vector<std::size_t> m_tokenStarts {0};
+    std::vector<std::uint32_t> m_topicLengths;
+    std::uint64_t m_totalLength = 0;
 };
 
 } // namespace helpviewer::search

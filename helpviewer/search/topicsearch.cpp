@@ -70,7 +70,7 @@ QString topicText(const HelpFile &help, const Section &section)
 }
 
 TopicSearch::TopicSearch(const HelpFile &help)
-    : help_(help)
+    : m_help(help)
 { }
 
 bool TopicSearch::hasWords(const QString &query)
@@ -86,7 +86,7 @@ TopicSearch::Query TopicSearch::prepareQuery(const QString &text)
     for (const search::QueryPart &part : query.parts) {
         std::vector<std::vector<Candidate>> words;
         for (const QString &word : part.words)
-            words.push_back(index_.candidates(word));
+            words.push_back(m_index.candidates(word));
         query.candidates.push_back(std::move(words));
     }
     return query;
@@ -98,17 +98,17 @@ class Ranking
 {
 public:
     explicit Ranking(const search::SearchIndex &index)
-        : index_(index)
-        , averageLength_(index.averageTopicLength())
-        , topics_(static_cast<double>(index.topicCount()))
+        : m_index(index)
+        , m_averageLength(index.averageTopicLength())
+        , m_topics(static_cast<double>(index.topicCount()))
     { }
 
     // Each topic's best match of one word.
     std::vector<PartMatch> wordMatches(const std::vector<Candidate> &candidates) const
     {
-        std::vector<PartMatch> matches(index_.topicCount());
+        std::vector<PartMatch> matches(m_index.topicCount());
         for (const Candidate &candidate : candidates) {
-            const std::vector<Posting> &postings = index_.postings(candidate.stem);
+            const std::vector<Posting> &postings = m_index.postings(candidate.stem);
             const double idf = inverseFrequency(postings.size());
             for (const Posting &posting : postings)
                 matches[posting.topic].offer(static_cast<int>(candidate.kind),
@@ -121,19 +121,19 @@ private:
     double inverseFrequency(std::size_t topicsWithIt) const
     {
         const auto df = static_cast<double>(topicsWithIt);
-        return std::log(1.0 + (topics_ - df + 0.5) / (df + 0.5));
+        return std::log(1.0 + (m_topics - df + 0.5) / (df + 0.5));
     }
 
     double termWeight(const Posting &posting) const
     {
         const double tf = posting.textCount + nameWeight * posting.nameCount;
-        const double length = index_.topicLength(posting.topic) / averageLength_;
+        const double length = m_index.topicLength(posting.topic) / m_averageLength;
         return tf * (k1 + 1) / (tf + k1 * (1 - b + b * length));
     }
 
-    const search::SearchIndex &index_;
-    double averageLength_;
-    double topics_;
+    const search::SearchIndex &m_index;
+    double m_averageLength;
+    double m_topics;
 };
 
 bool holdsPhrase(const search::SearchIndex &index, std::uint32_t topic,
@@ -183,17 +183,17 @@ std::vector<PartMatch> phraseMatches(const search::SearchIndex &index, const Ran
 std::vector<TopicSearch::Hit> TopicSearch::find(const Query &query)
 {
     readAll();
-    const std::size_t topics = index_.topicCount();
+    const std::size_t topics = m_index.topicCount();
     std::vector<Hit> hits;
     if (query.parts.empty() || topics == 0)
         return hits;
-    const Ranking ranking(index_);
+    const Ranking ranking(m_index);
     std::vector<int> partsFound(topics, 0);
     std::vector<int> kinds(topics, 0);
     std::vector<double> scores(topics, 0);
     for (std::size_t p = 0; p < query.parts.size(); ++p) {
         const std::vector<PartMatch> matches = query.parts[p].phrase
-            ? phraseMatches(index_, ranking, query.candidates[p])
+            ? phraseMatches(m_index, ranking, query.candidates[p])
             : ranking.wordMatches(query.candidates[p].front());
         for (std::size_t topic = 0; topic < topics; ++topic) {
             if (matches[topic].kind < 0)
@@ -310,7 +310,7 @@ std::vector<TextRange> TopicSearch::marks(QStringView text, const Query &query)
 {
     readAll();
     std::vector<TextRange> ranges;
-    for (const MarkedWord &word : markedWords(index_, text, query))
+    for (const MarkedWord &word : markedWords(m_index, text, query))
         ranges.push_back(word.range);
     return ranges;
 }
@@ -318,7 +318,7 @@ std::vector<TextRange> TopicSearch::marks(QStringView text, const Query &query)
 HitContext TopicSearch::context(std::size_t section, const Query &query)
 {
     readAll();
-    QString text = topicText(help_, help_.sections[section]);
+    QString text = topicText(m_help, m_help.sections[section]);
     text.replace(u'\t', u' ').replace(u'\r', u'\n');
     const QStringList lines = text.split(u'\n');
     const QString *bestLine = nullptr;
@@ -327,7 +327,7 @@ HitContext TopicSearch::context(std::size_t section, const Query &query)
     for (const QString &line : lines) {
         if (!bestLine && !line.trimmed().isEmpty())
             bestLine = &line; // when only the name holds the hit: the text's first line
-        std::vector<MarkedWord> marked = markedWords(index_, line, query);
+        std::vector<MarkedWord> marked = markedWords(m_index, line, query);
         const auto value = lineValue(marked);
         if (value > bestValue) {
             bestValue = value;
@@ -342,12 +342,12 @@ HitContext TopicSearch::context(std::size_t section, const Query &query)
 
 bool TopicSearch::prepare(const QDeadlineTimer &deadline)
 {
-    while (index_.topicCount() < help_.sections.size()) {
-        const std::size_t section = index_.topicCount();
-        const Section &topic = help_.sections[section];
-        const RtfTopicText read = readTopic(help_, topic);
-        index_.addTopic(ansiText(topic.name), read.text);
-        if (section >= keywordsRead_)
+    while (m_index.topicCount() < m_help.sections.size()) {
+        const std::size_t section = m_index.topicCount();
+        const Section &topic = m_help.sections[section];
+        const RtfTopicText read = readTopic(m_help, topic);
+        m_index.addTopic(ansiText(topic.name), read.text);
+        if (section >= m_keywordsRead)
             addKeywords(section, read.indexEntries);
         if (deadline.hasExpired())
             break;
@@ -357,21 +357,21 @@ bool TopicSearch::prepare(const QDeadlineTimer &deadline)
 
 void TopicSearch::addKeywords(std::size_t section, const std::vector<QStringList> &indexEntries)
 {
-    keywordsRead_ = section + 1;
+    m_keywordsRead = section + 1;
     QSet<QString> seen;
     for (const QStringList &levels : indexEntries) {
         QString name = indexEntryName(levels);
         if (!seen.contains(name)) {
             seen.insert(name);
-            keywords_.push_back({section, std::move(name)});
+            m_keywords.push_back({section, std::move(name)});
         }
     }
 }
 
 std::vector<QStringList> TopicSearch::topicIndexEntries(const Section &section) const
 {
-    const std::string body = help_.body(section);
-    if (help_.kind == HelpKind::Rtf && looksLikeRtf(body))
+    const std::string body = m_help.body(section);
+    if (m_help.kind == HelpKind::Rtf && looksLikeRtf(body))
         return rtfIndexEntries(body);
     return {};
 }
@@ -379,8 +379,8 @@ std::vector<QStringList> TopicSearch::topicIndexEntries(const Section &section) 
 const std::vector<TopicKeyword> &TopicSearch::keywords()
 {
     while (!hasAllKeywords())
-        addKeywords(keywordsRead_, topicIndexEntries(help_.sections[keywordsRead_]));
-    return keywords_;
+        addKeywords(m_keywordsRead, topicIndexEntries(m_help.sections[m_keywordsRead]));
+    return m_keywords;
 }
 
 void TopicSearch::readAll()

@@ -83,28 +83,28 @@ public:
     // returns whether every topic has been read. A search reads the rest itself.
     bool prepare(const QDeadlineTimer &deadline);
 
-    bool isPrepared() const { return index_.topicCount() >= help_.sections.size(); }
+    bool isPrepared() const { return m_index.topicCount() >= m_help.sections.size(); }
 
     // The index entries the topics mark, collected as the texts are read: in the file's order,
     // each name once per topic. Topics not read yet are read for their entries alone, which is
     // well under half the work: an index shown before the search was prepared waits for no more.
     const std::vector<TopicKeyword> &keywords();
-    bool hasAllKeywords() const { return keywordsRead_ >= help_.sections.size(); }
+    bool hasAllKeywords() const { return m_keywordsRead >= m_help.sections.size(); }
 
     // Whether a query holds anything to search for.
     static bool hasWords(const QString &query);
 
-    const search::SearchIndex &index() const { return index_; }
+    const search::SearchIndex &index() const { return m_index; }
 
 private:
     void readAll();
     void addKeywords(std::size_t section, const std::vector<QStringList> &indexEntries);
     std::vector<QStringList> topicIndexEntries(const Section &section) const;
 
-    const HelpFile &help_;
-    search::SearchIndex index_;
-    std::vector<TopicKeyword> keywords_;
-    std::size_t keywordsRead_ = 0; // topics whose entries are known, never fewer than indexed
+    const HelpFile &m_help;
+    search::SearchIndex m_index;
+    std::vector<TopicKeyword> m_keywords;
+    std::size_t m_keywordsRead = 0; // topics whose entries are known, never fewer than indexed
 };
 
 } // namespace helpviewer

@@ -12,32 +12,32 @@ namespace helpviewer {
 
 FindBar::FindBar(TopicView *view, QWidget *parent)
     : QWidget(parent)
-    , view_(view)
+    , m_view(view)
 {
     setObjectName(QStringLiteral("fraTextSuche"));
     auto *label = new QLabel(QStringLiteral("Im &Thema suchen:"));
-    text_ = new QLineEdit;
-    text_->setObjectName(QStringLiteral("txtTextSuche"));
-    text_->setClearButtonEnabled(true);
-    text_->installEventFilter(this);
-    text_->setAccessibleName(QStringLiteral("Im Thema suchen"));
-    text_->setAccessibleDescription(
+    m_text = new QLineEdit;
+    m_text->setObjectName(QStringLiteral("txtTextSuche"));
+    m_text->setClearButtonEnabled(true);
+    m_text->installEventFilter(this);
+    m_text->setAccessibleName(QStringLiteral("Im Thema suchen"));
+    m_text->setAccessibleDescription(
         QStringLiteral("Markiert jedes Vorkommen des Textes im gezeigten Thema."));
-    label->setBuddy(text_);
-    previous_ = new QToolButton;
-    previous_->setObjectName(QStringLiteral("cmdVorherigerTreffer"));
-    previous_->setText(QStringLiteral("Vorheriger"));
-    previous_->setToolTip(QStringLiteral("Vorheriger Treffer (Umschalt+F3)"));
-    previous_->setAccessibleName(QStringLiteral("Vorheriger Treffer"));
-    next_ = new QToolButton;
-    next_->setObjectName(QStringLiteral("cmdNächsterTreffer"));
-    next_->setText(QStringLiteral("Nächster"));
-    next_->setToolTip(QStringLiteral("Nächster Treffer (F3)"));
-    next_->setAccessibleName(QStringLiteral("Nächster Treffer"));
-    count_ = new QLabel;
-    count_->setObjectName(QStringLiteral("lblTextTreffer"));
-    count_->setMinimumWidth(
-        count_->fontMetrics().horizontalAdvance(QStringLiteral("Nicht gefunden")));
+    label->setBuddy(m_text);
+    m_previous = new QToolButton;
+    m_previous->setObjectName(QStringLiteral("cmdVorherigerTreffer"));
+    m_previous->setText(QStringLiteral("Vorheriger"));
+    m_previous->setToolTip(QStringLiteral("Vorheriger Treffer (Umschalt+F3)"));
+    m_previous->setAccessibleName(QStringLiteral("Vorheriger Treffer"));
+    m_next = new QToolButton;
+    m_next->setObjectName(QStringLiteral("cmdNächsterTreffer"));
+    m_next->setText(QStringLiteral("Nächster"));
+    m_next->setToolTip(QStringLiteral("Nächster Treffer (F3)"));
+    m_next->setAccessibleName(QStringLiteral("Nächster Treffer"));
+    m_count = new QLabel;
+    m_count->setObjectName(QStringLiteral("lblTextTreffer"));
+    m_count->setMinimumWidth(
+        m_count->fontMetrics().horizontalAdvance(QStringLiteral("Nicht gefunden")));
     auto *closeButton = new QToolButton;
     closeButton->setObjectName(QStringLiteral("cmdSucheSchließen"));
     closeButton->setText(QStringLiteral("Schließen"));
@@ -47,18 +47,18 @@ FindBar::FindBar(TopicView *view, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(label);
-    layout->addWidget(text_, 1);
-    layout->addWidget(previous_);
-    layout->addWidget(next_);
-    layout->addWidget(count_);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_previous);
+    layout->addWidget(m_next);
+    layout->addWidget(m_count);
     layout->addStretch();
     layout->addWidget(closeButton);
 
-    connect(text_, &QLineEdit::textChanged, this, &FindBar::find);
-    connect(previous_, &QToolButton::clicked, this, [this] { findNext(true); });
-    connect(next_, &QToolButton::clicked, this, [this] { findNext(false); });
+    connect(m_text, &QLineEdit::textChanged, this, &FindBar::find);
+    connect(m_previous, &QToolButton::clicked, this, [this] { findNext(true); });
+    connect(m_next, &QToolButton::clicked, this, [this] { findNext(false); });
     connect(closeButton, &QToolButton::clicked, this, &FindBar::close);
-    connect(view_, &TopicView::pageWritten, this, [this] {
+    connect(m_view, &TopicView::pageWritten, this, [this] {
         if (isVisible())
             find();
     });
@@ -68,16 +68,16 @@ FindBar::FindBar(TopicView *view, QWidget *parent)
 void FindBar::open()
 {
     show();
-    text_->setFocus();
-    text_->selectAll();
+    m_text->setFocus();
+    m_text->selectAll();
     find();
 }
 
 void FindBar::close()
 {
     hide();
-    view_->findAll({});
-    view_->setFocus();
+    m_view->findAll({});
+    m_view->setFocus();
 }
 
 void FindBar::findNext(bool backwards)
@@ -86,33 +86,33 @@ void FindBar::findNext(bool backwards)
         open();
         return;
     }
-    view_->findNext(backwards);
+    m_view->findNext(backwards);
     showCount();
 }
 
 void FindBar::find()
 {
-    view_->findAll(text_->text());
+    m_view->findAll(m_text->text());
     showCount();
 }
 
 void FindBar::showCount()
 {
-    const int count = view_->findCount();
+    const int count = m_view->findCount();
     const bool found = count > 0;
-    previous_->setEnabled(count > 1);
-    next_->setEnabled(count > 1);
-    if (text_->text().isEmpty())
-        count_->clear();
+    m_previous->setEnabled(count > 1);
+    m_next->setEnabled(count > 1);
+    if (m_text->text().isEmpty())
+        m_count->clear();
     else if (!found)
-        count_->setText(QStringLiteral("Nicht gefunden"));
+        m_count->setText(QStringLiteral("Nicht gefunden"));
     else
-        count_->setText(QStringLiteral("%1 von %2").arg(view_->currentFind() + 1).arg(count));
+        m_count->setText(QStringLiteral("%1 von %2").arg(m_view->currentFind() + 1).arg(count));
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == text_ && event->type() == QEvent::KeyPress) {
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Escape) {
             close();

@@ -31,11 +31,11 @@ private:
     void find();
     void showCount();
 
-    TopicView *view_;
-    QLineEdit *text_ = nullptr;
-    QToolButton *previous_ = nullptr;
-    QToolButton *next_ = nullptr;
-    QLabel *count_ = nullptr;
+    TopicView *m_view;
+    QLineEdit *m_text = nullptr;
+    QToolButton *m_previous = nullptr;
+    QToolButton *m_next = nullptr;
+    QLabel *m_count = nullptr;
 };
 
 } // namespace helpviewer

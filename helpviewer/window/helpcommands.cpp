@@ -94,15 +94,15 @@ HelpCommands::HelpCommands(QMainWindow *window)
     , indexTab(addKeys(window, QStringLiteral("cmdIndexTab"), {QKeySequence(Qt::ALT | Qt::Key_D)}))
     , searchTab(
           addKeys(window, QStringLiteral("cmdSuchenTab"), {QKeySequence(Qt::ALT | Qt::Key_S)}))
-    , zoomLevel_(new QLabel)
+    , m_zoomLevel(new QLabel)
 {
     // The zoom level beside the zoom commands.
-    zoomLevel_->setObjectName(QStringLiteral("lblZoomstufe"));
-    zoomLevel_->setAccessibleName(QStringLiteral("Zoomstufe"));
-    zoomLevel_->setContentsMargins(6, 0, 6, 0);
-    zoomLevelItem_ = toolBar->insertWidget(print, zoomLevel_);
+    m_zoomLevel->setObjectName(QStringLiteral("lblZoomstufe"));
+    m_zoomLevel->setAccessibleName(QStringLiteral("Zoomstufe"));
+    m_zoomLevel->setContentsMargins(6, 0, 6, 0);
+    m_zoomLevelItem = toolBar->insertWidget(print, m_zoomLevel);
     toolBar->insertSeparator(print);
-    zoomLevelItem_->setVisible(false);
+    m_zoomLevelItem->setVisible(false);
     sidePane->setCheckable(true);
     sidePane->setChecked(true);
     sidePane->setToolTip(
@@ -156,9 +156,9 @@ QList<QWidget *> HelpCommands::buttons() const
 void HelpCommands::showZoom(qreal factor)
 {
     const int percent = qRound(factor * 100);
-    zoomLevel_->setText(QString::number(percent) + QStringLiteral("\u00A0%"));
-    if (zoomLevelItem_->isVisible() != (percent != 100)) {
-        zoomLevelItem_->setVisible(percent != 100);
+    m_zoomLevel->setText(QString::number(percent) + QStringLiteral("\u00A0%"));
+    if (m_zoomLevelItem->isVisible() != (percent != 100)) {
+        m_zoomLevelItem->setVisible(percent != 100);
         fitToolBar();
     }
 }

@@ -58,8 +58,8 @@ protected:
 private:
     void fitToolBar();
 
-    QLabel *zoomLevel_;
-    QAction *zoomLevelItem_;
+    QLabel *m_zoomLevel;
+    QAction *m_zoomLevelItem;
 };
 
 } // namespace helpviewer

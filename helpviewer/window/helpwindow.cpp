@@ -31,56 +31,56 @@ HelpWindow::HelpWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Hilfe"));
     setWindowIcon(symbolIcon(Symbol::Help));
     // The tool bar first: Tab walks the controls in the order they join the window.
-    commands_ = new HelpCommands(this);
+    m_commands = new HelpCommands(this);
 
-    text_ = new TopicView;
-    connect(text_, &TopicView::entryChosen, this, &HelpWindow::chooseListedEntry);
-    connect(text_, &TopicView::topicJumped, this, &HelpWindow::showTopic);
-    connect(text_, &TopicView::bookmarkFollowed, this, &HelpWindow::showBookmark);
-    connect(text_, &TopicView::backRequested, this, &HelpWindow::goBack);
-    connect(text_, &TopicView::forwardRequested, this, &HelpWindow::goForward);
-    connect(text_, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
-    connect(text_, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
+    m_text = new TopicView;
+    connect(m_text, &TopicView::entryChosen, this, &HelpWindow::chooseListedEntry);
+    connect(m_text, &TopicView::topicJumped, this, &HelpWindow::showTopic);
+    connect(m_text, &TopicView::bookmarkFollowed, this, &HelpWindow::showBookmark);
+    connect(m_text, &TopicView::backRequested, this, &HelpWindow::goBack);
+    connect(m_text, &TopicView::forwardRequested, this, &HelpWindow::goForward);
+    connect(m_text, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
+    connect(m_text, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
 
-    text_->setAccessibleName(QStringLiteral("Thema"));
+    m_text->setAccessibleName(QStringLiteral("Thema"));
 
     auto *topic = new QWidget;
-    topicLayout_ = new QVBoxLayout(topic);
-    topicLayout_->setContentsMargins({});
-    topicLayout_->setSpacing(0);
-    topicLayout_->addWidget(text_, 1);
+    m_topicLayout = new QVBoxLayout(topic);
+    m_topicLayout->setContentsMargins({});
+    m_topicLayout->setSpacing(0);
+    m_topicLayout->addWidget(m_text, 1);
 
-    splitter_ = new SidePaneSplitter(createNavigation(), topic, text_, commands_->sidePane);
-    setCentralWidget(splitter_);
-    connect(navigation_, &NavigationTabs::entering, splitter_, &SidePaneSplitter::revealSidePane);
+    m_splitter = new SidePaneSplitter(createNavigation(), topic, m_text, m_commands->sidePane);
+    setCentralWidget(m_splitter);
+    connect(m_navigation, &NavigationTabs::entering, m_splitter, &SidePaneSplitter::revealSidePane);
 
     connectCommands();
     updateActions();
     arrangeTabOrder();
     fitToScreen(this, QSize(900, 650));
 
-    watcher_ = new HelpFileWatcher(this);
-    connect(watcher_, &HelpFileWatcher::changed, this, &HelpWindow::followFileOnDisk);
+    m_watcher = new HelpFileWatcher(this);
+    connect(m_watcher, &HelpFileWatcher::changed, this, &HelpWindow::followFileOnDisk);
 }
 
 HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::connectCommands()
 {
-    const HelpCommands &c = *commands_;
+    const HelpCommands &c = *m_commands;
     connect(c.back, &QAction::triggered, this, &HelpWindow::goBack);
     connect(c.forward, &QAction::triggered, this, &HelpWindow::goForward);
     connect(c.backKey, &QAction::triggered, this, &HelpWindow::goBack);
     connect(c.contents, &QAction::triggered, this, [this] { showTopic(contentsTopic.toString()); });
     connect(c.index, &QAction::triggered, this, [this] { showTopic(indexTopic.toString()); });
-    connect(c.contentsTab, &QAction::triggered, this, [this] { navigation_->goToTab(0); });
-    connect(c.indexTab, &QAction::triggered, this, [this] { navigation_->goToTab(1); });
-    connect(c.searchTab, &QAction::triggered, this, [this] { navigation_->goToTab(2); });
-    connect(text_, &QTextBrowser::copyAvailable, this, &HelpWindow::updateActions);
-    connect(c.copy, &QAction::triggered, text_, &QTextBrowser::copy);
-    connect(c.zoomIn, &QAction::triggered, this, [this] { text_->zoomBy(1); });
-    connect(c.zoomOut, &QAction::triggered, this, [this] { text_->zoomBy(-1); });
-    connect(c.unzoom, &QAction::triggered, text_, &TopicView::resetZoom);
+    connect(c.contentsTab, &QAction::triggered, this, [this] { m_navigation->goToTab(0); });
+    connect(c.indexTab, &QAction::triggered, this, [this] { m_navigation->goToTab(1); });
+    connect(c.searchTab, &QAction::triggered, this, [this] { m_navigation->goToTab(2); });
+    connect(m_text, &QTextBrowser::copyAvailable, this, &HelpWindow::updateActions);
+    connect(c.copy, &QAction::triggered, m_text, &QTextBrowser::copy);
+    connect(c.zoomIn, &QAction::triggered, this, [this] { m_text->zoomBy(1); });
+    connect(c.zoomOut, &QAction::triggered, this, [this] { m_text->zoomBy(-1); });
+    connect(c.unzoom, &QAction::triggered, m_text, &TopicView::resetZoom);
     connect(c.print, &QAction::triggered, this, &HelpWindow::print);
     connect(c.sidePane, &QAction::toggled, this, &HelpWindow::updateActions);
     connect(c.find, &QAction::triggered, this, [this] { findBar().open(); });
@@ -91,53 +91,53 @@ void HelpWindow::connectCommands()
 
 QWidget *HelpWindow::createNavigation()
 {
-    navigation_ = new NavigationTabs;
-    connect(navigation_, &NavigationTabs::contentsEntryChosen, this,
+    m_navigation = new NavigationTabs;
+    connect(m_navigation, &NavigationTabs::contentsEntryChosen, this,
             &HelpWindow::showContentsEntry);
-    connect(navigation_, &NavigationTabs::contentsEntryRestedOn, this,
+    connect(m_navigation, &NavigationTabs::contentsEntryRestedOn, this,
             &HelpWindow::showRestedEntry);
-    connect(navigation_, &NavigationTabs::indexItemChosen, this, &HelpWindow::showIndexItem);
-    connect(navigation_, &NavigationTabs::indexItemRestedOn, this, &HelpWindow::showRestedItem);
-    connect(navigation_, &NavigationTabs::hitChosen, this, &HelpWindow::showSection);
-    connect(navigation_, &NavigationTabs::leftWithEscape, text_, [this] { text_->setFocus(); });
-    text_->setMarker([this](QStringView text, const QString &query) {
-        return navigation_->searchMarks(text, query);
+    connect(m_navigation, &NavigationTabs::indexItemChosen, this, &HelpWindow::showIndexItem);
+    connect(m_navigation, &NavigationTabs::indexItemRestedOn, this, &HelpWindow::showRestedItem);
+    connect(m_navigation, &NavigationTabs::hitChosen, this, &HelpWindow::showSection);
+    connect(m_navigation, &NavigationTabs::leftWithEscape, m_text, [this] { m_text->setFocus(); });
+    m_text->setMarker([this](QStringView text, const QString &query) {
+        return m_navigation->searchMarks(text, query);
     });
-    return navigation_;
+    return m_navigation;
 }
 
 void HelpWindow::resetHelp()
 {
-    searchPreparationDue_ = false;
-    navigation_->setHelp(nullptr);
-    help_.reset();
-    history_.clear();
+    m_searchPreparationDue = false;
+    m_navigation->setHelp(nullptr);
+    m_help.reset();
+    m_history.clear();
     setWindowTitle(helpName());
 }
 
 void HelpWindow::installHelp(std::unique_ptr<LoadedHelp> help)
 {
-    help_ = std::move(help);
-    awaitedPage_.reset();
+    m_help = std::move(help);
+    m_awaitedPage.reset();
     setWindowTitle(helpName());
-    navigation_->setHelp(help_.get());
+    m_navigation->setHelp(m_help.get());
     // The texts are read once the topic is on the screen: read first, they would only hold
     // up the window. A search before that reads what it needs itself.
-    searchPreparationDue_ = true;
+    m_searchPreparationDue = true;
     updateActions(); // the side pane takes the focus only once it is enabled
 }
 
 QString HelpWindow::helpName() const
 {
-    return help_ ? help_->name() : QStringLiteral("Hilfe");
+    return m_help ? m_help->name() : QStringLiteral("Hilfe");
 }
 
 void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
 {
     common::WaitCursor wait;
     resetHelp();
-    helpFilePath_ = helpFilePath;
-    watcher_->watch(helpFilePath);
+    m_helpFilePath = helpFilePath;
+    m_watcher->watch(helpFilePath);
     LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath);
     if (!reading.help) {
         showProblem(reading.problem);
@@ -150,7 +150,7 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
             asked.kind = Page::Kind::Message;
             asked.topic = topic;
         }
-        awaitedPage_ = asked;
+        m_awaitedPage = asked;
         return;
     }
     installHelp(std::move(reading.help));
@@ -159,11 +159,11 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
 
 void HelpWindow::showHandedOverTopic(const QString &topic)
 {
-    if (!help_ && !helpFilePath_.isEmpty()) {
-        openHelp(helpFilePath_, topic);
+    if (!m_help && !m_helpFilePath.isEmpty()) {
+        openHelp(m_helpFilePath, topic);
     } else {
         // Rebuilt since it was read: anew, as the later start would have read it.
-        if (help_ && help_->changedOnDisk())
+        if (m_help && m_help->changedOnDisk())
             followFileOnDisk();
         showTopic(topic);
     }
@@ -181,29 +181,29 @@ void HelpWindow::showProblem(const HelpProblem &problem)
 
 void HelpWindow::followFileOnDisk()
 {
-    if (helpFilePath_.isEmpty())
+    if (m_helpFilePath.isEmpty())
         return;
     // Other files of the folder change too: the help file is read only when it may have. Its
     // permissions changed count as a change, so a file that can no longer be read is told.
-    if (help_ && !help_->changedOnDisk())
+    if (m_help && !m_help->changedOnDisk())
         return;
-    LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath_);
+    LoadedHelp::Reading reading = LoadedHelp::read(m_helpFilePath);
     if (!reading.help) {
-        if (help_ && !history_.isEmpty()) {
-            history_.rememberScrollPosition(text_->verticalScrollBar()->value());
-            awaitedPage_ = history_.current();
+        if (m_help && !m_history.isEmpty()) {
+            m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
+            m_awaitedPage = m_history.current();
         }
-        const std::optional<Page> awaited = awaitedPage_;
+        const std::optional<Page> awaited = m_awaitedPage;
         resetHelp();
         showProblem(reading.problem);
-        awaitedPage_ = awaited;
+        m_awaitedPage = awaited;
         return;
     }
-    if (help_ && help_->sameContent(*reading.help))
+    if (m_help && m_help->sameContent(*reading.help))
         return;
     // A help file copied in slowly lacks the later topics for a while: the reader's topic is
     // left only once the file has rested without it.
-    if (losesShownTopic(*reading.help) && watcher_->awaitRest())
+    if (losesShownTopic(*reading.help) && m_watcher->awaitRest())
         return;
     showRebuiltHelp(std::move(reading.help));
 }
@@ -211,7 +211,7 @@ void HelpWindow::followFileOnDisk()
 bool HelpWindow::losesShownTopic(const LoadedHelp &rebuilt) const
 {
     const std::optional<Page> place
-        = help_ && !history_.isEmpty() ? history_.current() : awaitedPage_;
+        = m_help && !m_history.isEmpty() ? m_history.current() : m_awaitedPage;
     return place && place->kind == Page::Kind::Section && !rebuilt.findTopic(place->topic);
 }
 
@@ -220,34 +220,34 @@ bool HelpWindow::losesShownTopic(const LoadedHelp &rebuilt) const
 void HelpWindow::showRebuiltHelp(std::unique_ptr<LoadedHelp> help)
 {
     common::WaitCursor wait;
-    std::optional<Page> place = awaitedPage_;
-    if (help_ && !history_.isEmpty()) {
-        history_.rememberScrollPosition(text_->verticalScrollBar()->value());
-        place = history_.current();
+    std::optional<Page> place = m_awaitedPage;
+    if (m_help && !m_history.isEmpty()) {
+        m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
+        place = m_history.current();
     }
-    if (!help_)
-        history_.clear();
+    if (!m_help)
+        m_history.clear();
     installHelp(std::move(help));
-    if (history_.isEmpty()) {
-        Page page = place ? samePlaceInHelp(*help_, *place) : contentsPage();
+    if (m_history.isEmpty()) {
+        Page page = place ? samePlaceInHelp(*m_help, *place) : contentsPage();
         if (place && place->kind == Page::Kind::Section && page.kind != Page::Kind::Section)
             page = contentsPage();
         navigate(page);
-        text_->verticalScrollBar()->setValue(page.scrollPosition);
+        m_text->verticalScrollBar()->setValue(page.scrollPosition);
         return;
     }
-    history_.changePages([this](Page &page) { page = samePlaceInHelp(*help_, page); });
+    m_history.changePages([this](Page &page) { page = samePlaceInHelp(*m_help, page); });
     if (place && place->kind == Page::Kind::Section
-        && history_.current().kind != Page::Kind::Section) {
+        && m_history.current().kind != Page::Kind::Section) {
         navigate(contentsPage());
         return;
     }
-    returnTo(history_.current());
+    returnTo(m_history.current());
 }
 
 qreal HelpWindow::zoomFactor() const
 {
-    return text_->zoomFactor();
+    return m_text->zoomFactor();
 }
 
 void HelpWindow::showMessage(const QString &heading, const QString &message)
@@ -261,45 +261,45 @@ void HelpWindow::showMessage(const QString &heading, const QString &message)
 
 void HelpWindow::showTopic(const QString &topic)
 {
-    if (!help_)
+    if (!m_help)
         return;
     Page page;
     if (topic.isEmpty() || topic == contentsTopic) {
         page.kind = Page::Kind::Contents;
-        navigation_->goToTab(0);
+        m_navigation->goToTab(0);
     } else if (topic == indexTopic) {
         page.kind = Page::Kind::Index;
-        navigation_->goToTab(1);
+        m_navigation->goToTab(1);
     } else {
-        text_->setFocus(); // the arrow keys scroll the topic at once
-        const auto section = help_->findTopic(topic);
+        m_text->setFocus(); // the arrow keys scroll the topic at once
+        const auto section = m_help->findTopic(topic);
         if (!section) {
             // The index shows the names near the one asked for.
-            navigation_->setIndexFilter(topic.trimmed());
-            navigate(notFoundPage(*help_, topic));
+            m_navigation->setIndexFilter(topic.trimmed());
+            navigate(notFoundPage(*m_help, topic));
             return;
         }
-        page = sectionPage(*help_, *section);
+        page = sectionPage(*m_help, *section);
     }
     navigate(page);
 }
 
 void HelpWindow::showContentsEntry(int contentsRow)
 {
-    if (!help_ || contentsRow < 0 || contentsRow >= help_->entries().size())
+    if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
         return;
-    navigate(contentsEntryPage(*help_, contentsRow, navigation_->entryName(contentsRow)));
+    navigate(contentsEntryPage(*m_help, contentsRow, m_navigation->entryName(contentsRow)));
 }
 
 // The reader went through the list with the keys and stopped here: the page follows, unless it
 // shows the topic already.
 void HelpWindow::showRestedEntry(int contentsRow)
 {
-    if (!help_ || contentsRow < 0 || contentsRow >= help_->entries().size())
+    if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
         return;
-    const auto section = help_->sectionOfEntry(contentsRow);
-    if (!history_.isEmpty()) {
-        const Page &shown = history_.current();
+    const auto section = m_help->sectionOfEntry(contentsRow);
+    if (!m_history.isEmpty()) {
+        const Page &shown = m_history.current();
         if (shown.contentsRow == contentsRow
             || (section && shown.kind == Page::Kind::Section && shown.section == *section))
             return;
@@ -310,11 +310,11 @@ void HelpWindow::showRestedEntry(int contentsRow)
 // An item of the index: its topic, or when several topics have it, a page that lists them.
 void HelpWindow::showIndexItem(int item)
 {
-    const std::vector<IndexPane::Item> &items = navigation_->indexItems();
-    if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
+    const std::vector<IndexPane::Item> &items = m_navigation->indexItems();
+    if (!m_help || item < 0 || static_cast<std::size_t>(item) >= items.size())
         return;
     const IndexPane::Item &chosen = items[static_cast<std::size_t>(item)];
-    if (const std::optional<Page> page = indexItemPage(*help_, chosen))
+    if (const std::optional<Page> page = indexItemPage(*m_help, chosen))
         navigate(*page);
     else
         showContentsEntry(chosen.contentsRow); // missing topic and all
@@ -324,17 +324,17 @@ void HelpWindow::showIndexItem(int item)
 // it shows what the item leads to already.
 void HelpWindow::showRestedItem(int item)
 {
-    const std::vector<IndexPane::Item> &items = navigation_->indexItems();
-    if (!help_ || item < 0 || static_cast<std::size_t>(item) >= items.size())
+    const std::vector<IndexPane::Item> &items = m_navigation->indexItems();
+    if (!m_help || item < 0 || static_cast<std::size_t>(item) >= items.size())
         return;
     const IndexPane::Item &rested = items[static_cast<std::size_t>(item)];
-    const std::vector<std::size_t> sections = topicsOfIndexItem(rested, *help_);
+    const std::vector<std::size_t> sections = topicsOfIndexItem(rested, *m_help);
     if (sections.empty()) {
         showRestedEntry(rested.contentsRow);
         return;
     }
-    if (!history_.isEmpty()) {
-        const Page &shown = history_.current();
+    if (!m_history.isEmpty()) {
+        const Page &shown = m_history.current();
         if (shown.indexName == rested.name
             || (sections.size() == 1 && shown.kind == Page::Kind::Section
                 && shown.section == sections.front()))
@@ -347,9 +347,9 @@ void HelpWindow::showRestedItem(int item)
 // a section, by the list.
 void HelpWindow::chooseListedEntry(int entry)
 {
-    if (history_.isEmpty() || entry < 0)
+    if (m_history.isEmpty() || entry < 0)
         return;
-    const Page &page = history_.current();
+    const Page &page = m_history.current();
     if (page.kind == Page::Kind::Index)
         showIndexItem(entry);
     else if (page.kind == Page::Kind::IndexEntry)
@@ -360,9 +360,9 @@ void HelpWindow::chooseListedEntry(int entry)
 
 void HelpWindow::showSection(std::size_t section, const QStringList &highlighted)
 {
-    if (!help_ || section >= help_->file().sections.size())
+    if (!m_help || section >= m_help->file().sections.size())
         return;
-    Page page = sectionPage(*help_, section);
+    Page page = sectionPage(*m_help, section);
     page.highlighted = highlighted;
     navigate(page);
 }
@@ -371,34 +371,34 @@ void HelpWindow::showSection(std::size_t section, const QStringList &highlighted
 // returns to where the reader was on it.
 void HelpWindow::showBookmark(const QString &name)
 {
-    if (history_.isEmpty())
+    if (m_history.isEmpty())
         return;
-    history_.rememberScrollPosition(text_->verticalScrollBar()->value());
-    Page page = history_.current();
+    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
+    Page page = m_history.current();
     page.bookmark = name;
-    history_.visit(page);
-    text_->scrollToBookmark(name);
+    m_history.visit(page);
+    m_text->scrollToBookmark(name);
     updateActions();
 }
 
 void HelpWindow::navigate(const Page &page)
 {
-    history_.rememberScrollPosition(text_->verticalScrollBar()->value());
-    history_.visit(page);
+    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
+    m_history.visit(page);
     render(page);
 }
 
 void HelpWindow::goBack()
 {
-    history_.rememberScrollPosition(text_->verticalScrollBar()->value());
-    if (const Page *page = history_.goBack())
+    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
+    if (const Page *page = m_history.goBack())
         returnTo(*page);
 }
 
 void HelpWindow::goForward()
 {
-    history_.rememberScrollPosition(text_->verticalScrollBar()->value());
-    if (const Page *page = history_.goForward())
+    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
+    if (const Page *page = m_history.goForward())
         returnTo(*page);
 }
 
@@ -406,29 +406,29 @@ void HelpWindow::goForward()
 void HelpWindow::returnTo(const Page &page)
 {
     render(page);
-    text_->verticalScrollBar()->setValue(page.scrollPosition);
+    m_text->verticalScrollBar()->setValue(page.scrollPosition);
 }
 
 void HelpWindow::render(const Page &page)
 {
-    writePage(*text_, help_.get(), *navigation_, page);
+    writePage(*m_text, m_help.get(), *m_navigation, page);
     // The title names the shown topic first: a window list or task bar shows where one is.
     const QString topic
-        = page.kind == Page::Kind::Section ? help_->sectionName(page.section) : QString();
+        = page.kind == Page::Kind::Section ? m_help->sectionName(page.section) : QString();
     setWindowTitle(topic.isEmpty() ? helpName() : topic + QStringLiteral(" \u2013 ") + helpName());
-    text_->setAccessibleDescription(pageTitle(page, topic));
-    text_->scrollToTop();
-    text_->highlight(page.highlighted);
+    m_text->setAccessibleDescription(pageTitle(page, topic));
+    m_text->scrollToTop();
+    m_text->highlight(page.highlighted);
     markShownTopic(page);
     updateActions();
 }
 
 void HelpWindow::rewriteForZoom()
 {
-    if (!history_.isEmpty()) {
-        const Page &page = history_.current();
-        writePage(*text_, help_.get(), *navigation_, page);
-        text_->highlight(page.highlighted);
+    if (!m_history.isEmpty()) {
+        const Page &page = m_history.current();
+        writePage(*m_text, m_help.get(), *m_navigation, page);
+        m_text->highlight(page.highlighted);
     }
     updateActions();
 }
@@ -437,28 +437,28 @@ void HelpWindow::rewriteForZoom()
 void HelpWindow::markShownTopic(const Page &page)
 {
     int row = page.contentsRow;
-    if (row < 0 && help_ && page.kind == Page::Kind::Section)
-        row = help_->entryOfSection(page.section);
-    navigation_->markShownTopic(page, row);
+    if (row < 0 && m_help && page.kind == Page::Kind::Section)
+        row = m_help->entryOfSection(page.section);
+    m_navigation->markShownTopic(page, row);
 }
 
 void HelpWindow::updateActions()
 {
-    HelpCommands &c = *commands_;
-    c.back->setEnabled(history_.canGoBack());
-    c.forward->setEnabled(history_.canGoForward());
+    HelpCommands &c = *m_commands;
+    c.back->setEnabled(m_history.canGoBack());
+    c.forward->setEnabled(m_history.canGoForward());
     // Without a help file there is nothing to show, zoom, copy, find or print.
-    const bool open = help_ != nullptr;
+    const bool open = m_help != nullptr;
     for (QAction *action :
          {c.contents, c.index, c.unzoom, c.print, c.find, c.findNext, c.findPrevious})
         action->setEnabled(open);
-    navigation_->setEnabled(open);
-    c.zoomIn->setEnabled(open && text_->canZoomIn());
-    c.zoomOut->setEnabled(open && text_->canZoomOut());
-    c.copy->setEnabled(open && text_->textCursor().hasSelection());
-    c.showZoom(text_->zoomFactor());
+    m_navigation->setEnabled(open);
+    c.zoomIn->setEnabled(open && m_text->canZoomIn());
+    c.zoomOut->setEnabled(open && m_text->canZoomOut());
+    c.copy->setEnabled(open && m_text->textCursor().hasSelection());
+    c.showZoom(m_text->zoomFactor());
     // Shown, the pane hears its own access keys.
-    const bool paneHidden = !splitter_->isSidePaneShown();
+    const bool paneHidden = !m_splitter->isSidePaneShown();
     for (QAction *action : {c.contentsTab, c.indexTab, c.searchTab})
         action->setEnabled(open && paneHidden);
 }
@@ -475,10 +475,10 @@ bool HelpWindow::focusNextPrevChild(bool next)
 void HelpWindow::arrangeTabOrder()
 {
     QList<QWidget *> order;
-    order.append(navigation_->tabStopsOfTabs());
-    order.append(text_);
-    if (findBar_)
-        order.append(tabStops(findBar_));
+    order.append(m_navigation->tabStopsOfTabs());
+    order.append(m_text);
+    if (m_findBar)
+        order.append(tabStops(m_findBar));
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -486,33 +486,33 @@ void HelpWindow::arrangeTabOrder()
 // Made on first use: the window comes up sooner without it.
 FindBar &HelpWindow::findBar()
 {
-    if (!findBar_) {
-        findBar_ = new FindBar(text_);
-        topicLayout_->addWidget(findBar_);
+    if (!m_findBar) {
+        m_findBar = new FindBar(m_text);
+        m_topicLayout->addWidget(m_findBar);
     }
-    return *findBar_;
+    return *m_findBar;
 }
 
 void HelpWindow::setPrintModule(const QString &path)
 {
-    printModule_ = std::make_unique<PrintModule>(path);
+    m_printModule = std::make_unique<PrintModule>(path);
 }
 
 void HelpWindow::print()
 {
-    if (!printModule_)
+    if (!m_printModule)
         setPrintModule(PrintModule::besideProgram());
     QString outputFile;
-    const PrintOutcome outcome = printModule_->print(
-        this, windowTitle(), [this](QPagedPaintDevice *printer) { text_->printPage(printer); },
+    const PrintOutcome outcome = m_printModule->print(
+        this, windowTitle(), [this](QPagedPaintDevice *printer) { m_text->printPage(printer); },
         &outputFile);
     if (outcome != PrintOutcome::Failed)
         return;
     QString message;
-    if (!printModule_->loadError().isEmpty())
+    if (!m_printModule->loadError().isEmpty())
         message = QStringLiteral("Das Thema kann nicht gedruckt werden: Das Druckmodul %1 "
                                  "fehlt oder ist unbrauchbar.")
-                      .arg(common::quoted(printModule_->path()));
+                      .arg(common::quoted(m_printModule->path()));
     else if (outputFile.isEmpty())
         message = QStringLiteral("Das Thema konnte nicht gedruckt werden.");
     else
@@ -523,10 +523,10 @@ void HelpWindow::print()
 
 void HelpWindow::startSearchPreparation()
 {
-    if (!searchPreparationDue_)
+    if (!m_searchPreparationDue)
         return;
-    searchPreparationDue_ = false;
-    navigation_->prepareSearchWhenIdle();
+    m_searchPreparationDue = false;
+    m_navigation->prepareSearchWhenIdle();
 }
 
 } // namespace helpviewer

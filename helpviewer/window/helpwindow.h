@@ -87,21 +87,21 @@ private:
     void print();
     FindBar &findBar();
 
-    std::unique_ptr<LoadedHelp> help_;
-    QString helpFilePath_;
-    HelpFileWatcher *watcher_ = nullptr;
-    History history_;
-    std::unique_ptr<PrintModule> printModule_;
+    std::unique_ptr<LoadedHelp> m_help;
+    QString m_helpFilePath;
+    HelpFileWatcher *m_watcher = nullptr;
+    History m_history;
+    std::unique_ptr<PrintModule> m_printModule;
     // While the help file cannot be shown: the page to come back to once it can.
-    std::optional<Page> awaitedPage_;
-    bool searchPreparationDue_ = false;
+    std::optional<Page> m_awaitedPage;
+    bool m_searchPreparationDue = false;
 
-    NavigationTabs *navigation_ = nullptr;
-    TopicView *text_ = nullptr;
-    FindBar *findBar_ = nullptr;
-    QVBoxLayout *topicLayout_ = nullptr;
-    SidePaneSplitter *splitter_ = nullptr;
-    HelpCommands *commands_ = nullptr;
+    NavigationTabs *m_navigation = nullptr;
+    TopicView *m_text = nullptr;
+    FindBar *m_findBar = nullptr;
+    QVBoxLayout *m_topicLayout = nullptr;
+    SidePaneSplitter *m_splitter = nullptr;
+    HelpCommands *m_commands = nullptr;
 };
 
 } // namespace helpviewer

@@ -17,31 +17,31 @@ bool Page::sameTopic(const Page &other) const
 
 void History::clear()
 {
-    pages_.clear();
-    position_ = 0;
+    m_pages.clear();
+    m_position = 0;
 }
 
 void History::visit(const Page &page)
 {
-    if (!pages_.empty() && pages_[position_].sameTopic(page)) {
-        pages_[position_] = page;
+    if (!m_pages.empty() && m_pages[m_position].sameTopic(page)) {
+        m_pages[m_position] = page;
         return;
     }
-    if (!pages_.empty())
-        pages_.erase(pages_.begin() + static_cast<std::ptrdiff_t>(position_) + 1, pages_.end());
-    pages_.push_back(page);
-    position_ = pages_.size() - 1;
+    if (!m_pages.empty())
+        m_pages.erase(m_pages.begin() + static_cast<std::ptrdiff_t>(m_position) + 1, m_pages.end());
+    m_pages.push_back(page);
+    m_position = m_pages.size() - 1;
 }
 
 void History::rememberScrollPosition(int position)
 {
-    if (!pages_.empty())
-        pages_[position_].scrollPosition = position;
+    if (!m_pages.empty())
+        m_pages[m_position].scrollPosition = position;
 }
 
 void History::changePages(const std::function<void(Page &)> &change)
 {
-    for (Page &page : pages_)
+    for (Page &page : m_pages)
         change(page);
 }
 
@@ -49,16 +49,16 @@ const Page *History::goBack()
 {
     if (!canGoBack())
         return nullptr;
-    --position_;
-    return &pages_[position_];
+    --m_position;
+    return &m_pages[m_position];
 }
 
 const Page *History::goForward()
 {
     if (!canGoForward())
         return nullptr;
-    ++position_;
-    return &pages_[position_];
+    ++m_position;
+    return &m_pages[m_position];
 }
 
 } // namespace helpviewer

@@ -41,16 +41,16 @@ public:
     void clear();
     void visit(const Page &page);
 
-    bool isEmpty() const { return pages_.empty(); }
-    bool canGoBack() const { return position_ > 0; }
-    bool canGoForward() const { return position_ + 1 < pages_.size(); }
+    bool isEmpty() const { return m_pages.empty(); }
+    bool canGoBack() const { return m_position > 0; }
+    bool canGoForward() const { return m_position + 1 < m_pages.size(); }
 
     // Each moves one step and returns the page now current; at either end it stays put and
     // returns nothing.
     const Page *goBack();
     const Page *goForward();
     // Only while the history is not empty.
-    const Page &current() const { return pages_[position_]; }
+    const Page &current() const { return m_pages[m_position]; }
     // Keeps where the reader is on the current page, for coming back to it.
     void rememberScrollPosition(int position);
 
@@ -59,8 +59,8 @@ public:
     void changePages(const std::function<void(Page &)> &change);
 
 private:
-    std::vector<Page> pages_;
-    std::size_t position_ = 0;
+    std::vector<Page> m_pages;
+    std::size_t m_position = 0;
 };
 
 } // namespace helpviewer

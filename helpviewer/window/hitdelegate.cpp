@@ -16,8 +16,8 @@ constexpr int padding = 2;
 
 HitDelegate::HitDelegate(int contextRole, int marksRole, QObject *parent)
     : QStyledItemDelegate(parent)
-    , contextRole_(contextRole)
-    , marksRole_(marksRole)
+    , m_contextRole(contextRole)
+    , m_marksRole(marksRole)
 { }
 
 void HitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -25,7 +25,7 @@ void HitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    const QString context = index.data(contextRole_).toString();
+    const QString context = index.data(m_contextRole).toString();
     if (context.isEmpty()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -53,7 +53,7 @@ void HitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     // As the marks in the topic, readable on the list's own colours.
     const MarkColours colours = markColours(item.palette);
     QList<QTextLayout::FormatRange> formats;
-    for (const QVariant &mark : index.data(marksRole_).toList()) {
+    for (const QVariant &mark : index.data(m_marksRole).toList()) {
         QTextLayout::FormatRange range;
         range.start = mark.toPoint().x();
         range.length = mark.toPoint().y();
@@ -76,7 +76,7 @@ void HitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 QSize HitDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QSize single = QStyledItemDelegate::sizeHint(option, index);
-    if (index.data(contextRole_).toString().isEmpty())
+    if (index.data(m_contextRole).toString().isEmpty())
         return single;
     return {single.width(), option.fontMetrics.height() * 2 + padding * 3};
 }

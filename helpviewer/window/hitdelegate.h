@@ -19,8 +19,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    int contextRole_;
-    int marksRole_;
+    int m_contextRole;
+    int m_marksRole;
 };
 
 } // namespace helpviewer

@@ -67,81 +67,81 @@ std::vector<IndexPane::Item> sortedItems(const QStringList &contents,
 
 IndexPane::IndexPane(QWidget *parent)
     : QWidget(parent)
-    , model_(new QStringListModel(this))
+    , m_model(new QStringListModel(this))
 { }
 
 // The pane's controls are made when it is first shown or its field is asked for: the window
 // comes up sooner without them.
 void IndexPane::ensureControls()
 {
-    if (filter_)
+    if (m_filter)
         return;
-    filter_ = new QLineEdit;
-    filter_->setObjectName(QStringLiteral("txtStichwort"));
-    filter_->setPlaceholderText(QStringLiteral("Stichwort eingeben"));
-    filter_->setClearButtonEnabled(true);
-    filter_->setAccessibleName(QStringLiteral("Stichwort"));
-    filter_->setAccessibleDescription(
+    m_filter = new QLineEdit;
+    m_filter->setObjectName(QStringLiteral("txtStichwort"));
+    m_filter->setPlaceholderText(QStringLiteral("Stichwort eingeben"));
+    m_filter->setClearButtonEnabled(true);
+    m_filter->setAccessibleName(QStringLiteral("Stichwort"));
+    m_filter->setAccessibleDescription(
         QStringLiteral("Zeigt im Index nur die Einträge, die das Stichwort enthalten."));
-    filter_->installEventFilter(this);
-    connect(filter_, &QLineEdit::textChanged, this, &IndexPane::filter);
-    connect(filter_, &QLineEdit::returnPressed, this, [this] {
-        browsing_->cancel();
-        chooseRow(list_->currentIndex().row());
+    m_filter->installEventFilter(this);
+    connect(m_filter, &QLineEdit::textChanged, this, &IndexPane::filter);
+    connect(m_filter, &QLineEdit::returnPressed, this, [this] {
+        m_browsing->cancel();
+        chooseRow(m_list->currentIndex().row());
     });
 
-    list_ = new QListView;
-    list_->setObjectName(QStringLiteral("lstIndex"));
-    list_->setAccessibleName(QStringLiteral("Index"));
-    list_->setAccessibleDescription(QStringLiteral(
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("lstIndex"));
+    m_list->setAccessibleName(QStringLiteral("Index"));
+    m_list->setAccessibleDescription(QStringLiteral(
         "Die Themen und Stichwörter dieser Hilfe nach dem Alphabet. Die Eingabetaste zeigt, "
         "wohin der gewählte Eintrag führt."));
-    list_->setModel(model_);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setUniformItemSizes(true);
-    browsing_ = new ListBrowsing(list_);
+    m_list->setModel(m_model);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setUniformItemSizes(true);
+    m_browsing = new ListBrowsing(m_list);
     const auto choose = [this](const QModelIndex &index) {
-        browsing_->cancel();
+        m_browsing->cancel();
         if (index.isValid())
             chooseRow(index.row());
     };
-    connect(list_, &QListView::clicked, this, choose);
-    connect(list_, &QListView::activated, this, choose);
-    connect(browsing_, &ListBrowsing::restedOn, this, [this](const QModelIndex &index) {
+    connect(m_list, &QListView::clicked, this, choose);
+    connect(m_list, &QListView::activated, this, choose);
+    connect(m_browsing, &ListBrowsing::restedOn, this, [this](const QModelIndex &index) {
         if (const int item = itemOfRow(index.row()); item >= 0)
             emit itemRestedOn(item);
     });
 
-    noMatch_ = new QLabel;
-    noMatch_->setObjectName(QStringLiteral("lblKeinEintrag"));
-    noMatch_->setWordWrap(true);
-    noMatch_->setTextFormat(Qt::PlainText);
-    noMatch_->hide();
+    m_noMatch = new QLabel;
+    m_noMatch->setObjectName(QStringLiteral("lblKeinEintrag"));
+    m_noMatch->setWordWrap(true);
+    m_noMatch->setTextFormat(Qt::PlainText);
+    m_noMatch->hide();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(filter_);
-    layout->addWidget(noMatch_);
-    layout->addWidget(list_);
+    layout->addWidget(m_filter);
+    layout->addWidget(m_noMatch);
+    layout->addWidget(m_list);
     if (isVisible()) {
-        filter_->show();
-        list_->show();
+        m_filter->show();
+        m_list->show();
     }
-    if (ordered_)
-        filter(filter_->text()); // marks the first entry
+    if (m_ordered)
+        filter(m_filter->text()); // marks the first entry
 }
 
 void IndexPane::setKeywordSource(KeywordSource source)
 {
-    keywordSource_ = std::move(source);
+    m_keywordSource = std::move(source);
 }
 
 void IndexPane::setEntries(const QStringList &entries)
 {
-    entries_ = entries;
-    items_.clear();
-    shown_.clear();
-    ordered_ = false;
-    model_->setStringList({});
+    m_entries = entries;
+    m_items.clear();
+    m_shown.clear();
+    m_ordered = false;
+    m_model->setStringList({});
     if (isVisible())
         ensureOrder();
 }
@@ -149,19 +149,19 @@ void IndexPane::setEntries(const QStringList &entries)
 const std::vector<IndexPane::Item> &IndexPane::items()
 {
     ensureOrder();
-    return items_;
+    return m_items;
 }
 
 void IndexPane::focusFilter()
 {
     ensureControls();
-    filter_->setFocus();
+    m_filter->setFocus();
 }
 
 void IndexPane::setFilterText(const QString &text)
 {
     ensureControls();
-    filter_->setText(text);
+    m_filter->setText(text);
 }
 
 void IndexPane::showEvent(QShowEvent *event)
@@ -173,11 +173,12 @@ void IndexPane::showEvent(QShowEvent *event)
 
 void IndexPane::ensureOrder()
 {
-    if (ordered_)
+    if (m_ordered)
         return;
-    ordered_ = true;
-    items_ = keywordSource_ ? sortedItems(entries_, keywordSource_()) : sortedItems(entries_, {});
-    filter(filter_ ? filter_->text() : QString());
+    m_ordered = true;
+    m_items
+        = m_keywordSource ? sortedItems(m_entries, m_keywordSource()) : sortedItems(m_entries, {});
+    filter(m_filter ? m_filter->text() : QString());
 }
 
 void IndexPane::filter(const QString &text)
@@ -185,66 +186,66 @@ void IndexPane::filter(const QString &text)
     ensureOrder();
     // "oeff", "off" and "Öff" all find "Öffnen", as the full-text search would.
     const QString wanted = search::foldForSearch(text.trimmed());
-    shown_.clear();
+    m_shown.clear();
     QStringList names;
     int firstStarting = -1;
-    for (int item = 0; item < static_cast<int>(items_.size()); ++item) {
-        const QString &name = items_[static_cast<std::size_t>(item)].name;
+    for (int item = 0; item < static_cast<int>(m_items.size()); ++item) {
+        const QString &name = m_items[static_cast<std::size_t>(item)].name;
         const QString folded = search::foldForSearch(name);
         if (!folded.contains(wanted))
             continue;
         if (firstStarting < 0 && folded.startsWith(wanted))
             firstStarting = static_cast<int>(names.size());
-        shown_.push_back(item);
+        m_shown.push_back(item);
         names.append(name);
     }
-    model_->setStringList(names);
-    if (!list_)
+    m_model->setStringList(names);
+    if (!m_list)
         return;
     showWhetherAnythingMatches(text);
     if (!names.isEmpty()) {
-        const QModelIndex current = model_->index(std::max(firstStarting, 0));
-        browsing_->setCurrentQuietly(current);
-        list_->scrollTo(current, QAbstractItemView::PositionAtTop);
+        const QModelIndex current = m_model->index(std::max(firstStarting, 0));
+        m_browsing->setCurrentQuietly(current);
+        m_list->scrollTo(current, QAbstractItemView::PositionAtTop);
     }
 }
 
 void IndexPane::showWhetherAnythingMatches(const QString &text)
 {
     const QString wanted = text.simplified();
-    const bool nothing = !wanted.isEmpty() && model_->rowCount() == 0;
-    noMatch_->setText(nothing ? QStringLiteral("Kein Eintrag enthält \u201E%1\u201C.").arg(wanted)
-                              : QString());
-    noMatch_->setVisible(nothing);
+    const bool nothing = !wanted.isEmpty() && m_model->rowCount() == 0;
+    m_noMatch->setText(nothing ? QStringLiteral("Kein Eintrag enthält \u201E%1\u201C.").arg(wanted)
+                               : QString());
+    m_noMatch->setVisible(nothing);
 }
 
 void IndexPane::markEntry(int contentsRow)
 {
-    markItem(contentsRow >= 0 ? entries_.value(contentsRow).trimmed() : QString());
+    markItem(contentsRow >= 0 ? m_entries.value(contentsRow).trimmed() : QString());
 }
 
 void IndexPane::markItem(const QString &name)
 {
-    if (!list_ || !ordered_)
+    if (!m_list || !m_ordered)
         return;
-    for (std::size_t shown = 0; !name.isEmpty() && shown < shown_.size(); ++shown) {
-        if (items_[static_cast<std::size_t>(shown_[shown])].name == name) {
-            browsing_->setCurrentQuietly(model_->index(static_cast<int>(shown)));
+    for (std::size_t shown = 0; !name.isEmpty() && shown < m_shown.size(); ++shown) {
+        if (m_items[static_cast<std::size_t>(m_shown[shown])].name == name) {
+            m_browsing->setCurrentQuietly(m_model->index(static_cast<int>(shown)));
             return;
         }
     }
     // Not in the list as the filter narrows it: no entry is marked as if it were the page's.
-    browsing_->cancel();
-    list_->clearSelection();
+    m_browsing->cancel();
+    m_list->clearSelection();
 }
 
 void IndexPane::stepSelection(int rows)
 {
-    const int count = model_->rowCount();
-    if (count == 0 || !list_)
+    const int count = m_model->rowCount();
+    if (count == 0 || !m_list)
         return;
-    const int row = std::clamp(list_->currentIndex().row() + rows, 0, count - 1);
-    list_->setCurrentIndex(model_->index(row));
+    const int row = std::clamp(m_list->currentIndex().row() + rows, 0, count - 1);
+    m_list->setCurrentIndex(m_model->index(row));
 }
 
 void IndexPane::chooseRow(int shownRow)
@@ -255,14 +256,14 @@ void IndexPane::chooseRow(int shownRow)
 
 int IndexPane::itemOfRow(int shownRow) const
 {
-    return shownRow >= 0 && static_cast<std::size_t>(shownRow) < shown_.size()
-        ? shown_[static_cast<std::size_t>(shownRow)]
+    return shownRow >= 0 && static_cast<std::size_t>(shownRow) < m_shown.size()
+        ? m_shown[static_cast<std::size_t>(shownRow)]
         : -1;
 }
 
 bool IndexPane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == filter_ && event->type() == QEvent::KeyPress) {
+    if (watched == m_filter && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Escape) {
             emit leftWithEscape();

@@ -75,17 +75,17 @@ private:
     void chooseRow(int shownRow);
     int itemOfRow(int shownRow) const; // -1 for none
 
-    KeywordSource keywordSource_;
-    QStringList entries_;
-    std::vector<Item> items_; // alphabetical, each name once
-    std::vector<int> shown_; // the items the filter lets through
-    bool ordered_ = false;
+    KeywordSource m_keywordSource;
+    QStringList m_entries;
+    std::vector<Item> m_items; // alphabetical, each name once
+    std::vector<int> m_shown; // the items the filter lets through
+    bool m_ordered = false;
 
-    QLineEdit *filter_ = nullptr;
-    QListView *list_ = nullptr;
-    QLabel *noMatch_ = nullptr;
-    ListBrowsing *browsing_ = nullptr;
-    QStringListModel *model_ = nullptr;
+    QLineEdit *m_filter = nullptr;
+    QListView *m_list = nullptr;
+    QLabel *m_noMatch = nullptr;
+    ListBrowsing *m_browsing = nullptr;
+    QStringListModel *m_model = nullptr;
 };
 
 } // namespace helpviewer

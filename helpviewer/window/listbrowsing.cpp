@@ -16,12 +16,12 @@ constexpr int restingPauseMs = 300;
 
 ListBrowsing::ListBrowsing(QAbstractItemView *view)
     : QObject(view)
-    , view_(view)
-    , pause_(new QTimer(this))
+    , m_view(view)
+    , m_pause(new QTimer(this))
 {
-    pause_->setSingleShot(true);
-    pause_->setInterval(restingPauseMs);
-    connect(pause_, &QTimer::timeout, this, &ListBrowsing::pauseEnded);
+    m_pause->setSingleShot(true);
+    m_pause->setInterval(restingPauseMs);
+    connect(m_pause, &QTimer::timeout, this, &ListBrowsing::pauseEnded);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &ListBrowsing::currentMoved);
     view->installEventFilter(this);
@@ -29,42 +29,42 @@ ListBrowsing::ListBrowsing(QAbstractItemView *view)
 
 void ListBrowsing::setCurrentQuietly(const QModelIndex &index)
 {
-    quiet_ = true;
-    view_->setCurrentIndex(index);
-    quiet_ = false;
+    m_quiet = true;
+    m_view->setCurrentIndex(index);
+    m_quiet = false;
     if (index.isValid())
-        view_->scrollTo(index);
-    else if (view_->hasFocus())
+        m_view->scrollTo(index);
+    else if (m_view->hasFocus())
         showFocusedRow();
 }
 
 void ListBrowsing::cancel()
 {
-    pause_->stop();
-    moved_ = QPersistentModelIndex();
+    m_pause->stop();
+    m_moved = QPersistentModelIndex();
 }
 
 void ListBrowsing::currentMoved(const QModelIndex &current)
 {
-    if (quiet_ || !current.isValid()) {
+    if (m_quiet || !current.isValid()) {
         cancel();
         return;
     }
-    moved_ = current;
-    pause_->start();
+    m_moved = current;
+    m_pause->start();
 }
 
 void ListBrowsing::pauseEnded()
 {
-    const QModelIndex rested = moved_;
-    moved_ = QPersistentModelIndex();
-    if (rested.isValid() && rested == view_->currentIndex())
+    const QModelIndex rested = m_moved;
+    m_moved = QPersistentModelIndex();
+    if (rested.isValid() && rested == m_view->currentIndex())
         emit restedOn(rested);
 }
 
 bool ListBrowsing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == view_ && event->type() == QEvent::FocusIn)
+    if (watched == m_view && event->type() == QEvent::FocusIn)
         showFocusedRow();
     return QObject::eventFilter(watched, event);
 }
@@ -72,16 +72,16 @@ bool ListBrowsing::eventFilter(QObject *watched, QEvent *event)
 // The keys work from the current row: it is shown selected, the first one where there is none.
 void ListBrowsing::showFocusedRow()
 {
-    if (view_->model()) {
-        QModelIndex current = view_->currentIndex();
-        if (!current.isValid() && view_->model()->rowCount(view_->rootIndex()) > 0) {
-            current = view_->model()->index(0, 0, view_->rootIndex());
-            quiet_ = true;
-            view_->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
-            quiet_ = false;
+    if (m_view->model()) {
+        QModelIndex current = m_view->currentIndex();
+        if (!current.isValid() && m_view->model()->rowCount(m_view->rootIndex()) > 0) {
+            current = m_view->model()->index(0, 0, m_view->rootIndex());
+            m_quiet = true;
+            m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+            m_quiet = false;
         }
-        if (current.isValid() && !view_->selectionModel()->isSelected(current))
-            view_->selectionModel()->select(
+        if (current.isValid() && !m_view->selectionModel()->isSelected(current))
+            m_view->selectionModel()->select(
                 current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 }

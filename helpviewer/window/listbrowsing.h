@@ -38,10 +38,10 @@ private:
     void pauseEnded();
     void showFocusedRow();
 
-    QAbstractItemView *view_;
-    QTimer *pause_;
-    QPersistentModelIndex moved_;
-    bool quiet_ = false;
+    QAbstractItemView *m_view;
+    QTimer *m_pause;
+    QPersistentModelIndex m_moved;
+    bool m_quiet = false;
 };
 
 } // namespace helpviewer

@@ -31,60 +31,60 @@ QList<QWidget *> tabStops(QWidget *root)
 NavigationTabs::NavigationTabs(QWidget *parent)
     : QTabWidget(parent)
 {
-    indexPane_ = new IndexPane;
-    connect(indexPane_, &IndexPane::itemChosen, this, &NavigationTabs::indexItemChosen);
-    connect(indexPane_, &IndexPane::itemRestedOn, this, &NavigationTabs::indexItemRestedOn);
-    connect(indexPane_, &IndexPane::leftWithEscape, this, &NavigationTabs::leftWithEscape);
-    searchPane_ = new SearchPane;
+    m_indexPane = new IndexPane;
+    connect(m_indexPane, &IndexPane::itemChosen, this, &NavigationTabs::indexItemChosen);
+    connect(m_indexPane, &IndexPane::itemRestedOn, this, &NavigationTabs::indexItemRestedOn);
+    connect(m_indexPane, &IndexPane::leftWithEscape, this, &NavigationTabs::leftWithEscape);
+    m_searchPane = new SearchPane;
     // The index entries the topics mark are gathered as the search reads the topics.
-    indexPane_->setKeywordSource(
-        [this]() -> const std::vector<TopicKeyword> & { return searchPane_->keywords(); });
-    connect(searchPane_, &SearchPane::hitChosen, this, &NavigationTabs::hitChosen);
-    connect(searchPane_, &SearchPane::leftWithEscape, this, &NavigationTabs::leftWithEscape);
+    m_indexPane->setKeywordSource(
+        [this]() -> const std::vector<TopicKeyword> & { return m_searchPane->keywords(); });
+    connect(m_searchPane, &SearchPane::hitChosen, this, &NavigationTabs::hitChosen);
+    connect(m_searchPane, &SearchPane::leftWithEscape, this, &NavigationTabs::leftWithEscape);
 
     setObjectName(QStringLiteral("tabNavigation"));
     setAccessibleName(QStringLiteral("Seitenleiste"));
     addTab(createContentsTab(), QStringLiteral("&Inhalt"));
-    addTab(indexPane_, QStringLiteral("In&dex"));
-    addTab(searchPane_, QStringLiteral("&Suchen"));
+    addTab(m_indexPane, QStringLiteral("In&dex"));
+    addTab(m_searchPane, QStringLiteral("&Suchen"));
     // The tabs' access keys lead into the tab, not only to it.
     tabBar()->installEventFilter(this);
 }
 
 QWidget *NavigationTabs::createContentsTab()
 {
-    contentsModel_ = new QStringListModel(this);
-    contentsList_ = new QListView;
-    contentsList_->setObjectName(QStringLiteral("lstInhalt"));
-    contentsList_->setAccessibleName(QStringLiteral("Inhalt"));
-    contentsList_->setAccessibleDescription(
+    m_contentsModel = new QStringListModel(this);
+    m_contentsList = new QListView;
+    m_contentsList->setObjectName(QStringLiteral("lstInhalt"));
+    m_contentsList->setAccessibleName(QStringLiteral("Inhalt"));
+    m_contentsList->setAccessibleDescription(
         QStringLiteral("Die Themen dieser Hilfe. Die Eingabetaste zeigt das gewählte Thema."));
-    contentsList_->setModel(contentsModel_);
-    contentsList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    contentsList_->setUniformItemSizes(true);
-    contentsBrowsing_ = new ListBrowsing(contentsList_);
+    m_contentsList->setModel(m_contentsModel);
+    m_contentsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_contentsList->setUniformItemSizes(true);
+    m_contentsBrowsing = new ListBrowsing(m_contentsList);
     const auto show = [this](const QModelIndex &index) {
-        contentsBrowsing_->cancel();
+        m_contentsBrowsing->cancel();
         emit contentsEntryChosen(index.row());
     };
-    connect(contentsList_, &QListView::clicked, this, show);
-    connect(contentsList_, &QListView::activated, this, show);
-    connect(contentsBrowsing_, &ListBrowsing::restedOn, this,
+    connect(m_contentsList, &QListView::clicked, this, show);
+    connect(m_contentsList, &QListView::activated, this, show);
+    connect(m_contentsBrowsing, &ListBrowsing::restedOn, this,
             [this](const QModelIndex &index) { emit contentsEntryRestedOn(index.row()); });
-    return contentsList_;
+    return m_contentsList;
 }
 
 void NavigationTabs::setHelp(const LoadedHelp *help)
 {
     if (!help) {
-        searchPane_->setHelp(nullptr);
-        indexPane_->setEntries({});
-        contentsModel_->setStringList({});
+        m_searchPane->setHelp(nullptr);
+        m_indexPane->setEntries({});
+        m_contentsModel->setStringList({});
         return;
     }
-    contentsModel_->setStringList(help->entries());
-    searchPane_->setHelp(&help->file()); // first: a shown index takes its keywords from it
-    indexPane_->setEntries(help->entries());
+    m_contentsModel->setStringList(help->entries());
+    m_searchPane->setHelp(&help->file()); // first: a shown index takes its keywords from it
+    m_indexPane->setEntries(help->entries());
 }
 
 void NavigationTabs::goToTab(int tab)
@@ -92,11 +92,11 @@ void NavigationTabs::goToTab(int tab)
     emit entering();
     setCurrentIndex(tab);
     if (tab == 0)
-        contentsList_->setFocus();
+        m_contentsList->setFocus();
     else if (tab == 1)
-        indexPane_->focusFilter();
+        m_indexPane->focusFilter();
     else
-        searchPane_->focusQuery();
+        m_searchPane->focusQuery();
 }
 
 bool NavigationTabs::eventFilter(QObject *watched, QEvent *event)
@@ -113,20 +113,20 @@ bool NavigationTabs::eventFilter(QObject *watched, QEvent *event)
 void NavigationTabs::markShownTopic(const Page &page, int contentsRow)
 {
     if (!page.indexName.isEmpty())
-        indexPane_->markItem(page.indexName);
+        m_indexPane->markItem(page.indexName);
     else if (page.kind == Page::Kind::Section || page.contentsRow >= 0)
-        indexPane_->markEntry(contentsRow);
+        m_indexPane->markEntry(contentsRow);
     if (contentsRow < 0) {
-        contentsList_->clearSelection();
-        contentsBrowsing_->setCurrentQuietly({});
+        m_contentsList->clearSelection();
+        m_contentsBrowsing->setCurrentQuietly({});
         return;
     }
-    contentsBrowsing_->setCurrentQuietly(contentsModel_->index(contentsRow));
+    m_contentsBrowsing->setCurrentQuietly(m_contentsModel->index(contentsRow));
 }
 
 void NavigationTabs::setIndexFilter(const QString &text)
 {
-    indexPane_->setFilterText(text);
+    m_indexPane->setFilterText(text);
 }
 
 QList<QWidget *> NavigationTabs::tabStopsOfTabs() const
@@ -139,23 +139,23 @@ QList<QWidget *> NavigationTabs::tabStopsOfTabs() const
 
 QString NavigationTabs::entryName(int contentsRow) const
 {
-    return contentsModel_->data(contentsModel_->index(contentsRow)).toString();
+    return m_contentsModel->data(m_contentsModel->index(contentsRow)).toString();
 }
 
 const std::vector<IndexPane::Item> &NavigationTabs::indexItems()
 {
-    return indexPane_->items();
+    return m_indexPane->items();
 }
 
 std::vector<std::pair<qsizetype, qsizetype>> NavigationTabs::searchMarks(QStringView text,
                                                                          const QString &query)
 {
-    return searchPane_->marks(text, query);
+    return m_searchPane->marks(text, query);
 }
 
 void NavigationTabs::prepareSearchWhenIdle()
 {
-    searchPane_->prepareWhenIdle();
+    m_searchPane->prepareWhenIdle();
 }
 
 } // namespace helpviewer

@@ -66,11 +66,11 @@ protected:
 private:
     QWidget *createContentsTab();
 
-    QListView *contentsList_ = nullptr;
-    QStringListModel *contentsModel_ = nullptr;
-    ListBrowsing *contentsBrowsing_ = nullptr;
-    IndexPane *indexPane_ = nullptr;
-    SearchPane *searchPane_ = nullptr;
+    QListView *m_contentsList = nullptr;
+    QStringListModel *m_contentsModel = nullptr;
+    ListBrowsing *m_contentsBrowsing = nullptr;
+    IndexPane *m_indexPane = nullptr;
+    SearchPane *m_searchPane = nullptr;
 };
 
 } // namespace helpviewer

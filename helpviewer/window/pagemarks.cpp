@@ -9,15 +9,15 @@ namespace helpviewer {
 
 void PageMarks::clear()
 {
-    searchMarks_.clear();
-    findHits_.clear();
-    currentFind_ = -1;
+    m_searchMarks.clear();
+    m_findHits.clear();
+    m_currentFind = -1;
 }
 
 std::optional<QTextCursor> PageMarks::markSearch(const QTextDocument &page, const Marker &marker,
                                                  const QString &query)
 {
-    searchMarks_.clear();
+    m_searchMarks.clear();
     for (QTextBlock block = page.begin(); marker && !query.isEmpty() && block.isValid();
          block = block.next()) {
         for (const auto &[start, length] : marker(block.text(), query)) {
@@ -25,31 +25,31 @@ std::optional<QTextCursor> PageMarks::markSearch(const QTextDocument &page, cons
             cursor.setPosition(block.position() + static_cast<int>(start));
             cursor.setPosition(block.position() + static_cast<int>(start + length),
                                QTextCursor::KeepAnchor);
-            searchMarks_.append(cursor);
+            m_searchMarks.append(cursor);
         }
     }
-    if (searchMarks_.isEmpty())
+    if (m_searchMarks.isEmpty())
         return std::nullopt;
-    return searchMarks_.first();
+    return m_searchMarks.first();
 }
 
 void PageMarks::findAll(const QTextDocument &page, const QString &text, int from)
 {
-    findHits_.clear();
-    currentFind_ = -1;
+    m_findHits.clear();
+    m_currentFind = -1;
     if (text.isEmpty())
         return;
     for (QTextCursor found = page.find(text); !found.isNull(); found = page.find(text, found)) {
         if (!found.hasSelection())
             break; // a text the document cannot match as a whole
-        findHits_.append(found);
+        m_findHits.append(found);
     }
-    if (findHits_.isEmpty())
+    if (m_findHits.isEmpty())
         return;
-    currentFind_ = 0;
-    for (int i = 0; i < findHits_.size(); ++i) {
-        if (findHits_.at(i).selectionStart() >= from) {
-            currentFind_ = i;
+    m_currentFind = 0;
+    for (int i = 0; i < m_findHits.size(); ++i) {
+        if (m_findHits.at(i).selectionStart() >= from) {
+            m_currentFind = i;
             break;
         }
     }
@@ -57,23 +57,23 @@ void PageMarks::findAll(const QTextDocument &page, const QString &text, int from
 
 void PageMarks::findNext(bool backwards)
 {
-    if (findHits_.isEmpty())
+    if (m_findHits.isEmpty())
         return;
     const int count = findCount();
-    currentFind_ = (currentFind_ + (backwards ? count - 1 : 1)) % count;
+    m_currentFind = (m_currentFind + (backwards ? count - 1 : 1)) % count;
 }
 
 std::optional<QTextCursor> PageMarks::currentHit() const
 {
-    if (currentFind_ < 0)
+    if (m_currentFind < 0)
         return std::nullopt;
-    return findHits_.at(currentFind_);
+    return m_findHits.at(m_currentFind);
 }
 
 QList<QTextEdit::ExtraSelection> PageMarks::selections(const QPalette &palette) const
 {
     QList<QTextEdit::ExtraSelection> marks;
-    if (searchMarks_.isEmpty() && findHits_.isEmpty())
+    if (m_searchMarks.isEmpty() && m_findHits.isEmpty())
         return marks; // most pages: no colours to work out
     const auto markFormat = [](const MarkColours &colours) {
         QTextCharFormat format;
@@ -83,10 +83,10 @@ QList<QTextEdit::ExtraSelection> PageMarks::selections(const QPalette &palette) 
     };
     const QTextCharFormat hit = markFormat(markColours(palette));
     const QTextCharFormat current = markFormat(currentHitColours(palette));
-    for (const QTextCursor &mark : searchMarks_)
+    for (const QTextCursor &mark : m_searchMarks)
         marks.append({mark, hit});
-    for (int i = 0; i < findHits_.size(); ++i)
-        marks.append({findHits_.at(i), i == currentFind_ ? current : hit});
+    for (int i = 0; i < m_findHits.size(); ++i)
+        marks.append({m_findHits.at(i), i == m_currentFind ? current : hit});
     return marks;
 }
 

@@ -32,18 +32,18 @@ public:
     void findAll(const QTextDocument &page, const QString &text, int from);
     // Makes the next (or previous) hit current, round the end of the page.
     void findNext(bool backwards);
-    int findCount() const { return static_cast<int>(findHits_.size()); }
+    int findCount() const { return static_cast<int>(m_findHits.size()); }
     // 0 for the first hit, -1 without hits.
-    int currentFind() const { return currentFind_; }
+    int currentFind() const { return m_currentFind; }
     std::optional<QTextCursor> currentHit() const;
 
     // The marks as a text view shows them, in the palette's colours for marks.
     QList<QTextEdit::ExtraSelection> selections(const QPalette &palette) const;
 
 private:
-    QList<QTextCursor> searchMarks_;
-    QList<QTextCursor> findHits_;
-    int currentFind_ = -1;
+    QList<QTextCursor> m_searchMarks;
+    QList<QTextCursor> m_findHits;
+    int m_currentFind = -1;
 };
 
 } // namespace helpviewer

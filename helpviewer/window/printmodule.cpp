@@ -12,16 +12,16 @@ QString PrintModule::besideProgram()
 }
 
 PrintModule::PrintModule(const QString &path)
-    : library_(path)
+    : m_library(path)
 { }
 
 PrintTopic PrintModule::entry()
 {
-    if (!entry_) {
-        entry_ = reinterpret_cast<PrintTopic>(library_.resolve(printTopicSymbol));
-        loadError_ = entry_ ? QString() : library_.errorString();
+    if (!m_entry) {
+        m_entry = reinterpret_cast<PrintTopic>(m_library.resolve(printTopicSymbol));
+        m_loadError = m_entry ? QString() : m_library.errorString();
     }
-    return entry_;
+    return m_entry;
 }
 
 PrintOutcome PrintModule::print(QWidget *parent, const QString &documentName,

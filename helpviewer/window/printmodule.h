@@ -20,21 +20,21 @@ public:
 
     explicit PrintModule(const QString &path = besideProgram());
 
-    QString path() const { return library_.fileName(); }
+    QString path() const { return m_library.fileName(); }
 
     // Asks for a printer and prints. Failed with an empty outputFile also where the module
     // cannot be opened; loadError() then says why.
     PrintOutcome print(QWidget *parent, const QString &documentName,
                        const std::function<void(QPagedPaintDevice *)> &writePages,
                        QString *outputFile);
-    QString loadError() const { return loadError_; }
+    QString loadError() const { return m_loadError; }
 
 private:
     PrintTopic entry();
 
-    QLibrary library_;
-    PrintTopic entry_ = nullptr;
-    QString loadError_;
+    QLibrary m_library;
+    PrintTopic m_entry = nullptr;
+    QString m_loadError;
 };
 
 } // namespace helpviewer

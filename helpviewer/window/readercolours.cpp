@@ -65,23 +65,23 @@ class ColoursOn
 {
 public:
     ColoursOn(QColor colour, QColor (*choose)(const QColor &, const QColor &))
-        : colour_(std::move(colour))
-        , choose_(choose)
+        : m_colour(std::move(colour))
+        , m_choose(choose)
     { }
 
     QColor on(const QColor &background)
     {
-        for (const auto &[known, chosen] : known_) {
+        for (const auto &[known, chosen] : m_known) {
             if (known == background)
                 return chosen;
         }
-        return known_.emplace_back(background, choose_(colour_, background)).second;
+        return m_known.emplace_back(background, m_choose(m_colour, background)).second;
     }
 
 private:
-    QColor colour_;
-    QColor (*choose_)(const QColor &, const QColor &);
-    std::vector<std::pair<QColor, QColor>> known_;
+    QColor m_colour;
+    QColor (*m_choose)(const QColor &, const QColor &);
+    std::vector<std::pair<QColor, QColor>> m_known;
 };
 
 struct Recolouring

@@ -28,78 +28,78 @@ constexpr std::size_t rowsWithContext = 200;
 SearchPane::SearchPane(QWidget *parent)
     : QWidget(parent)
 {
-    preparation_ = new QTimer(this);
-    preparation_->setInterval(0);
-    connect(preparation_, &QTimer::timeout, this, &SearchPane::prepareSlice);
+    m_preparation = new QTimer(this);
+    m_preparation->setInterval(0);
+    connect(m_preparation, &QTimer::timeout, this, &SearchPane::prepareSlice);
 
     // Searches as the reader types, once a short pause shows the word is complete.
-    typingPause_ = new QTimer(this);
-    typingPause_->setSingleShot(true);
-    typingPause_->setInterval(typingPauseMs);
-    connect(typingPause_, &QTimer::timeout, this, &SearchPane::run);
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(typingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, &SearchPane::run);
 }
 
 // The pane's controls are made when it is first shown: most readers never search, and the
 // window comes up sooner without them.
 void SearchPane::ensureControls()
 {
-    if (query_)
+    if (m_query)
         return;
-    query_ = new QLineEdit;
-    query_->setObjectName(QStringLiteral("txtSuchbegriff"));
-    query_->setPlaceholderText(QStringLiteral("Gesuchte Wörter"));
-    query_->installEventFilter(this);
-    query_->setAccessibleName(QStringLiteral("Suchbegriff"));
-    query_->setAccessibleDescription(
+    m_query = new QLineEdit;
+    m_query->setObjectName(QStringLiteral("txtSuchbegriff"));
+    m_query->setPlaceholderText(QStringLiteral("Gesuchte Wörter"));
+    m_query->installEventFilter(this);
+    m_query->setAccessibleName(QStringLiteral("Suchbegriff"));
+    m_query->setAccessibleDescription(
         QStringLiteral("Die Wörter, nach denen alle Themen dieser Hilfe durchsucht werden."));
-    searchButton_ = new QPushButton(QStringLiteral("Suchen"));
-    searchButton_->setObjectName(QStringLiteral("cmdSuchen"));
-    result_ = new QLabel;
-    result_->setObjectName(QStringLiteral("lblSuchergebnis"));
-    result_->setWordWrap(true);
-    hits_ = new QTreeWidget;
-    hits_->setObjectName(QStringLiteral("lstTreffer"));
-    hits_->setAccessibleName(QStringLiteral("Suchergebnisse"));
-    hits_->setAccessibleDescription(QStringLiteral(
+    m_searchButton = new QPushButton(QStringLiteral("Suchen"));
+    m_searchButton->setObjectName(QStringLiteral("cmdSuchen"));
+    m_result = new QLabel;
+    m_result->setObjectName(QStringLiteral("lblSuchergebnis"));
+    m_result->setWordWrap(true);
+    m_hits = new QTreeWidget;
+    m_hits->setObjectName(QStringLiteral("lstTreffer"));
+    m_hits->setAccessibleName(QStringLiteral("Suchergebnisse"));
+    m_hits->setAccessibleDescription(QStringLiteral(
         "Die Themen mit den gesuchten Wörtern, die besten zuerst. Die Eingabetaste zeigt das "
         "gewählte Thema."));
-    hits_->setColumnCount(1);
-    hits_->setHeaderHidden(true);
-    hits_->setRootIsDecorated(false);
-    hits_->setUniformRowHeights(true);
-    hits_->setItemDelegate(new HitDelegate(contextRole, marksRole, hits_));
-    browsing_ = new ListBrowsing(hits_);
+    m_hits->setColumnCount(1);
+    m_hits->setHeaderHidden(true);
+    m_hits->setRootIsDecorated(false);
+    m_hits->setUniformRowHeights(true);
+    m_hits->setItemDelegate(new HitDelegate(contextRole, marksRole, m_hits));
+    m_browsing = new ListBrowsing(m_hits);
 
-    connect(query_, &QLineEdit::textEdited, typingPause_, qOverload<>(&QTimer::start));
-    connect(query_, &QLineEdit::returnPressed, this, &SearchPane::run);
-    connect(searchButton_, &QPushButton::clicked, this, &SearchPane::run);
+    connect(m_query, &QLineEdit::textEdited, m_typingPause, qOverload<>(&QTimer::start));
+    connect(m_query, &QLineEdit::returnPressed, this, &SearchPane::run);
+    connect(m_searchButton, &QPushButton::clicked, this, &SearchPane::run);
     const auto chooseAtOnce = [this](QTreeWidgetItem *item) {
-        browsing_->cancel();
+        m_browsing->cancel();
         choose(item);
     };
-    connect(hits_, &QTreeWidget::itemClicked, this, chooseAtOnce);
-    connect(hits_, &QTreeWidget::itemActivated, this, chooseAtOnce);
-    connect(browsing_, &ListBrowsing::restedOn, this,
-            [this](const QModelIndex &index) { choose(hits_->topLevelItem(index.row())); });
+    connect(m_hits, &QTreeWidget::itemClicked, this, chooseAtOnce);
+    connect(m_hits, &QTreeWidget::itemActivated, this, chooseAtOnce);
+    connect(m_browsing, &ListBrowsing::restedOn, this,
+            [this](const QModelIndex &index) { choose(m_hits->topLevelItem(index.row())); });
 
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
-    row->addWidget(query_);
-    row->addWidget(searchButton_);
+    row->addWidget(m_query);
+    row->addWidget(m_searchButton);
     layout->addLayout(row);
-    layout->addWidget(result_);
-    layout->addWidget(hits_);
+    layout->addWidget(m_result);
+    layout->addWidget(m_hits);
     if (isVisible()) {
         for (QWidget *control :
-             {static_cast<QWidget *>(query_), static_cast<QWidget *>(searchButton_),
-              static_cast<QWidget *>(result_), static_cast<QWidget *>(hits_)})
+             {static_cast<QWidget *>(m_query), static_cast<QWidget *>(m_searchButton),
+              static_cast<QWidget *>(m_result), static_cast<QWidget *>(m_hits)})
             control->show();
     }
 }
 
 bool SearchPane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == query_ && event->type() == QEvent::KeyPress
+    if (watched == m_query && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         emit leftWithEscape();
         return true;
@@ -110,8 +110,8 @@ bool SearchPane::eventFilter(QObject *watched, QEvent *event)
 void SearchPane::focusQuery()
 {
     ensureControls();
-    query_->setFocus();
-    query_->selectAll();
+    m_query->setFocus();
+    m_query->selectAll();
 }
 
 void SearchPane::showEvent(QShowEvent *event)
@@ -124,95 +124,95 @@ SearchPane::~SearchPane() = default;
 
 void SearchPane::setHelp(const HelpFile *help)
 {
-    preparation_->stop();
-    typingPause_->stop();
-    if (hits_) {
-        hits_->clear();
-        result_->clear();
+    m_preparation->stop();
+    m_typingPause->stop();
+    if (m_hits) {
+        m_hits->clear();
+        m_result->clear();
     }
-    lastQuery_.reset();
-    help_ = help;
-    search_ = help ? std::make_unique<TopicSearch>(*help) : nullptr;
+    m_lastQuery.reset();
+    m_help = help;
+    m_search = help ? std::make_unique<TopicSearch>(*help) : nullptr;
 }
 
 void SearchPane::prepareWhenIdle()
 {
-    if (search_)
-        preparation_->start();
+    if (m_search)
+        m_preparation->start();
 }
 
 void SearchPane::prepareSlice()
 {
     constexpr int slice = 15; // milliseconds: typing and scrolling stay smooth meanwhile
-    if (!search_ || search_->prepare(QDeadlineTimer(slice)))
-        preparation_->stop();
+    if (!m_search || m_search->prepare(QDeadlineTimer(slice)))
+        m_preparation->stop();
 }
 
 const std::vector<TopicKeyword> &SearchPane::keywords()
 {
     static const std::vector<TopicKeyword> none;
-    if (!search_)
+    if (!m_search)
         return none;
-    if (!search_->hasAllKeywords()) {
+    if (!m_search->hasAllKeywords()) {
         common::WaitCursor wait;
-        return search_->keywords();
+        return m_search->keywords();
     }
-    return search_->keywords();
+    return m_search->keywords();
 }
 
 const TopicSearch::Query &SearchPane::prepared(const QString &query)
 {
-    if (!lastQuery_ || lastQuery_->first != query)
-        lastQuery_.emplace(query, search_->prepareQuery(query));
-    return lastQuery_->second;
+    if (!m_lastQuery || m_lastQuery->first != query)
+        m_lastQuery.emplace(query, m_search->prepareQuery(query));
+    return m_lastQuery->second;
 }
 
 std::vector<std::pair<qsizetype, qsizetype>> SearchPane::marks(QStringView text,
                                                                const QString &query)
 {
     std::vector<std::pair<qsizetype, qsizetype>> ranges;
-    if (!search_ || !TopicSearch::hasWords(query))
+    if (!m_search || !TopicSearch::hasWords(query))
         return ranges;
-    for (const TextRange &range : search_->marks(text, prepared(query)))
+    for (const TextRange &range : m_search->marks(text, prepared(query)))
         ranges.emplace_back(range.start, range.length);
     return ranges;
 }
 
 void SearchPane::run()
 {
-    typingPause_->stop();
+    m_typingPause->stop();
     // Old rows go at once, and are not left drawn until the next repaint.
-    hits_->clear();
-    hits_->viewport()->update();
-    if (!search_) {
-        result_->setText(QStringLiteral("Es ist keine Hilfe geöffnet."));
+    m_hits->clear();
+    m_hits->viewport()->update();
+    if (!m_search) {
+        m_result->setText(QStringLiteral("Es ist keine Hilfe geöffnet."));
         return;
     }
-    const QString text = query_->text();
+    const QString text = m_query->text();
     if (!TopicSearch::hasWords(text)) {
-        result_->setText(QStringLiteral("Geben Sie ein Wort ein, nach dem gesucht werden "
-                                        "soll."));
+        m_result->setText(QStringLiteral("Geben Sie ein Wort ein, nach dem gesucht werden "
+                                         "soll."));
         return;
     }
     std::vector<TopicSearch::Hit> hits;
     {
         common::WaitCursor wait;
-        hits = search_->find(prepared(text));
+        hits = m_search->find(prepared(text));
     }
     if (hits.empty()) {
-        result_->setText(
+        m_result->setText(
             QStringLiteral("Kein Thema enthält \u201E%1\u201C.").arg(text.simplified()));
         return;
     }
-    result_->setText(hits.size() == 1 ? QStringLiteral("1 Thema gefunden.")
-                                      : QStringLiteral("%1 Themen gefunden.").arg(hits.size()));
+    m_result->setText(hits.size() == 1 ? QStringLiteral("1 Thema gefunden.")
+                                       : QStringLiteral("%1 Themen gefunden.").arg(hits.size()));
     QList<QTreeWidgetItem *> items;
     items.reserve(static_cast<qsizetype>(hits.size()));
     for (const TopicSearch::Hit &hit : hits) {
-        auto *item = new QTreeWidgetItem({ansiText(help_->sections[hit.section].name)});
+        auto *item = new QTreeWidgetItem({ansiText(m_help->sections[hit.section].name)});
         item->setData(0, sectionRole, QVariant::fromValue<qulonglong>(hit.section));
         if (static_cast<std::size_t>(items.size()) < rowsWithContext) {
-            const HitContext context = search_->context(hit.section, prepared(text));
+            const HitContext context = m_search->context(hit.section, prepared(text));
             QVariantList marks;
             for (const TextRange &mark : context.marks)
                 marks.append(QPoint(static_cast<int>(mark.start), static_cast<int>(mark.length)));
@@ -222,17 +222,17 @@ void SearchPane::run()
         }
         items.append(item);
     }
-    hits_->addTopLevelItems(items);
-    browsing_->setCurrentQuietly(hits_->model()->index(0, 0));
+    m_hits->addTopLevelItems(items);
+    m_browsing->setCurrentQuietly(m_hits->model()->index(0, 0));
 }
 
 void SearchPane::choose(QTreeWidgetItem *item)
 {
-    if (!item || !help_)
+    if (!item || !m_help)
         return;
     const auto section = static_cast<std::size_t>(item->data(0, sectionRole).toULongLong());
-    if (section < help_->sections.size())
-        emit hitChosen(section, {query_->text()});
+    if (section < m_help->sections.size())
+        emit hitChosen(section, {m_query->text()});
 }
 
 } // namespace helpviewer

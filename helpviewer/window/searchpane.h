@@ -68,17 +68,17 @@ private:
     void choose(QTreeWidgetItem *item);
     const TopicSearch::Query &prepared(const QString &query);
 
-    const HelpFile *help_ = nullptr;
-    std::unique_ptr<TopicSearch> search_;
-    std::optional<std::pair<QString, TopicSearch::Query>> lastQuery_;
+    const HelpFile *m_help = nullptr;
+    std::unique_ptr<TopicSearch> m_search;
+    std::optional<std::pair<QString, TopicSearch::Query>> m_lastQuery;
 
-    QLineEdit *query_ = nullptr;
-    QPushButton *searchButton_ = nullptr;
-    QLabel *result_ = nullptr;
-    QTreeWidget *hits_ = nullptr;
-    QTimer *preparation_ = nullptr;
-    QTimer *typingPause_ = nullptr;
-    ListBrowsing *browsing_ = nullptr;
+    QLineEdit *m_query = nullptr;
+    QPushButton *m_searchButton = nullptr;
+    QLabel *m_result = nullptr;
+    QTreeWidget *m_hits = nullptr;
+    QTimer *m_preparation = nullptr;
+    QTimer *m_typingPause = nullptr;
+    ListBrowsing *m_browsing = nullptr;
 };
 
 } // namespace helpviewer

@@ -9,44 +9,45 @@ namespace helpviewer {
 SidePaneSplitter::SidePaneSplitter(QWidget *sidePane, QWidget *topic, QWidget *topicFocus,
                                    QAction *toggle, QWidget *parent)
     : QSplitter(Qt::Horizontal, parent)
-    , sidePane_(sidePane)
-    , topicFocus_(topicFocus)
-    , toggle_(toggle)
+    , m_sidePane(sidePane)
+    , m_topicFocus(topicFocus)
+    , m_toggle(toggle)
 {
     setObjectName(QStringLiteral("splSeitenleiste"));
     setChildrenCollapsible(false);
-    sidePane_->setMinimumWidth(sidePaneMinimumWidth);
+    m_sidePane->setMinimumWidth(sidePaneMinimumWidth);
     topic->setMinimumWidth(topicMinimumWidth);
-    addWidget(sidePane_);
+    addWidget(m_sidePane);
     addWidget(topic);
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
 
-    toggle_->setChecked(true);
-    connect(toggle_, &QAction::toggled, this, &SidePaneSplitter::setSidePaneShown);
+    m_toggle->setChecked(true);
+    connect(m_toggle, &QAction::toggled, this, &SidePaneSplitter::setSidePaneShown);
     connect(this, &QSplitter::splitterMoved, this, [this] {
-        wantedSidePaneWidth_ = sidePane_->width();
+        m_wantedSidePaneWidth = m_sidePane->width();
         // A reader who narrowed the topic himself keeps it so.
-        topicRoom_ = std::min(topicComfortableWidth, width() - handleWidth() - sidePane_->width());
+        m_topicRoom
+            = std::min(topicComfortableWidth, width() - handleWidth() - m_sidePane->width());
     });
 }
 
 bool SidePaneSplitter::isSidePaneShown() const
 {
-    return toggle_->isChecked();
+    return m_toggle->isChecked();
 }
 
 void SidePaneSplitter::revealSidePane()
 {
-    toggle_->setChecked(true);
+    m_toggle->setChecked(true);
 }
 
 void SidePaneSplitter::setSidePaneShown(bool shown)
 {
-    if (!shown && sidePane_->isAncestorOf(QApplication::focusWidget()))
-        topicFocus_->setFocus();
-    sidePane_->setVisible(shown);
-    toggle_->setChecked(shown);
+    if (!shown && m_sidePane->isAncestorOf(QApplication::focusWidget()))
+        m_topicFocus->setFocus();
+    m_sidePane->setVisible(shown);
+    m_toggle->setChecked(shown);
     if (shown)
         fitSidePane();
 }
@@ -60,10 +61,10 @@ void SidePaneSplitter::resizeEvent(QResizeEvent *event)
 // The pane as wide as the reader made it, as far as the topic keeps a comfortable width.
 void SidePaneSplitter::fitSidePane()
 {
-    if (sidePane_->isHidden())
+    if (m_sidePane->isHidden())
         return;
     const int room = width() - handleWidth();
-    const int side = std::clamp(std::min(wantedSidePaneWidth_, room - topicRoom_),
+    const int side = std::clamp(std::min(m_wantedSidePaneWidth, room - m_topicRoom),
                                 sidePaneMinimumWidth, std::max(sidePaneMinimumWidth, room));
     if (sizes().value(0) != side)
         setSizes({side, std::max(room - side, 0)});

@@ -33,14 +33,14 @@ private:
     void setSidePaneShown(bool shown);
     void fitSidePane();
 
-    QWidget *sidePane_;
-    QWidget *topicFocus_;
-    QAction *toggle_;
+    QWidget *m_sidePane;
+    QWidget *m_topicFocus;
+    QAction *m_toggle;
     // Below this the topic gives way only once the side pane is at its minimum.
     static constexpr int topicComfortableWidth = 420;
 
-    int wantedSidePaneWidth_ = 260; // as the reader last dragged it
-    int topicRoom_ = topicComfortableWidth;
+    int m_wantedSidePaneWidth = 260; // as the reader last dragged it
+    int m_topicRoom = topicComfortableWidth;
 };
 
 } // namespace helpviewer

@@ -237,7 +237,7 @@ class SymbolEngine : public QIconEngine
 {
 public:
     explicit SymbolEngine(Symbol symbol)
-        : symbol_(symbol)
+        : m_symbol(symbol)
     { }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
@@ -248,7 +248,7 @@ public:
         painter->translate(rect.x() + (rect.width() - side) / 2,
                            rect.y() + (rect.height() - side) / 2);
         painter->scale(side / grid, side / grid);
-        drawSymbol(*painter, symbol_, mode);
+        drawSymbol(*painter, m_symbol, mode);
         painter->restore();
     }
 
@@ -267,11 +267,11 @@ public:
         return pixmap;
     }
 
-    QIconEngine *clone() const override { return new SymbolEngine(symbol_); }
+    QIconEngine *clone() const override { return new SymbolEngine(m_symbol); }
     QString key() const override { return QStringLiteral("helpviewer-symbol"); }
 
 private:
-    Symbol symbol_;
+    Symbol m_symbol;
 };
 
 } // namespace

@@ -104,7 +104,7 @@ bool isOpenedOutside(const QUrl &url)
 
 TopicView::TopicView(QWidget *parent)
     : QTextBrowser(parent)
-    , zoomIndex_(unzoomedIndex)
+    , m_zoomIndex(unzoomedIndex)
 {
     setObjectName(QStringLiteral("txtThema"));
     setOpenLinks(false);
@@ -198,20 +198,20 @@ void TopicView::showMessage(const QString &heading, const QString &message,
 void TopicView::finishPage()
 {
     applyReaderColours(*document(), screenColours(palette()));
-    marks_.clear();
+    m_marks.clear();
     showMarks();
     emit pageWritten();
 }
 
 void TopicView::setMarker(Marker marker)
 {
-    marker_ = std::move(marker);
+    m_marker = std::move(marker);
 }
 
 void TopicView::highlight(const QStringList &query)
 {
     const std::optional<QTextCursor> first
-        = marks_.markSearch(*document(), marker_, query.join(u' '));
+        = m_marks.markSearch(*document(), m_marker, query.join(u' '));
     showMarks();
     if (first) {
         QTextCursor at = *first;
@@ -224,7 +224,7 @@ void TopicView::highlight(const QStringList &query)
 int TopicView::findAll(const QString &text)
 {
     // The reader keeps his place: the first hit from the top of the view on.
-    marks_.findAll(*document(), text, cursorForPosition(QPoint(0, 0)).position());
+    m_marks.findAll(*document(), text, cursorForPosition(QPoint(0, 0)).position());
     showCurrentFind();
     return findCount();
 }
@@ -233,14 +233,14 @@ void TopicView::findNext(bool backwards)
 {
     if (findCount() == 0)
         return;
-    marks_.findNext(backwards);
+    m_marks.findNext(backwards);
     showCurrentFind();
 }
 
 void TopicView::showCurrentFind()
 {
     showMarks();
-    const std::optional<QTextCursor> hit = marks_.currentHit();
+    const std::optional<QTextCursor> hit = m_marks.currentHit();
     if (!hit)
         return;
     // Scrolled to its end first, then to its start: all of the hit comes into view.
@@ -255,7 +255,7 @@ void TopicView::showCurrentFind()
 
 void TopicView::showMarks()
 {
-    setExtraSelections(marks_.selections(palette()));
+    setExtraSelections(m_marks.selections(palette()));
 }
 
 // Paper is white, and the text is printed black, whatever colours the screen has: a link
@@ -276,25 +276,25 @@ void TopicView::scrollToTop()
 
 qreal TopicView::zoomFactor() const
 {
-    return zoomFactors[static_cast<std::size_t>(zoomIndex_)];
+    return zoomFactors[static_cast<std::size_t>(m_zoomIndex)];
 }
 
 bool TopicView::canZoomIn() const
 {
-    return zoomIndex_ + 1 < static_cast<int>(zoomFactors.size());
+    return m_zoomIndex + 1 < static_cast<int>(zoomFactors.size());
 }
 
 bool TopicView::canZoomOut() const
 {
-    return zoomIndex_ > 0;
+    return m_zoomIndex > 0;
 }
 
 void TopicView::zoomBy(int steps)
 {
-    const int index = std::clamp(zoomIndex_ + steps, 0, static_cast<int>(zoomFactors.size()) - 1);
-    if (index == zoomIndex_)
+    const int index = std::clamp(m_zoomIndex + steps, 0, static_cast<int>(zoomFactors.size()) - 1);
+    if (index == m_zoomIndex)
         return;
-    zoomIndex_ = index;
+    m_zoomIndex = index;
     QScrollBar *scrollBar = verticalScrollBar();
     const qreal position
         = scrollBar->maximum() > 0 ? qreal(scrollBar->value()) / scrollBar->maximum() : 0.0;
@@ -304,7 +304,7 @@ void TopicView::zoomBy(int steps)
 
 void TopicView::resetZoom()
 {
-    zoomBy(unzoomedIndex - zoomIndex_);
+    zoomBy(unzoomedIndex - m_zoomIndex);
 }
 
 void TopicView::followLink(const QUrl &url)

@@ -46,9 +46,9 @@ public:
     int findAll(const QString &text);
     // Makes the next (or previous) hit current, round the end of the page.
     void findNext(bool backwards);
-    int findCount() const { return marks_.findCount(); }
+    int findCount() const { return m_marks.findCount(); }
     // 0 for the first hit, -1 without hits.
-    int currentFind() const { return marks_.currentFind(); }
+    int currentFind() const { return m_marks.currentFind(); }
     void scrollToTop();
     // Brings the paragraph of a bookmark of the shown topic to the top of the view, as far as
     // the page reaches; returns whether the topic has the bookmark.
@@ -93,9 +93,9 @@ private:
     void showMarks();
     void showCurrentFind();
 
-    int zoomIndex_;
-    PageMarks marks_;
-    Marker marker_;
+    int m_zoomIndex;
+    PageMarks m_marks;
+    Marker m_marker;
 };
 
 } // namespace helpviewer

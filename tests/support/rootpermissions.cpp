@@ -51,12 +51,12 @@ bool setFilePermissionOverrides(bool inForce)
 }
 
 FilePermissionsBindThisThread::FilePermissionsBindThisThread()
-    : bound_(!overridesFilePermissions() || setFilePermissionOverrides(false))
+    : m_bound(!overridesFilePermissions() || setFilePermissionOverrides(false))
 { }
 
 FilePermissionsBindThisThread::~FilePermissionsBindThisThread()
 {
-    if (bound_)
+    if (m_bound)
         setFilePermissionOverrides(true);
 }
 

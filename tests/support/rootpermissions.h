@@ -24,10 +24,10 @@ public:
     FilePermissionsBindThisThread &operator=(const FilePermissionsBindThisThread &) = delete;
 
     // False when root's overrides could not be set aside.
-    bool bound() const { return bound_; }
+    bool bound() const { return m_bound; }
 
 private:
-    bool bound_ = false;
+    bool m_bound = false;
 };
 
 } // namespace testsupport

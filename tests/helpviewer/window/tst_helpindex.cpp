@@ -91,35 +91,35 @@ private:
     HelpWindow &openShown(const QString &topic);
     void choose(const QString &typed);
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<HelpWindow> window_;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<HelpWindow> m_window;
 };
 
 void TestHelpIndex::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
 }
 
 void TestHelpIndex::cleanup()
 {
-    window_.reset();
-    folder_.reset();
+    m_window.reset();
+    m_folder.reset();
 }
 
 HelpWindow &TestHelpIndex::openShown(const QString &topic)
 {
-    window_ = helpwindowtest::showHelp(folder_->filePath(QStringLiteral("katalog.pgl")),
-                                       keywordHelp, topic);
-    return *window_;
+    m_window = helpwindowtest::showHelp(m_folder->filePath(QStringLiteral("katalog.pgl")),
+                                        keywordHelp, topic);
+    return *m_window;
 }
 
 // Types into the index's field and takes the entry it selects with Enter.
 void TestHelpIndex::choose(const QString &typed)
 {
-    auto *tabs = window_->findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    auto *filter = window_->findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    auto *filter = m_window->findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
     QVERIFY(filter);
     filter->clear();
     QTest::keyClicks(filter, typed);
@@ -159,7 +159,7 @@ void TestHelpIndex::listsTheTopicsEntriesWithTheContents()
 // before the search would have read them after the first paint.
 void TestHelpIndex::readsTheTopicsWhenTheIndexIsAskedForFirst()
 {
-    const QString path = folder_->filePath(QStringLiteral("katalog.pgl"));
+    const QString path = m_folder->filePath(QStringLiteral("katalog.pgl"));
     helpwindowtest::writeHelpFile(path, keywordHelp);
     HelpWindow window;
     window.openHelp(path, QStringLiteral("Index"));

@@ -139,27 +139,27 @@ private slots:
 private:
     HelpWindow &openShown(const QString &topic);
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<HelpWindow> window_;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<HelpWindow> m_window;
 };
 
 void TestHelpLookup::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
 }
 
 void TestHelpLookup::cleanup()
 {
-    window_.reset();
-    folder_.reset();
+    m_window.reset();
+    m_folder.reset();
 }
 
 HelpWindow &TestHelpLookup::openShown(const QString &topic)
 {
-    window_
-        = helpwindowtest::showHelp(folder_->filePath(QStringLiteral("Kordex.pgl")), help, topic);
-    return *window_;
+    m_window
+        = helpwindowtest::showHelp(m_folder->filePath(QStringLiteral("Kordex.pgl")), help, topic);
+    return *m_window;
 }
 
 void TestHelpLookup::findsATopicAskedInAnotherCase_data()

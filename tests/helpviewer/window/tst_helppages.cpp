@@ -48,28 +48,28 @@ private slots:
     void indexItemLeadsToATopicOrAList();
 
 private:
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<LoadedHelp> before_;
-    std::unique_ptr<LoadedHelp> after_;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<LoadedHelp> m_before;
+    std::unique_ptr<LoadedHelp> m_after;
 };
 
 void TestHelpPages::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
+    m_folder = std::make_unique<QTemporaryDir>();
     const auto load = [&](const QString &name, const QByteArray &bytes) {
-        const QString path = folder_->filePath(name);
+        const QString path = m_folder->filePath(name);
         helpwindowtest::writeHelpFile(path, bytes);
         return LoadedHelp::read(path).help;
     };
-    before_ = load(QStringLiteral("vorher.pgl"), before);
-    after_ = load(QStringLiteral("nachher.pgl"), after);
-    QVERIFY(before_ && after_);
+    m_before = load(QStringLiteral("vorher.pgl"), before);
+    m_after = load(QStringLiteral("nachher.pgl"), after);
+    QVERIFY(m_before && m_after);
 }
 
 // A topic that moved: found by its name, the reader's place and the search's marks kept.
 void TestHelpPages::movedTopicIsFoundByItsName()
 {
-    const Page page = samePlaceInHelp(*after_, withMarks(sectionPage(*before_, 0)));
+    const Page page = samePlaceInHelp(*m_after, withMarks(sectionPage(*m_before, 0)));
     QCOMPARE(page.kind, Kind::Section);
     QCOMPARE(page.section, std::size_t(1));
     QCOMPARE(page.topic, QStringLiteral("Kosten"));
@@ -82,7 +82,7 @@ void TestHelpPages::movedTopicIsFoundByItsName()
 // A topic renamed: told as not found, with the new name offered and the search's marks kept.
 void TestHelpPages::renamedTopicIsToldAsNotFound()
 {
-    const Page page = samePlaceInHelp(*after_, withMarks(sectionPage(*before_, 1)));
+    const Page page = samePlaceInHelp(*m_after, withMarks(sectionPage(*m_before, 1)));
     QCOMPARE(page.kind, Kind::Message);
     QCOMPARE(page.topic, QStringLiteral("Tarnbar"));
     QCOMPARE(page.heading, QStringLiteral("Thema nicht gefunden"));
@@ -94,7 +94,7 @@ void TestHelpPages::renamedTopicIsToldAsNotFound()
 // A topic not found before that exists now.
 void TestHelpPages::missingTopicIsFoundOnceItExists()
 {
-    const Page page = samePlaceInHelp(*after_, notFoundPage(*before_, QStringLiteral("panzer")));
+    const Page page = samePlaceInHelp(*m_after, notFoundPage(*m_before, QStringLiteral("panzer")));
     QCOMPARE(page.kind, Kind::Section);
     QCOMPARE(page.topic, QStringLiteral("Panzer"));
 }
@@ -107,7 +107,7 @@ void TestHelpPages::indexEntryPageBecomesTheIndex()
     entry.heading = QStringLiteral("Preis");
     entry.sections = {0, 1};
     entry.scrollPosition = 40;
-    const Page page = samePlaceInHelp(*after_, entry);
+    const Page page = samePlaceInHelp(*m_after, entry);
     QCOMPARE(page.kind, Kind::Index);
     QVERIFY(page.sections.empty());
     QVERIFY(page.heading.isEmpty());
@@ -117,7 +117,7 @@ void TestHelpPages::indexEntryPageBecomesTheIndex()
 // The contents stay, without the row that may have moved.
 void TestHelpPages::contentsLoseTheRowTheyWereChosenBy()
 {
-    const Page page = samePlaceInHelp(*after_, withMarks(helpviewer::contentsPage()));
+    const Page page = samePlaceInHelp(*m_after, withMarks(helpviewer::contentsPage()));
     QCOMPARE(page.kind, Kind::Contents);
     QCOMPARE(page.contentsRow, -1);
     QCOMPARE(page.scrollPosition, 40);
@@ -129,9 +129,9 @@ void TestHelpPages::indexItemLeadsToItsTopicsOnce()
     item.name = QStringLiteral("Kosten");
     item.contentsRow = 1; // "Kosten", section 1 of the rebuilt help
     item.sections = {0, 1, 0};
-    QCOMPARE(topicsOfIndexItem(item, *after_), (std::vector<std::size_t> {1, 0}));
+    QCOMPARE(topicsOfIndexItem(item, *m_after), (std::vector<std::size_t> {1, 0}));
     item.sections.clear(); // a contents entry alone leads as the contents do
-    QVERIFY(topicsOfIndexItem(item, *after_).empty());
+    QVERIFY(topicsOfIndexItem(item, *m_after).empty());
 }
 
 // One topic is shown at once; several are listed under the item's name.
@@ -140,14 +140,14 @@ void TestHelpPages::indexItemLeadsToATopicOrAList()
     helpviewer::IndexPane::Item item;
     item.name = QStringLiteral("Preis");
     item.sections = {1};
-    std::optional<Page> page = indexItemPage(*after_, item);
+    std::optional<Page> page = indexItemPage(*m_after, item);
     QVERIFY(page);
     QCOMPARE(page->kind, Kind::Section);
     QCOMPARE(page->topic, QStringLiteral("Kosten"));
     QCOMPARE(page->indexName, QStringLiteral("Preis"));
 
     item.sections = {2, 0};
-    page = indexItemPage(*after_, item);
+    page = indexItemPage(*m_after, item);
     QVERIFY(page);
     QCOMPARE(page->kind, Kind::IndexEntry);
     QCOMPARE(page->heading, QStringLiteral("Preis"));
@@ -155,8 +155,8 @@ void TestHelpPages::indexItemLeadsToATopicOrAList()
 
     item.sections.clear();
     item.contentsRow = 0;
-    QVERIFY(!indexItemPage(*after_, item)); // leads as its contents entry
-    const Page entry = contentsEntryPage(*after_, 0, QStringLiteral("Panzer"));
+    QVERIFY(!indexItemPage(*m_after, item)); // leads as its contents entry
+    const Page entry = contentsEntryPage(*m_after, 0, QStringLiteral("Panzer"));
     QCOMPARE(entry.kind, Kind::Section);
     QCOMPARE(entry.topic, QStringLiteral("Panzer"));
     QCOMPARE(entry.contentsRow, 0);

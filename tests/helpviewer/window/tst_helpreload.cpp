@@ -104,28 +104,28 @@ private slots:
 private:
     HelpWindow &openShown(const QString &topic);
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    QString path_;
-    std::unique_ptr<HelpWindow> window_;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_path;
+    std::unique_ptr<HelpWindow> m_window;
 };
 
 void TestHelpReload::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    path_ = folder_->filePath(QStringLiteral("Kordex Hilfe.pgl"));
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_path = m_folder->filePath(QStringLiteral("Kordex Hilfe.pgl"));
 }
 
 void TestHelpReload::cleanup()
 {
-    window_.reset();
-    folder_.reset();
+    m_window.reset();
+    m_folder.reset();
 }
 
 HelpWindow &TestHelpReload::openShown(const QString &topic)
 {
-    window_ = helpwindowtest::showHelp(path_, topic);
-    return *window_;
+    m_window = helpwindowtest::showHelp(m_path, topic);
+    return *m_window;
 }
 
 void TestHelpReload::rebuiltHelpIsShownWhereTheReaderWas_data()
@@ -139,7 +139,7 @@ void TestHelpReload::rebuiltHelpIsShownWhereTheReaderWas()
 {
     QFETCH(bool, safely);
     const auto write = safely ? saveSafely : writeInPlace;
-    QVERIFY(write(path_, helpWith(firstTopics)));
+    QVERIFY(write(m_path, helpWith(firstTopics)));
     HelpWindow &window = openShown(QStringLiteral("Zug"));
     window.showTopic(QStringLiteral("Lang"));
     QScrollBar *scroll = scrollBar(window);
@@ -147,7 +147,7 @@ void TestHelpReload::rebuiltHelpIsShownWhereTheReaderWas()
     scroll->setValue(scroll->maximum() / 2);
     const int whereTheReaderWas = scroll->value();
 
-    QVERIFY(write(path_, helpWith({"Zug", "Lang", "Affe", "Neu"}, QStringLiteral("Schluss."))));
+    QVERIFY(write(m_path, helpWith({"Zug", "Lang", "Affe", "Neu"}, QStringLiteral("Schluss."))));
     QTRY_VERIFY(pageText(window).endsWith(QStringLiteral("Schluss.")));
     QCOMPARE(scroll->value(), whereTheReaderWas);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lang – Kordex-Hilfe"));
@@ -157,19 +157,19 @@ void TestHelpReload::rebuiltHelpIsShownWhereTheReaderWas()
     QCOMPARE(pageText(window), QStringLiteral("Thema Zug."));
 
     // Every later rebuild is followed too.
-    QVERIFY(write(path_, helpWith({"Zug", "Lang"})));
+    QVERIFY(write(m_path, helpWith({"Zug", "Lang"})));
     QTRY_COMPARE(contentsList(window), (QStringList {"Zug", "Lang"}));
     QCOMPARE(pageText(window), QStringLiteral("Thema Zug."));
 }
 
 void TestHelpReload::topicsGoneFromTheRebuiltHelpAreToldOf()
 {
-    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
     HelpWindow &window = openShown(QStringLiteral("Affe"));
     window.showTopic(QStringLiteral("Zug"));
 
     // The shown topic is gone: the contents instead.
-    QVERIFY(saveSafely(path_, helpWith({"Lang"})));
+    QVERIFY(saveSafely(m_path, helpWith({"Lang"})));
     QTRY_COMPARE(contentsList(window), QStringList {"Lang"});
     QCOMPARE(pageText(window), QStringLiteral("Kordex-Hilfe\nLang"));
     // A topic of the history that is gone: told when the reader comes back to it.
@@ -182,7 +182,7 @@ void TestHelpReload::topicsGoneFromTheRebuiltHelpAreToldOf()
         pageText(window).startsWith(QStringLiteral("Thema nicht gefunden\n\nDas Thema „Affe“")));
 
     // Once the topic is back, so is its page.
-    QVERIFY(saveSafely(path_, helpWith({"Lang", "Affe"})));
+    QVERIFY(saveSafely(m_path, helpWith({"Lang", "Affe"})));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
 }
 
@@ -196,21 +196,22 @@ void TestHelpReload::rewriteKeepingSizeAndTimeIsShown_data()
 void TestHelpReload::rewriteKeepingSizeAndTimeIsShown()
 {
     QFETCH(bool, renamedOnto);
-    QVERIFY(writeInPlace(path_, helpWith(firstTopics)));
-    const timespec written = writtenTime(path_);
+    QVERIFY(writeInPlace(m_path, helpWith(firstTopics)));
+    const timespec written = writtenTime(m_path);
     HelpWindow &window = openShown(QStringLiteral("Zug"));
 
     // "Ente" in place of "Affe": not a byte more or less.
     const QByteArray rebuilt = helpWith({"Zug", "Lang", "Ente"});
     QCOMPARE(rebuilt.size(), helpWith(firstTopics).size());
-    const QString copy = renamedOnto ? path_ + QStringLiteral(".tmp") : path_;
+    const QString copy = renamedOnto ? m_path + QStringLiteral(".tmp") : m_path;
     QVERIFY(writeInPlace(copy, rebuilt));
     QVERIFY(setWrittenTime(copy, written));
     if (renamedOnto)
         QCOMPARE(
-            ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path_).constData()), 0);
-    QCOMPARE(QFileInfo(path_).size(), rebuilt.size());
-    QCOMPARE(writtenTime(path_).tv_nsec, written.tv_nsec);
+            ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_path).constData()),
+            0);
+    QCOMPARE(QFileInfo(m_path).size(), rebuilt.size());
+    QCOMPARE(writtenTime(m_path).tv_nsec, written.tv_nsec);
 
     QTRY_COMPARE(contentsList(window), (QStringList {"Zug", "Lang", "Ente"}));
     QCOMPARE(pageText(window), QStringLiteral("Thema Zug."));
@@ -220,12 +221,12 @@ void TestHelpReload::rewriteKeepingSizeAndTimeIsShown()
 // topic, further on, is not left for that.
 void TestHelpReload::slowCopyKeepsTheShownTopic()
 {
-    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
     HelpWindow &window = openShown(QStringLiteral("Affe"));
 
     const QByteArray rebuilt = helpWith({"Zug", "Lang", "Affe", "Neu"});
     const qsizetype affe = rebuilt.indexOf("[Affe]");
-    QFile copy(path_);
+    QFile copy(m_path);
     QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
     QCOMPARE(copy.write(rebuilt.left(affe)), affe);
     // The copy pauses for longer than the viewer waits after a change before it reads.
@@ -241,18 +242,18 @@ void TestHelpReload::slowCopyKeepsTheShownTopic()
 
 void TestHelpReload::missingFileIsToldAndReadOnceItIsBack()
 {
-    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
     HelpWindow &window = openShown(QStringLiteral("Lang"));
     QScrollBar *scroll = scrollBar(window);
     scroll->setValue(scroll->maximum() / 3);
     const int whereTheReaderWas = scroll->value();
 
-    QVERIFY(QFile::remove(path_));
+    QVERIFY(QFile::remove(m_path));
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Hilfedatei nicht gefunden\n\n")));
-    QVERIFY(pageText(window).contains(QDir::toNativeSeparators(path_)));
+    QVERIFY(pageText(window).contains(QDir::toNativeSeparators(m_path)));
     QVERIFY(contentsList(window).isEmpty());
 
-    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Absatz")));
     QCOMPARE(scroll->value(), whereTheReaderWas);
     QCOMPARE(contentsList(window), firstTopics);
@@ -260,14 +261,14 @@ void TestHelpReload::missingFileIsToldAndReadOnceItIsBack()
 
 void TestHelpReload::fileThatBecomesAFolderIsToldAndReadOnceItIsBack()
 {
-    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
     HelpWindow &window = openShown(QStringLiteral("Affe"));
-    QVERIFY(QFile::remove(path_));
-    QVERIFY(QDir().mkdir(path_));
+    QVERIFY(QFile::remove(m_path));
+    QVERIFY(QDir().mkdir(m_path));
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Hilfedatei nicht lesbar\n\n")));
 
-    QVERIFY(QDir().rmdir(path_));
-    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    QVERIFY(QDir().rmdir(m_path));
+    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
 }
 
@@ -277,14 +278,14 @@ void TestHelpReload::unreadableFileIsToldAndReadOnceItIsReadable()
     const testsupport::FilePermissionsBindThisThread bound;
     if (!bound.bound())
         QSKIP("root's right to read any file cannot be set aside here");
-    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
     HelpWindow &window = openShown(QStringLiteral("Affe"));
-    QVERIFY(QFile::setPermissions(path_, {}));
-    QFile probe(path_);
+    QVERIFY(QFile::setPermissions(m_path, {}));
+    QFile probe(m_path);
     if (probe.open(QIODevice::ReadOnly))
         QSKIP("this user reads any file");
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Hilfedatei nicht lesbar\n\n")));
-    QVERIFY(QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
 }
 
@@ -292,7 +293,7 @@ void TestHelpReload::fileMissingAtTheStartIsReadOnceItIsThere()
 {
     HelpWindow &window = openShown(QStringLiteral("affe"));
     QVERIFY(pageText(window).startsWith(QStringLiteral("Hilfedatei nicht gefunden\n\n")));
-    QVERIFY(saveSafely(path_, helpWith(firstTopics)));
+    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
     QCOMPARE(window.windowTitle(), QStringLiteral("Affe – Kordex-Hilfe"));
 }
@@ -309,7 +310,7 @@ void TestHelpReload::topicsOfAnIndexEntryGiveWayToTheIndex()
                   << "";
         return crlf(lines);
     };
-    QVERIFY(saveSafely(path_, withPanzerIn({"Zug", "Kosten", "Objekte"})));
+    QVERIFY(saveSafely(m_path, withPanzerIn({"Zug", "Kosten", "Objekte"})));
     HelpWindow &window = openShown(QStringLiteral("Index"));
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
     QTRY_VERIFY(pageText(window).contains(QStringLiteral("Panzer")));
@@ -318,7 +319,7 @@ void TestHelpReload::topicsOfAnIndexEntryGiveWayToTheIndex()
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(link).center());
     QCOMPARE(pageText(window), QStringLiteral("Themen zu „Panzer“\nZug\nKosten\nObjekte"));
 
-    QVERIFY(saveSafely(path_, withPanzerIn({"Objekte"})));
+    QVERIFY(saveSafely(m_path, withPanzerIn({"Objekte"})));
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Index\n")));
     QTRY_VERIFY(pageText(window).contains(QStringLiteral("Panzer")));
     link = text->document()->find(QStringLiteral("Panzer"));

@@ -140,25 +140,25 @@ private:
     HelpWindow *openShown(const QString &topic, const QByteArray &content = rtfHelp);
     QString writeFile(const QString &name, const QByteArray &content);
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<HelpWindow> window_;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<HelpWindow> m_window;
 };
 
 void TestHelpWindow::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
 }
 
 void TestHelpWindow::cleanup()
 {
-    window_.reset();
-    folder_.reset();
+    m_window.reset();
+    m_folder.reset();
 }
 
 QString TestHelpWindow::writeFile(const QString &name, const QByteArray &content)
 {
-    const QString path = folder_->filePath(name);
+    const QString path = m_folder->filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write %s", qPrintable(path));
@@ -167,13 +167,13 @@ QString TestHelpWindow::writeFile(const QString &name, const QByteArray &content
 
 HelpWindow *TestHelpWindow::openShown(const QString &topic, const QByteArray &content)
 {
-    window_ = std::make_unique<HelpWindow>();
-    window_->openHelp(writeFile(QStringLiteral("Kordex Hilfe, neu.pgl"), content), topic);
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
+    m_window = std::make_unique<HelpWindow>();
+    m_window->openHelp(writeFile(QStringLiteral("Kordex Hilfe, neu.pgl"), content), topic);
+    m_window->show();
+    m_window->activateWindow();
+    if (!QTest::qWaitForWindowActive(m_window.get()))
         qWarning("window did not become active");
-    return window_.get();
+    return m_window.get();
 }
 
 void TestHelpWindow::tellsWhatWentWrong_data()
@@ -225,9 +225,9 @@ void TestHelpWindow::tellsWhatWentWrong()
     QFETCH(QByteArray, content);
     QFETCH(QString, topic);
     QFETCH(QString, message);
-    QString path = folder_->filePath(QStringLiteral("fehlt.pgl"));
+    QString path = m_folder->filePath(QStringLiteral("fehlt.pgl"));
     if (fileName == ".")
-        path = folder_->path();
+        path = m_folder->path();
     else if (!fileName.isEmpty())
         path = writeFile(fileName, content);
 
@@ -269,7 +269,7 @@ void TestHelpWindow::showsTopicFormattedAndMarksIt()
     QCOMPARE(contents->currentIndex().row(), 5); // the keys go on from the chosen entry
 
     // A topic missing from the contents is shown, and nothing is marked.
-    window.openHelp(folder_->filePath(QStringLiteral("Kordex Hilfe, neu.pgl")),
+    window.openHelp(m_folder->filePath(QStringLiteral("Kordex Hilfe, neu.pgl")),
                     QStringLiteral("Versteckt"));
     QCOMPARE(pageText(window), QStringLiteral("Nur über die Suche: Geheimgang."));
     QVERIFY(!contents->currentIndex().isValid());
@@ -905,7 +905,7 @@ void TestHelpWindow::printsTheTopicToAPdfFile()
     HelpWindow &window = *openShown(QStringLiteral("Öl"));
     // The shown window has not loaded printing: the module beside the program brings it.
     QCOMPARE(loadedFiles("libQt6PrintSupport"), QStringList());
-    const QString pdf = folder_->filePath(QStringLiteral("Öl gedruckt.pdf"));
+    const QString pdf = m_folder->filePath(QStringLiteral("Öl gedruckt.pdf"));
     ModalDriver driver;
     driver.whenModalShown([&](QWidget *dialog) { printToFile(dialog, pdf); }, "QPrintDialog");
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
@@ -922,7 +922,7 @@ void TestHelpWindow::printsTheTopicToAPdfFile()
 void TestHelpWindow::tellsWhenPrintingFails()
 {
     HelpWindow &window = *openShown(QStringLiteral("Zug"));
-    const QString pdf = folder_->filePath(QStringLiteral("fehlt/Zug.pdf"));
+    const QString pdf = m_folder->filePath(QStringLiteral("fehlt/Zug.pdf"));
     ModalDriver dialog;
     dialog.whenModalShown([&](QWidget *shown) { printToFile(shown, pdf); }, "QPrintDialog");
     QCOMPARE(messageOnPrinting(window),
@@ -934,7 +934,7 @@ void TestHelpWindow::tellsWhenPrintingFails()
 void TestHelpWindow::tellsWhenThePrintingModuleIsMissing()
 {
     HelpWindow &window = *openShown(QStringLiteral("Zug"));
-    const QString module = folder_->filePath(QStringLiteral("fehlt/pagelorn-print.so"));
+    const QString module = m_folder->filePath(QStringLiteral("fehlt/pagelorn-print.so"));
     window.setPrintModule(module);
     QCOMPARE(messageOnPrinting(window),
              QStringLiteral("Das Thema kann nicht gedruckt werden: Das Druckmodul „%1“ "
@@ -1282,27 +1282,27 @@ void TestHelpWindow::commandsNeedAHelpFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, enabled);
-    window_ = std::make_unique<HelpWindow>();
-    window_->openHelp(content.isEmpty() ? folder_->filePath(QStringLiteral("fehlt.pgl"))
-                                        : writeFile(QStringLiteral("k.pgl"), content),
-                      QStringLiteral("Inhalt"));
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    m_window = std::make_unique<HelpWindow>();
+    m_window->openHelp(content.isEmpty() ? m_folder->filePath(QStringLiteral("fehlt.pgl"))
+                                         : writeFile(QStringLiteral("k.pgl"), content),
+                       QStringLiteral("Inhalt"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     for (const char *name :
          {"cmdInhalt", "cmdIndex", "cmdGrößer", "cmdKleiner", "cmdNormalgröße", "cmdDrucken",
           "cmdImThemaSuchen", "cmdWeitersuchen", "cmdRückwärtsSuchen"})
-        QVERIFY2(command(*window_, QString::fromUtf8(name))->isEnabled() == enabled, name);
-    QCOMPARE(sidePane(*window_)->isEnabled(), enabled);
+        QVERIFY2(command(*m_window, QString::fromUtf8(name))->isEnabled() == enabled, name);
+    QCOMPARE(sidePane(*m_window)->isEnabled(), enabled);
     // Copying needs a selection too; the side pane's command is the window's own.
-    QWidget *topic = topicPane(*window_);
+    QWidget *topic = topicPane(*m_window);
     topic->setFocus();
     QTest::keyClick(topic, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(command(*window_, QStringLiteral("cmdKopieren"))->isEnabled(), enabled);
-    QVERIFY(command(*window_, QStringLiteral("cmdSeitenleiste"))->isEnabled());
+    QCOMPARE(command(*m_window, QStringLiteral("cmdKopieren"))->isEnabled(), enabled);
+    QVERIFY(command(*m_window, QStringLiteral("cmdSeitenleiste"))->isEnabled());
     // Nor do their keys do anything.
     QTest::keyClick(topic, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("txtTextSuche")) != nullptr
-                 && window_->findChild<QLineEdit *>(QStringLiteral("txtTextSuche"))->isVisible(),
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("txtTextSuche")) != nullptr
+                 && m_window->findChild<QLineEdit *>(QStringLiteral("txtTextSuche"))->isVisible(),
              enabled);
 }
 

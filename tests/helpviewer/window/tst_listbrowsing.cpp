@@ -78,37 +78,37 @@ private:
     QString pageText() const;
     QListView *list(const char *name) const
     {
-        return window_->findChild<QListView *>(QLatin1String(name));
+        return m_window->findChild<QListView *>(QLatin1String(name));
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<HelpWindow> window_;
-    helpviewer::TopicView *text_ = nullptr;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<HelpWindow> m_window;
+    helpviewer::TopicView *m_text = nullptr;
 };
 
 void TestListBrowsing::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
 }
 
 void TestListBrowsing::cleanup()
 {
-    window_.reset();
-    folder_.reset();
+    m_window.reset();
+    m_folder.reset();
 }
 
 HelpWindow *TestListBrowsing::openShown(const QString &topic)
 {
-    window_ = helpwindowtest::showHelp(folder_->filePath(QStringLiteral("zählen.pgl")),
-                                       numberedHelp, topic);
-    text_ = window_->findChild<helpviewer::TopicView *>(QStringLiteral("txtThema"));
-    return window_.get();
+    m_window = helpwindowtest::showHelp(m_folder->filePath(QStringLiteral("zählen.pgl")),
+                                        numberedHelp, topic);
+    m_text = m_window->findChild<helpviewer::TopicView *>(QStringLiteral("txtThema"));
+    return m_window.get();
 }
 
 QString TestListBrowsing::pageText() const
 {
-    return text_->toPlainText().trimmed();
+    return m_text->toPlainText().trimmed();
 }
 
 void TestListBrowsing::pageFollowsTheArrowKeysAfterAPause_data()
@@ -145,12 +145,12 @@ void TestListBrowsing::pageFollowsTheArrowKeysAfterAPause()
     const QString before = pageText();
     QListView *shown = list(qPrintable(listName));
     QWidget *keys = keysInTheFilter
-        ? window_->findChild<QLineEdit *>(QStringLiteral("txtStichwort"))
+        ? m_window->findChild<QLineEdit *>(QStringLiteral("txtStichwort"))
         : static_cast<QWidget *>(shown);
     keys->setFocus();
     if (!keysInTheFilter && !shown->currentIndex().isValid())
         QTest::keyClick(keys, Qt::Key_Home);
-    QSignalSpy written(text_, &helpviewer::TopicView::pageWritten);
+    QSignalSpy written(m_text, &helpviewer::TopicView::pageWritten);
 
     // A held key: its repeats come faster than the pause.
     for (int i = 0; i < downs; ++i)
@@ -165,7 +165,7 @@ void TestListBrowsing::pageFollowsTheArrowKeysAfterAPause()
     // One step in the history, not one for each entry passed.
     QTest::qWait(pastThePause);
     QCOMPARE(written.size(), 1);
-    window_->findChild<QAction *>(QStringLiteral("cmdZurück"))->trigger();
+    m_window->findChild<QAction *>(QStringLiteral("cmdZurück"))->trigger();
     QCOMPARE(pageText(), before);
 }
 
@@ -173,7 +173,7 @@ void TestListBrowsing::clickAndEnterShowAtOnce()
 {
     openShown(QStringLiteral("Erstens"));
     QListView *contents = list("lstInhalt");
-    QSignalSpy written(text_, &helpviewer::TopicView::pageWritten);
+    QSignalSpy written(m_text, &helpviewer::TopicView::pageWritten);
     QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
                       contents->visualRect(contents->model()->index(2, 0)).center());
     QCOMPARE(pageText(), QStringLiteral("Drei, gesucht."));
@@ -185,8 +185,8 @@ void TestListBrowsing::clickAndEnterShowAtOnce()
     QCOMPARE(currentName(contents), QStringLiteral("Zweitens"));
 
     // In the index's field the keys step through its list; Enter shows the entry at once.
-    window_->showTopic(QStringLiteral("Index"));
-    auto *filter = window_->findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    m_window->showTopic(QStringLiteral("Index"));
+    auto *filter = m_window->findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
     QVERIFY(filter->hasFocus());
     QTest::keyClick(filter, Qt::Key_Down);
     QTest::keyClick(filter, Qt::Key_Return);
@@ -205,7 +205,7 @@ void TestListBrowsing::listsFollowThePage()
     QCOMPARE(currentName(contents), QStringLiteral("Erstens"));
 
     // A link in the page.
-    emit text_->anchorClicked(QUrl(QStringLiteral("#Viertens")));
+    emit m_text->anchorClicked(QUrl(QStringLiteral("#Viertens")));
     QCOMPARE(pageText(), QStringLiteral("Vier, gesucht."));
     QCOMPARE(currentName(contents), QStringLiteral("Viertens"));
     QVERIFY(currentIsSelected(contents));
@@ -239,7 +239,7 @@ void TestListBrowsing::aPendingMoveGivesWayToWhatTheReaderDidSince()
     contents->setFocus();
     QTest::keyClick(contents, Qt::Key_Down);
     // Before the pause ends the reader follows the link in the page instead.
-    emit text_->anchorClicked(QUrl(QStringLiteral("#Viertens")));
+    emit m_text->anchorClicked(QUrl(QStringLiteral("#Viertens")));
     QTest::qWait(pastThePause);
     QCOMPARE(pageText(), QStringLiteral("Vier, gesucht."));
     QCOMPARE(currentName(contents), QStringLiteral("Viertens"));
@@ -323,13 +323,13 @@ void TestListBrowsing::focusedListShowsItsCurrentRow()
                                          {"Drittens", "Drei, gesucht."},
                                          {"Viertens", "Vier, gesucht."}};
     const QString first = hits->currentItem()->text(0);
-    QSignalSpy written(text_, &helpviewer::TopicView::pageWritten);
+    QSignalSpy written(m_text, &helpviewer::TopicView::pageWritten);
     QTest::keyClick(hits, Qt::Key_Down);
     QTRY_COMPARE(written.size(), 1);
     const QString second = hits->currentItem()->text(0);
     QVERIFY(second != first);
     QCOMPARE(pageText(), pages.value(second));
-    QCOMPARE(text_->extraSelections().size(), 1);
+    QCOMPARE(m_text->extraSelections().size(), 1);
 }
 
 QTEST_MAIN(TestListBrowsing)

@@ -55,7 +55,7 @@ private slots:
     void pathTurningIntoAFifoIsNeverWaitedOn();
 
 private:
-    QTemporaryDir folder_;
+    QTemporaryDir m_folder;
 };
 
 void TestLoadedHelp::findsTopics_data()
@@ -91,7 +91,7 @@ void TestLoadedHelp::findsTopics()
 {
     QFETCH(QString, topic);
     QFETCH(QString, section);
-    const QString path = folder_.filePath(QStringLiteral("namen.pgl"));
+    const QString path = m_folder.filePath(QStringLiteral("namen.pgl"));
     helpwindowtest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading reading = LoadedHelp::read(path);
     QVERIFY(reading.help);
@@ -103,7 +103,7 @@ void TestLoadedHelp::findsTopics()
 
 void TestLoadedHelp::offersNearTopicsFromAllSections()
 {
-    const QString path = folder_.filePath(QStringLiteral("namen.pgl"));
+    const QString path = m_folder.filePath(QStringLiteral("namen.pgl"));
     helpwindowtest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading reading = LoadedHelp::read(path);
     QVERIFY(reading.help);
@@ -146,9 +146,9 @@ void TestLoadedHelp::tellsWhyAFileCannotBeShown()
     QFETCH(QByteArray, content);
     QString path;
     if (fileName == u".") {
-        path = folder_.path();
+        path = m_folder.path();
     } else if (!fileName.isEmpty()) {
-        path = folder_.filePath(fileName);
+        path = m_folder.filePath(fileName);
         if (!content.isEmpty()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -165,7 +165,7 @@ void TestLoadedHelp::tellsWhyAFileCannotBeShown()
 
 void TestLoadedHelp::noticesAChangeOnDisk()
 {
-    const QString path = folder_.filePath(QStringLiteral("wechsel.pgl"));
+    const QString path = m_folder.filePath(QStringLiteral("wechsel.pgl"));
     helpwindowtest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading first = LoadedHelp::read(path);
     QVERIFY(first.help);
@@ -186,7 +186,7 @@ void TestLoadedHelp::noticesAChangeOnDisk()
 // place of between a look at it and its opening must not stop the window for ever.
 void TestLoadedHelp::pathTurningIntoAFifoIsNeverWaitedOn()
 {
-    const QString path = folder_.filePath(QStringLiteral("wendet.pgl"));
+    const QString path = m_folder.filePath(QStringLiteral("wendet.pgl"));
     const testsupport::FlippingPath flipping(path, namesHelp);
     QVERIFY(flipping.ready());
     const testsupport::FlippedReads reads = testsupport::readWhileFlipping(flipping, 1000, [&] {

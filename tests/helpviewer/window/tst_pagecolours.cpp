@@ -219,40 +219,40 @@ private:
     HelpWindow *openShown(const QString &topic);
     QTextBrowser *page() const;
 
-    QPalette original_;
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<HelpWindow> window_;
+    QPalette m_original;
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<HelpWindow> m_window;
 };
 
 void TestPageColours::initTestCase()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
-    original_ = QApplication::palette();
+    m_original = QApplication::palette();
 }
 
 void TestPageColours::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
 }
 
 void TestPageColours::cleanup()
 {
-    window_.reset();
-    folder_.reset();
-    QApplication::setPalette(original_);
+    m_window.reset();
+    m_folder.reset();
+    QApplication::setPalette(m_original);
 }
 
 HelpWindow *TestPageColours::openShown(const QString &topic)
 {
-    window_ = helpwindowtest::showHelp(folder_->filePath(QStringLiteral("farben.pgl")), colourHelp,
-                                       topic);
-    return window_.get();
+    m_window = helpwindowtest::showHelp(m_folder->filePath(QStringLiteral("farben.pgl")),
+                                        colourHelp, topic);
+    return m_window.get();
 }
 
 QTextBrowser *TestPageColours::page() const
 {
-    return window_->findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    return m_window->findChild<QTextBrowser *>(QStringLiteral("txtThema"));
 }
 
 void TestPageColours::contrastOfKnownColours_data()
@@ -584,7 +584,7 @@ void TestPageColours::linksArePrintedReadably()
     QFETCH(QPalette, palette);
     QApplication::setPalette(palette);
     HelpWindow &window = *openShown(QStringLiteral("Verweise"));
-    const QString pdf = folder_->filePath(QStringLiteral("Verweise.pdf"));
+    const QString pdf = m_folder->filePath(QStringLiteral("Verweise.pdf"));
     ModalDriver driver;
     driver.whenModalShown([&](QWidget *dialog) { printToFile(dialog, pdf); }, "QPrintDialog");
     window.findChild<QAction *>(QStringLiteral("cmdDrucken"))->trigger();
