@@ -15,6 +15,10 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_MUI
 !define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
 !define MULTIUSER_USE_PROGRAMFILES64
+; /AllUsers or /CurrentUser choose for a silent install. The uninstaller needs it most: the
+; uninstall key calls it with the mode of the install, without which an administrator's
+; uninstaller would look for a per-user install in the machine's places and leave it behind.
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
 !include MultiUser.nsh
 !include MUI2.nsh
 
