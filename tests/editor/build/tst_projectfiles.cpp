@@ -1,9 +1,12 @@
 #include "editor/build/projectfiles.h"
-#include "flippingpath.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include "flippingpath.h"
+#endif
 
 // Reading a whole file: every byte, up to the limit and not one beyond.
 class TestProjectFiles : public QObject
@@ -14,7 +17,10 @@ private slots:
     void readsTheWholeFileUpToTheLimit_data();
     void readsTheWholeFileUpToTheLimit();
     void missingFileIsNotRead();
+#ifdef Q_OS_LINUX
+    // Windows has no FIFOs.
     void topicPathTurningIntoAFifoIsNeverWaitedOn();
+#endif
 };
 
 void TestProjectFiles::readsTheWholeFileUpToTheLimit_data()
@@ -64,6 +70,7 @@ void TestProjectFiles::missingFileIsNotRead()
     QCOMPARE(result.reason, QStringLiteral("Die Datei existiert nicht."));
 }
 
+#ifdef Q_OS_LINUX
 // A topic path that a FIFO takes the place of between a look at it and its opening once held
 // a build up for ever.
 void TestProjectFiles::topicPathTurningIntoAFifoIsNeverWaitedOn()
@@ -81,6 +88,7 @@ void TestProjectFiles::topicPathTurningIntoAFifoIsNeverWaitedOn()
     QVERIFY2(!reads.waited, "a read waited in the open of a FIFO");
     QCOMPARE(reads.wrong, 0);
 }
+#endif
 
 QTEST_GUILESS_MAIN(TestProjectFiles)
 #include "tst_projectfiles.moc"

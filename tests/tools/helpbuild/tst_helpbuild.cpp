@@ -1,8 +1,11 @@
-#include "flippingpath.h"
 #include "tools/helpbuild/helpbuild.h"
 
 #include <QtTest>
 #include <filesystem>
+
+#ifdef Q_OS_LINUX
+#include "flippingpath.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -65,7 +68,10 @@ private slots:
     void failedBuildKeepsTheEarlierHelpFile_data();
     void failedBuildKeepsTheEarlierHelpFile();
     void inputsNameEveryFileRead();
+#ifdef Q_OS_LINUX
+    // Windows has no FIFOs.
     void topicPathTurningIntoAFifoIsNeverWaitedOn();
+#endif
     void dependencyFileEscapesBlanks();
     void commandTellsTheBuildWhetherItWorked_data();
     void commandTellsTheBuildWhetherItWorked();
@@ -187,6 +193,7 @@ void TestHelpBuild::inputsNameEveryFileRead()
                           folder.filePath("b.rtf"), folder.filePath("a.rtf")}));
 }
 
+#ifdef Q_OS_LINUX
 // A topic path that a FIFO takes the place of between a look at it and its opening once held
 // the build up for ever.
 void TestHelpBuild::topicPathTurningIntoAFifoIsNeverWaitedOn()
@@ -205,6 +212,7 @@ void TestHelpBuild::topicPathTurningIntoAFifoIsNeverWaitedOn()
     QVERIFY2(!builds.waited, "a build waited in the open of a FIFO");
     QCOMPARE(builds.wrong, 0);
 }
+#endif
 
 void TestHelpBuild::dependencyFileEscapesBlanks()
 {
