@@ -7,10 +7,18 @@
 #   the help; a second start of the viewer on the same help file hands over to that window
 #   and ends;
 # - Quirnal.exe shows its main window;
+# - F1 starts the viewer with the exact command line of the help call (in Kordex's main window,
+#   in a faction window and in Quirnal), seen through the stand-in viewer (tests/standin) in a
+#   copy of the folder whose path has blanks and an umlaut;
+# - in Quirnal a new project is saved through the system's file dialog, a topic's RTF file is
+#   chosen through it, the help file is built; the project file is what the editor writes on
+#   every system and the help file what the native build tool makes of the same project;
 # - the help files the Windows build tool made equal those of the native build, where there is
 #   one (build/);
 # - the installer (tools/windows/package.sh) installs silently, with its Start-menu entries,
-#   and its uninstaller removes everything; the zip holds the same folder.
+#   and its uninstaller removes everything, both for all users and, with /CurrentUser, for the
+#   user alone (the user's own programs folder, Start menu and uninstall key); the zip holds
+#   the same folder.
 #   tools/windows/winetest.sh [build folder, default build-windows]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -19,7 +27,7 @@ folder="$build/Kordex"
 [ -x "$folder/Kordex.exe" ] || { echo "no $folder/Kordex.exe: run ./run.sh windows first" >&2; exit 1; }
 source tools/ci/packages.sh
 source tools/windows/wine.sh
-require_packages wine wine64 xvfb xdotool binutils-mingw-w64-x86-64 unzip
+require_packages wine wine64 xvfb xdotool binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 unzip
 
 fail() {
     echo "FAIL: $*" >&2
@@ -117,25 +125,220 @@ checkQuirnal() {
     echo "   shows its main window"
 }
 
-# The installer, silently as an administrator's software distribution runs it, and the
-# uninstaller it leaves; the zip holds the same folder.
-checkInstaller() {
-    echo "== the installer and the zip"
-    local setup
+# Ends the programs of the folder and waits until their windows are gone, so that the next
+# check finds its own windows by their titles.
+endPrograms() {
+    wine taskkill /F /IM Kordex.exe /IM Quirnal.exe /IM pagelorn.exe >/dev/null 2>&1 || true
+    for _ in $(seq 50); do
+        [ "$(countWindows '^Quirnal$|Ironvale 1|Nod$')" -eq 0 ] && return
+        sleep 0.2
+    done
+    fail "the programs did not end; windows: $(shownWindows)"
+}
+
+# A copy of the folder whose pagelorn.exe is the stand-in viewer, which writes the command line
+# it was started with to pagelorn-calls.log beside itself. Its path has blanks and an umlaut,
+# as "C:\Program Files" and many user names do: the call quotes nothing.
+standinFolder="Programme für Tests\\Kordex"
+makeStandinFolder() {
+    local copy="$WINEPREFIX/drive_c/${standinFolder//\\//}"
+    mkdir -p "$(dirname "$copy")"
+    cp -r "$folder" "$copy"
+    # A program without a console, as the viewer is.
+    x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -mwindows -o "$copy/pagelorn.exe" \
+        tests/standin/pagelorn.cpp || fail "the stand-in viewer did not build"
+    callLog="$copy/pagelorn-calls.log"
+    : >"$callLog"
+}
+
+callCount() {
+    wc -l <"$callLog"
+}
+
+# Gives a window the focus and presses a key there, again until the stand-in viewer records a
+# call (a key sent before the window takes keys is lost), then checks that every call it
+# recorded is the expected command line.
+pressForHelpCall() {
+    local window=$1 key=$2 expected=$3 before
+    before=$(callCount)
+    for _ in $(seq 10); do
+        xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+        xdotool key "$key" 2>/dev/null || true
+        for _ in $(seq 15); do
+            [ "$(callCount)" -gt "$before" ] && break 2
+            sleep 0.2
+        done
+    done
+    [ "$(callCount)" -gt "$before" ] || fail "$key started no viewer; windows: $(shownWindows)"
+    local call
+    while IFS= read -r call; do
+        [ "$call" = "$expected" ] \
+            || fail "the viewer was started with"$'\n'"   $call"$'\n'"instead of"$'\n'"   $expected"
+    done < <(tail -n +"$((before + 1))" "$callLog")
+    echo "   $expected"
+}
+
+# The whole command line the programs start the viewer with (common/helpcall.h): the viewer's
+# path, one blank, the help file's path, a comma, a blank and the topic, nothing quoted.
+expectedHelpCall() {
+    local dir="C:\\$standinFolder"
+    printf '%s\\pagelorn.exe %s\\%s, %s' "$dir" "$dir" "$1" "$2"
+}
+
+checkHelpCalls() {
+    echo "== F1 starts the viewer with the help call's command line"
+    (wine "C:\\$standinFolder\\Kordex.exe" >/dev/null 2>&1 &)
+    local window faction
+    window=$(windowNamed '^Ironvale 1 - Gebäude und Einheiten Betrachter$')
+    pressForHelpCall "$window" F1 "$(expectedHelpCall Kordex.pgl Inhalt)"
+    # The faction buttons take the focus from the first, Nod's; Space presses it.
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+    xdotool key space
+    faction=$(windowNamed '^Nod$')
+    pressForHelpCall "$faction" F1 "$(expectedHelpCall Kordex.pgl 'GDI / Nod')"
+    endPrograms
+}
+
+# Types a path into the system's file dialog, whose name field has the focus, and takes it.
+answerFileDialog() {
+    local title=$1 path=$2 dialog
+    dialog=$(windowNamed "$title")
+    xdotool windowfocus --sync "$dialog" >/dev/null 2>&1 || true
+    xdotool type --delay 20 "$path"
+    xdotool key Return
+    for _ in $(seq 50); do
+        [ "$(countWindows "$title")" -eq 0 ] && return
+        sleep 0.2
+    done
+    fail "the file dialog '$title' stayed open"
+}
+
+# Waits for a file to hold the given bytes.
+waitForBytes() {
+    local file=$1 expected=$2 what=$3
+    for _ in $(seq 50); do
+        [ -f "$file" ] && cmp -s "$file" <(printf '%s' "$expected") && return
+        sleep 0.2
+    done
+    [ -f "$file" ] || fail "$what was not written"
+    fail "$what differs from what the editor writes:"$'\n'"$(od -c "$file" | head -n 20)"
+}
+
+# Quirnal as a user works with it: a new RTF project saved through the system's file dialog
+# (Wine's own under Wine), a topic whose RTF file is chosen through it, the help file built.
+# The project file must hold what the editor writes everywhere (helpformat), the help file what
+# the native build tool makes of the same project. F1 then calls the viewer on Quirnal's help;
+# no other call (the editor calls the help on a fault) may have come.
+checkQuirnalProject() {
+    echo "== Quirnal.exe: a project saved through the system's file dialog, its help file built"
+    local projects="$WINEPREFIX/drive_c/Projekte"
+    mkdir -p "$projects"
+    # A small topic, in the ANSI code page as word processors write RTF.
+    printf '%s\r\n' '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Arial;}}' \
+        '\f0\fs20 Ein Thema f\'"'"'fcr die Hilfe, unter Wine erstellt.\par' '}' >"$projects/Thema.rtf"
+    local calls
+    calls=$(callCount)
+    (wine "C:\\$standinFolder\\Quirnal.exe" >/dev/null 2>&1 &)
+    local window
+    window=$(windowNamed '^Quirnal$')
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+    xdotool key F3 # Datei > Neu
+    answerFileDialog '^Speichern unter$' 'C:\Projekte\Beispiel.qrp'
+    local kind name
+    kind=$(windowNamed '^RTF- oder TXT-Hilfedatei$')
+    xdotool windowfocus --sync "$kind" >/dev/null 2>&1 || true
+    xdotool key Return # Weiter, with RTF chosen
+    name=$(windowNamed '^Namen eingeben!$')
+    xdotool windowfocus --sync "$name" >/dev/null 2>&1 || true
+    xdotool type --delay 20 'Beispielhilfe'
+    xdotool key Return
+    local project=$'PAGELORN\r\nRTF\r\nBeispielhilfe\r\n\r\n\r\n'
+    waitForBytes "$projects/Beispiel.qrp" "$project" "the new project file"
+    echo "   a new project saved as C:\\Projekte\\Beispiel.qrp"
+
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+    xdotool key F6 # Bearbeiten > Thema hinzufügen
+    local topic
+    topic=$(windowNamed '^RTF-Thema hinzufügen$')
+    xdotool windowfocus --sync "$topic" >/dev/null 2>&1 || true
+    xdotool type --delay 20 'Erstes Thema'
+    xdotool key Tab Tab space # to "RTF-Datei wählen", pressed
+    answerFileDialog '^Öffnen$' 'C:\Projekte\Thema.rtf'
+    xdotool windowfocus --sync "$topic" >/dev/null 2>&1 || true
+    xdotool key Tab Tab space # past the check box to "Thema hinzufügen", pressed
+    project=$'PAGELORN\r\nRTF\r\nBeispielhilfe\r\n\r\nErstes Thema\r\n\r\n[Erstes Thema]\r\n'
+    project+=$'C:\\Projekte\\Thema.rtf\r\n\r\n'
+    waitForBytes "$projects/Beispiel.qrp" "$project" "the project file with its topic"
+    echo "   a topic added, its RTF file chosen in the dialog"
+
+    # The project's view has the focus; the button that builds comes next.
+    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+    xdotool key Tab space
+    for _ in $(seq 50); do
+        [ -s "$projects/Beispiel.pgl" ] && break
+        sleep 0.2
+    done
+    [ -s "$projects/Beispiel.pgl" ] \
+        || fail "no help file built; help calls: $(tail -n +"$((calls + 1))" "$callLog")"
+    sleep 1 # written whole
+    compareWithNativeBuild "$projects" "$project"
+
+    pressForHelpCall "$window" F1 "$(expectedHelpCall quirnal.pgl Inhalt)"
+    [ "$(callCount)" -eq "$((calls + 1))" ] \
+        || fail "Quirnal called the help besides F1: $(tail -n +"$((calls + 1))" "$callLog")"
+    endPrograms
+}
+
+# The same project built by the native build tool, with the native path of the same RTF file.
+compareWithNativeBuild() {
+    local projects=$1 project=$2 helpbuild=build/tools/helpbuild/helpbuild
+    if [ ! -x "$helpbuild" ]; then
+        echo "   help file built (no native build tool in build/ to compare it with)"
+        return
+    fi
+    local native="$WINEPREFIX/native"
+    mkdir -p "$native"
+    printf '%s' "${project//C:\\Projekte\\Thema.rtf/$projects/Thema.rtf}" >"$native/Beispiel.qrp"
+    "$helpbuild" "$native/Beispiel.qrp" "$native/Beispiel.pgl" || fail "the native build tool failed"
+    cmp "$native/Beispiel.pgl" "$projects/Beispiel.pgl" \
+        || fail "the help file Quirnal.exe built differs from the native build tool's"
+    echo "   the help file equals the native build tool's"
+}
+
+# A folder of the user's profile that Windows names in an environment variable, as a Unix path.
+profileFolder() {
+    winepath -u "$(wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r')"
+}
+
+# The uninstaller as the system's list of programs starts it: the uninstall key's
+# UninstallString (with the install's mode), here silently.
+uninstallAsListed() {
+    local key=$1 command
+    command=$(wine reg query "$key" /v UninstallString 2>/dev/null | tr -d '\r' \
+        | sed -n 's/^\s*UninstallString\s*REG_SZ\s*//p')
+    [[ $command =~ ^\"([^\"]+)\"\ *(.*)$ ]] || fail "no uninstall command in $key: '$command'"
+    # shellcheck disable=SC2086 # the options are words of their own
+    wine "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} /S || fail "the uninstaller failed"
+}
+
+# Installs silently with the given options, checks the folder, the Start-menu entries and the
+# uninstall key (in the registry hive of the mode, not the other's), then uninstalls and checks
+# that nothing is left.
+checkInstallMode() {
+    local options=$1 installed=$2 menu=$3 hive=$4 otherHive=$5 setup
     setup=$(ls "$build"/Kordex-*-Setup.exe)
-    wine "$setup" /S || fail "the installer failed"
-    local installed="$WINEPREFIX/drive_c/Program Files/Kordex"
-    local menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kordex und Quirnal"
+    # shellcheck disable=SC2086
+    wine "$setup" $options /S || fail "the installer failed"
     diff -r "$folder" "$installed" --exclude=Deinstallieren.exe >/dev/null \
         || fail "the installed folder differs from the build's"
-    [ -f "$menu/Kordex.lnk" ] && [ -f "$menu/Quirnal.lnk" ] || fail "no Start-menu entries"
-    local uninstallKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kordex'
-    wine reg query "$uninstallKey" /v DisplayName >/dev/null 2>&1 \
-        || fail "not listed among the programs"
-    ! wine reg query 'HKLM\Software\Classes\.qrp' >/dev/null 2>&1 \
+    [ -f "$menu/Kordex.lnk" ] && [ -f "$menu/Quirnal.lnk" ] || fail "no Start-menu entries in $menu"
+    local key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Kordex'
+    wine reg query "$hive\\$key" /v DisplayName >/dev/null 2>&1 \
+        || fail "not listed among the programs ($hive)"
+    ! wine reg query "$otherHive\\$key" >/dev/null 2>&1 || fail "listed under $otherHive too"
+    ! wine reg query "$hive\\Software\\Classes\\.qrp" >/dev/null 2>&1 \
         || fail ".qrp files were taken without asking"
-    echo "   installs silently under Program Files, with its Start-menu entries"
-    wine "$installed/Deinstallieren.exe" /S || fail "the uninstaller failed"
+    uninstallAsListed "$hive\\$key"
     # The uninstaller runs on from a copy of itself in the temporary folder.
     for _ in $(seq 100); do
         [ -e "$installed" ] || [ -e "$menu" ] || break
@@ -143,8 +346,21 @@ checkInstaller() {
     done
     [ ! -e "$installed" ] || fail "left behind: $(find "$installed" | head -n 5)"
     [ ! -e "$menu" ] || fail "Start-menu entries left behind"
-    ! wine reg query "$uninstallKey" >/dev/null 2>&1 || fail "still listed among the programs"
-    echo "   the uninstaller leaves nothing behind"
+    ! wine reg query "$hive\\$key" >/dev/null 2>&1 || fail "still listed among the programs"
+}
+
+# The installer, silently as an administrator's software distribution runs it, and for the
+# user alone (/CurrentUser, as the installer's page offers it), each with the uninstaller it
+# leaves; the zip holds the same folder.
+checkInstaller() {
+    echo "== the installer and the zip"
+    local programs='Kordex und Quirnal'
+    checkInstallMode "" "$WINEPREFIX/drive_c/Program Files/Kordex" \
+        "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$programs" HKLM HKCU
+    echo "   for all users: under Program Files, with its Start-menu entries; uninstalled, nothing left"
+    checkInstallMode /CurrentUser "$(profileFolder LOCALAPPDATA)/Programs/Kordex" \
+        "$(profileFolder APPDATA)/Microsoft/Windows/Start Menu/Programs/$programs" HKCU HKLM
+    echo "   for the user alone: in the user's own programs folder and Start menu; uninstalled, nothing left"
     local unpacked="$WINEPREFIX/zip"
     mkdir -p "$unpacked"
     (cd "$unpacked" && unzip -q "$(ls "$build"/Kordex-*.zip)")
@@ -171,6 +387,10 @@ checkImports
 startDisplay
 checkKordexAndHelp
 checkQuirnal
+endPrograms
+makeStandinFolder
+checkHelpCalls
+checkQuirnalProject
 checkHelpFiles
 checkInstaller
 # Qt's own file dialog records its folders under this key; the programs use the system's.
