@@ -9,5 +9,5 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(new common::ProgramStyle);
     common::installGermanQtTranslations(app);
-    return Start::Main();
+    return editor::Start::Main();
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace project {
+namespace helpformat {
 
 namespace {
 
@@ -141,7 +141,7 @@ std::string joinLines(const Lines &lines)
     return out;
 }
 
-Lines newProject(Hilfeart kind, std::string_view name)
+Lines newProject(HelpKind kind, std::string_view name)
 {
     return {std::string(magicLine), isTxt(kind) ? "TXT" : "RTF", std::string(name), {}, {}};
 }
@@ -157,7 +157,7 @@ ProjectHeader readHeader(std::string_view bytes)
     return header;
 }
 
-int firstListLine(Hilfeart kind)
+int firstListLine(HelpKind kind)
 {
     return isTxt(kind) ? 4 : 5;
 }
@@ -171,7 +171,7 @@ std::string trimBlanks(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string addTopic(const Lines &lines, Hilfeart kind, std::string_view name,
+std::string addTopic(const Lines &lines, HelpKind kind, std::string_view name,
                      std::string_view body, bool listed)
 {
     const std::string header = sectionHeader(name);
@@ -203,17 +203,17 @@ std::string deleteTopic(const Lines &lines, std::string_view selection)
 
     std::string out;
     out.reserve(joinedSize(lines));
-    bool auslassen = false;
+    bool skipping = false;
     for (const auto &line : lines) {
         if (line == selection)
             continue;
         if (line == header) {
-            auslassen = true;
+            skipping = true;
             continue;
         }
-        if (auslassen) {
+        if (skipping) {
             if (isEmptyLine(line))
-                auslassen = false;
+                skipping = false;
             continue;
         }
         appendLine(out, line);
@@ -275,4 +275,4 @@ BuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSource)
     return result;
 }
 
-} // namespace project
+} // namespace helpformat

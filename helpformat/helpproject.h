@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace project {
+namespace helpformat {
 
 // One line of a file, without its line end.
 using Line = std::string;
@@ -65,28 +65,28 @@ private:
 // Every line followed by CR LF, the last one included.
 std::string joinLines(const Lines &lines);
 
-// Hilfeart: 1 means a TXT help, every other value an RTF help.
-using Hilfeart = std::int16_t;
-inline constexpr Hilfeart rtfHelp = 0;
-inline constexpr Hilfeart txtHelp = 1;
-constexpr bool isTxt(Hilfeart kind)
+// The kind of a help project: 1 means a TXT help, every other value an RTF help.
+using HelpKind = std::int16_t;
+inline constexpr HelpKind rtfHelp = 0;
+inline constexpr HelpKind txtHelp = 1;
+constexpr bool isTxt(HelpKind kind)
 {
     return kind == txtHelp;
 }
 
 // The five lines of a new project: magic, "TXT" or "RTF", the name, two empty lines.
-Lines newProject(Hilfeart kind, std::string_view name);
+Lines newProject(HelpKind kind, std::string_view name);
 
 // What opening a file learns from its first two lines.
 struct ProjectHeader
 {
     bool valid = false; // line 1 is exactly "PAGELORN" and a line 2 exists
-    Hilfeart kind = rtfHelp; // txtHelp only when line 2 is exactly "TXT"
+    HelpKind kind = rtfHelp; // txtHelp only when line 2 is exactly "TXT"
 };
 ProjectHeader readHeader(std::string_view bytes);
 
 // The first line number (1-based) at which a contents entry may stand: 5 for RTF, 4 for TXT.
-int firstListLine(Hilfeart kind);
+int firstListLine(HelpKind kind);
 
 // Spaces (only spaces) removed at both ends, as in a section's header line.
 std::string trimBlanks(std::string_view text);
@@ -96,7 +96,7 @@ std::string trimBlanks(std::string_view text);
 // appended: "[" + trimmed name + "]", the body, an empty line. The body is written in one piece
 // and followed by CR LF: for RTF the file path, for TXT the typed text with CR LF line breaks.
 // Returns the new file content.
-std::string addTopic(const Lines &lines, Hilfeart kind, std::string_view name,
+std::string addTopic(const Lines &lines, HelpKind kind, std::string_view name,
                      std::string_view body, bool listed);
 
 // Deletes the topic named selection: every line equal to it is dropped, and the section whose
@@ -137,4 +137,4 @@ struct StreamedBuildResult
 StreamedBuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSource,
                                  const OutputSink &write);
 
-} // namespace project
+} // namespace helpformat

@@ -1,6 +1,6 @@
 #include "topicpath.h"
 
-namespace project {
+namespace helpformat {
 
 namespace {
 
@@ -27,4 +27,4 @@ std::filesystem::path topicFilePath(const std::filesystem::path &projectFile,
     return projectFile.parent_path() / asWritten;
 }
 
-} // namespace project
+} // namespace helpformat

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace project {
+namespace helpformat {
 
 // The file a topic's path line names. A relative path is taken relative to the folder of the
 // project file, so that a project builds the same way wherever the program that builds it was
@@ -10,4 +10,4 @@ namespace project {
 std::filesystem::path topicFilePath(const std::filesystem::path &projectFile,
                                     const std::filesystem::path &asWritten);
 
-} // namespace project
+} // namespace helpformat

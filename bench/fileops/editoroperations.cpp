@@ -82,9 +82,9 @@ void EditorOperations::addTopicToFile(const std::string &name, const std::string
 {
     // As the topic dialog does: the lines read are kept as the open project's Zeilen.
     editor::OpenProject &offen = m_window->offenesProjekt();
-    check(editor::rewriteProjectFile(offen.Projektdatei, [&](project::Lines zeilen) {
+    check(editor::rewriteProjectFile(offen.Projektdatei, [&](helpformat::Lines zeilen) {
         offen.Zeilen = std::move(zeilen);
-        return project::addTopic(offen.Zeilen, offen.Hilfeart, name, body, true);
+        return helpformat::addTopic(offen.Zeilen, offen.Hilfeart, name, body, true);
     }));
 }
 

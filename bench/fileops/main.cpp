@@ -27,7 +27,7 @@ struct Case
     std::string pristine; // the project file as generated, to start each change from
     fs::path helpFile;
     fs::path copyTarget;
-    project::Lines lines; // the project's lines, for building with the standard library
+    helpformat::Lines lines; // the project's lines, for building with the standard library
     std::string label; // "TXT/1000"
 };
 
@@ -57,7 +57,7 @@ void plainCopy(const fs::path &from, const fs::path &to)
 // opened, copied into the help file and closed, one file after the other.
 void plainBuild(const Case &c, const fs::path &to)
 {
-    if (project::isTxt(c.project.kind)) {
+    if (helpformat::isTxt(c.project.kind)) {
         plainCopy(c.project.projectFile, to);
         return;
     }
@@ -101,7 +101,7 @@ void registerCase(const std::shared_ptr<Case> &c, bench::EditorOperations &edito
         return std::string(operation) + "/" + c->label;
     };
     const std::string newName = "Neues Thema";
-    const std::string newBody = project::isTxt(c->project.kind) ? "Ein neuer Text." : "neu.rtf";
+    const std::string newBody = helpformat::isTxt(c->project.kind) ? "Ein neuer Text." : "neu.rtf";
     const auto add = [&](const char *operation, auto function) {
         benchmark::RegisterBenchmark(name(operation).c_str(), function)
             ->Unit(benchmark::kMillisecond)
@@ -200,7 +200,7 @@ int main(int argc, char *argv[])
     bench::RatioTable table;
     bench::EditorOperations editor;
     std::vector<std::shared_ptr<Case>> cases;
-    for (const auto kind : {project::txtHelp, project::rtfHelp}) {
+    for (const auto kind : {helpformat::txtHelp, helpformat::rtfHelp}) {
         for (const int topics : {1'000, 10'000, 100'000}) {
             if (topics > largest)
                 continue;
@@ -210,11 +210,11 @@ int main(int argc, char *argv[])
             auto c = std::make_shared<Case>();
             c->project = bench::generateProject(kind, topics, caseFolder);
             c->pristine = readBytes(c->project.projectFile);
-            c->lines = project::splitLines(c->pristine);
+            c->lines = helpformat::splitLines(c->pristine);
             c->helpFile = caseFolder / "hilfe.pgl";
             c->copyTarget = caseFolder / "kopie.qrp";
-            c->label
-                = std::string(project::isTxt(kind) ? "TXT" : "RTF") + "/" + std::to_string(topics);
+            c->label = std::string(helpformat::isTxt(kind) ? "TXT" : "RTF") + "/"
+                + std::to_string(topics);
             // The help file exists before its copy is measured.
             editor.open(c->project);
             editor.build(qPath(c->helpFile));

@@ -59,20 +59,20 @@ std::string topicName(int index)
     return name;
 }
 
-GeneratedProject generateProject(project::Hilfeart kind, int topics,
+GeneratedProject generateProject(helpformat::HelpKind kind, int topics,
                                  const std::filesystem::path &folder)
 {
-    const bool txt = project::isTxt(kind);
+    const bool txt = helpformat::isTxt(kind);
     GeneratedProject generated {
         kind, topics,
         folder / (std::string(txt ? "txt" : "rtf") + "-" + std::to_string(topics) + ".qrp"),
         topicName(topics / 2 + 1)};
-    project::Lines lines = project::newProject(kind, "Benchmark");
+    helpformat::Lines lines = helpformat::newProject(kind, "Benchmark");
     // The contents list ends at the first empty line from firstListLine on.
-    auto listEnd = static_cast<std::size_t>(project::firstListLine(kind) - 1);
+    auto listEnd = static_cast<std::size_t>(helpformat::firstListLine(kind) - 1);
     for (int i = 1; i <= topics; ++i)
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(listEnd++), topicName(i));
-    std::string bytes = project::joinLines(lines);
+    std::string bytes = helpformat::joinLines(lines);
     for (int i = 1; i <= topics; ++i) {
         bytes += '[';
         bytes += topicName(i);

@@ -14,7 +14,7 @@ namespace bench {
 
 struct GeneratedProject
 {
-    project::Hilfeart kind = project::rtfHelp;
+    helpformat::HelpKind kind = helpformat::rtfHelp;
     int topics = 0;
     std::filesystem::path projectFile;
     std::string middleTopic; // a listed topic halfway through, for deleting
@@ -24,7 +24,7 @@ struct GeneratedProject
 std::string topicName(int index);
 
 // Writes the project (and for RTF its topic files) into folder, which must exist.
-GeneratedProject generateProject(project::Hilfeart kind, int topics,
+GeneratedProject generateProject(helpformat::HelpKind kind, int topics,
                                  const std::filesystem::path &folder);
 
 } // namespace bench

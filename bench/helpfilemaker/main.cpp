@@ -19,11 +19,11 @@ int main(int argc, char *argv[])
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const auto generated = bench::generateProject(project::rtfHelp, std::atoi(argv[2]), folder);
+    const auto generated = bench::generateProject(helpformat::rtfHelp, std::atoi(argv[2]), folder);
     const auto helpFile = folder / "hilfe.pgl";
     const auto result
         = editor::buildHelpFile(QString::fromStdString(generated.projectFile.string()),
-                                project::rtfHelp, QString::fromStdString(helpFile.string()));
+                                helpformat::rtfHelp, QString::fromStdString(helpFile.string()));
     if (result.outcome != editor::HelpBuildResult::Outcome::Built) {
         std::fprintf(stderr, "the build failed\n");
         return 1;

@@ -2,7 +2,7 @@
 
 // Whoever publishes the editor: named in its About dialog and reached through its two links.
 // This is the only place the publisher's details appear.
-namespace Herausgeber {
+namespace editor::Herausgeber {
 
 inline constexpr char name[] = "Beispiel Software";
 inline constexpr char strasse[] = "Musterstraße 1";
@@ -11,4 +11,4 @@ inline constexpr char webadresse[] = "https://www.example.org/quirnal/";
 inline constexpr char mailadresse[] = "quirnal@example.org";
 inline constexpr char rechtehinweis[] = "© 1999, 2000, 2002 Beispiel Software";
 
-} // namespace Herausgeber
+} // namespace editor::Herausgeber

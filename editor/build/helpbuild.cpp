@@ -57,8 +57,8 @@ QString pathFromLine(const std::string &line)
 QString topicFile(const QString &projektdatei, const std::string &line)
 {
     const std::filesystem::path file
-        = project::topicFilePath(QFileInfo(projektdatei).filesystemFilePath(),
-                                 QFileInfo(pathFromLine(line)).filesystemFilePath());
+        = helpformat::topicFilePath(QFileInfo(projektdatei).filesystemFilePath(),
+                                    QFileInfo(pathFromLine(line)).filesystemFilePath());
     return QDir::toNativeSeparators(QFileInfo(file).filePath());
 }
 
@@ -84,7 +84,7 @@ HelpBuildResult copyProject(const QString &projektdatei, const QString &hilfedat
 }
 
 HelpBuildResult spliceInto(const QString &projektdatei, const QString &hilfedatei,
-                           const project::Lines &zeilen)
+                           const helpformat::Lines &zeilen)
 {
     QSaveFile help(hilfedatei);
     if (hilfedatei.isEmpty() || !openForReplacing(help))
@@ -102,9 +102,10 @@ HelpBuildResult spliceInto(const QString &projektdatei, const QString &hilfedate
     const auto write = [&help](std::string_view piece) {
         return writeAll(help, piece);
     };
-    const project::StreamedBuildResult built = project::buildRtfHelp(zeilen, readSource, write);
+    const helpformat::StreamedBuildResult built
+        = helpformat::buildRtfHelp(zeilen, readSource, write);
 
-    using Status = project::StreamedBuildResult::Status;
+    using Status = helpformat::StreamedBuildResult::Status;
     if (sourceFault) {
         help.cancelWriting();
         return withFault(*sourceFault);
@@ -127,7 +128,7 @@ HelpBuildResult spliceSources(const QString &projektdatei, const QString &hilfed
     const ReadResult project = readWholeFile(projektdatei);
     if (!project.bytes)
         return withFault(projectNotRead(projektdatei, project.reason));
-    project::Lines zeilen = project::splitLines(*project.bytes);
+    helpformat::Lines zeilen = helpformat::splitLines(*project.bytes);
     HelpBuildResult result = spliceInto(projektdatei, hilfedatei, zeilen);
     result.zeilen = std::move(zeilen);
     return result;
@@ -148,10 +149,10 @@ std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
                           .arg(common::quoted(hilfedatei))};
 }
 
-HelpBuildResult buildHelpFile(const QString &projektdatei, project::Hilfeart hilfeart,
+HelpBuildResult buildHelpFile(const QString &projektdatei, helpformat::HelpKind hilfeart,
                               const QString &hilfedatei)
 {
-    if (project::isTxt(hilfeart))
+    if (helpformat::isTxt(hilfeart))
         return copyProject(projektdatei, hilfedatei);
     return spliceSources(projektdatei, hilfedatei);
 }

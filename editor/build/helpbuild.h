@@ -20,7 +20,7 @@ struct HelpBuildResult
     FileFault fault; // with Fault
     // The project's lines once an RTF build has read them, also when it failed afterwards; a
     // TXT help's build copies the file and reads no lines.
-    std::optional<project::Lines> zeilen;
+    std::optional<helpformat::Lines> zeilen;
 };
 
 inline constexpr auto helpFileTopicNotWritable = "Hilfedatei erstellen: Fehler 1";
@@ -36,7 +36,7 @@ std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
 // project's folder). The help file is replaced only when written completely, except that a
 // source that cannot be read leaves what was written before it, as the help topic for that
 // error says.
-HelpBuildResult buildHelpFile(const QString &projektdatei, project::Hilfeart hilfeart,
+HelpBuildResult buildHelpFile(const QString &projektdatei, helpformat::HelpKind hilfeart,
                               const QString &hilfedatei);
 
 } // namespace editor

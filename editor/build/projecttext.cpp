@@ -77,7 +77,7 @@ TextBytes encode(const QString &rawText, bool lineEndAfterLast)
             bytes += char(c);
             ++i;
         } else if (isLineBreak(c)) {
-            bytes += project::lineEnd;
+            bytes += helpformat::lineEnd;
             ++line;
             lineStart = ++i;
         } else if (c == lineFeedSymbol) {
@@ -102,7 +102,7 @@ TextBytes encode(const QString &rawText, bool lineEndAfterLast)
         }
     }
     if (lineEndAfterLast && size > 0)
-        bytes += project::lineEnd;
+        bytes += helpformat::lineEnd;
     result.bytes = std::move(bytes);
     return result;
 }

@@ -11,7 +11,8 @@ std::optional<FileFault> rewriteProjectFile(const QString &projektdatei,
     const ReadResult read = readWholeFile(projektdatei);
     if (!read.bytes)
         return projectNotRead(projektdatei, read.reason);
-    if (const auto reason = writeWholeFile(projektdatei, change(project::splitLines(*read.bytes))))
+    if (const auto reason
+        = writeWholeFile(projektdatei, change(helpformat::splitLines(*read.bytes))))
         return projectNotSaved(projektdatei, *reason);
     return std::nullopt;
 }
@@ -24,8 +25,8 @@ std::optional<FileFault> deleteTopicInFile(const QString &projektdatei, const QS
         return FileFault {QString::fromUtf8(editor::titles::themaNichtGeloescht),
                           unencodableMessage(selected, QStringLiteral("Die Markierung"))};
     }
-    return rewriteProjectFile(projektdatei, [&](const project::Lines &lines) {
-        return project::deleteTopic(lines, *selected.bytes);
+    return rewriteProjectFile(projektdatei, [&](const helpformat::Lines &lines) {
+        return helpformat::deleteTopic(lines, *selected.bytes);
     });
 }
 

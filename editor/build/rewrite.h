@@ -12,7 +12,7 @@ namespace editor {
 
 // How a command changes the project: the new file content from the file's lines, which are
 // handed over for the command to keep if it wants them.
-using ProjectChange = std::function<std::string(project::Lines zeilen)>;
+using ProjectChange = std::function<std::string(helpformat::Lines zeilen)>;
 
 // Reads the project file's lines and replaces the file with change(lines), the old file staying
 // intact until the new content is completely written. Returns what went wrong.

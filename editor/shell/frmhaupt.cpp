@@ -52,7 +52,7 @@ std::pair<std::size_t, std::size_t> laengsteZeile(std::string_view bytes)
     std::size_t nummer = 0;
     std::size_t laenge = 0;
     std::size_t zeile = 0;
-    for (project::LineCursor zeilen(bytes); !zeilen.atEnd();) {
+    for (helpformat::LineCursor zeilen(bytes); !zeilen.atEnd();) {
         const std::size_t diese = zeilen.next().size();
         ++zeile;
         if (diese > laenge) {
@@ -286,7 +286,7 @@ void frmHaupt::mnuNeu_Click()
         return;
     // Should the new project not come about, the open one stays open, of its own kind.
     const QString vorigeDatei = m_projekt.Projektdatei;
-    const project::Hilfeart vorigeArt = m_projekt.Hilfeart;
+    const helpformat::HelpKind vorigeArt = m_projekt.Hilfeart;
     const auto abbrechen = [&](const editor::FileFault &fehler) {
         editor::showFileFault(fehler);
         m_projekt.Projektdatei = vorigeDatei;
@@ -312,7 +312,7 @@ void frmHaupt::mnuNeu_Click()
         return;
     }
     const std::string inhalt
-        = project::joinLines(project::newProject(m_projekt.Hilfeart, *name.bytes));
+        = helpformat::joinLines(helpformat::newProject(m_projekt.Hilfeart, *name.bytes));
     // A failed write makes the commit fail too.
     editor::writeAll(neueDatei, inhalt);
     if (!neueDatei.commit()) {
@@ -341,8 +341,8 @@ void frmHaupt::dateiOeffnen(const QString &datei)
         editor::showFileFault(nichtAnzeigbar(datei, gelesen.reason));
         return;
     }
-    const project::ProjectHeader kopf
-        = gelesen.bytes ? project::readHeader(*gelesen.bytes) : project::ProjectHeader {};
+    const helpformat::ProjectHeader kopf
+        = gelesen.bytes ? helpformat::readHeader(*gelesen.bytes) : helpformat::ProjectHeader {};
     if (!kopf.valid) {
         openEditorHelp(QStringLiteral("Datei ungültig"));
         m_projekt.Projektdatei.clear();
@@ -371,7 +371,7 @@ void frmHaupt::mnuThemahinzufuegen_Click()
         if (!speichern())
             return;
     }
-    if (project::isTxt(m_projekt.Hilfeart)) {
+    if (helpformat::isTxt(m_projekt.Hilfeart)) {
         frmTXTThema dialog(*this);
         dialog.exec();
     } else {

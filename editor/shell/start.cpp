@@ -7,7 +7,7 @@
 
 using editor::frmHaupt;
 
-namespace Start {
+namespace editor::Start {
 
 bool hauptfensterZeigen(const QString &programFolder)
 {
@@ -29,4 +29,4 @@ int Main()
     return QApplication::exec();
 }
 
-} // namespace Start
+} // namespace editor::Start

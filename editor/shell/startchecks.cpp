@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QMessageBox>
 
+namespace editor {
+
 namespace {
 
 struct RequiredFile
@@ -55,3 +57,5 @@ bool startupFilesPresent(const QString &programFolder)
     }
     return true;
 }
+
+} // namespace editor

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QSettings>
 
+namespace editor {
+
 namespace {
 
 // Qt's own file dialog records its folders and view in the user's settings each time it closes
@@ -49,3 +51,5 @@ QString showCommonDialog(CommonDialogMode mode, const QString &pattern)
     const std::optional<QString> chosen = common::showPlatformFileDialog(platformMode, {pattern});
     return QDir::toNativeSeparators(chosen ? *chosen : showQtsOwnDialog(mode, pattern));
 }
+
+} // namespace editor

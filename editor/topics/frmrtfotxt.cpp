@@ -12,7 +12,7 @@
 
 namespace editor {
 
-frmRTFoTXT::frmRTFoTXT(project::Hilfeart bisher)
+frmRTFoTXT::frmRTFoTXT(helpformat::HelpKind bisher)
     : m_hilfeart(bisher)
 {
     setObjectName(QStringLiteral("frmRTFoTXT"));
@@ -43,7 +43,7 @@ frmRTFoTXT::frmRTFoTXT(project::Hilfeart bisher)
     common::fitLayoutTexts(this);
 }
 
-project::Hilfeart frmRTFoTXT::zeigen(project::Hilfeart bisher)
+helpformat::HelpKind frmRTFoTXT::zeigen(helpformat::HelpKind bisher)
 {
     frmRTFoTXT dialog(bisher);
     common::centreOnScreen(&dialog);
@@ -55,7 +55,7 @@ void frmRTFoTXT::cmdWeiter_Click()
 {
     {
         const common::WaitCursor sanduhr;
-        m_hilfeart = optTXT->isChecked() ? project::txtHelp : project::rtfHelp;
+        m_hilfeart = optTXT->isChecked() ? helpformat::txtHelp : helpformat::rtfHelp;
     }
     accept();
 }

@@ -16,19 +16,19 @@ class frmRTFoTXT : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmRTFoTXT(project::Hilfeart bisher);
+    explicit frmRTFoTXT(helpformat::HelpKind bisher);
 
     // Shows a fresh chooser modally, without owner, and returns the kind chosen with Weiter, or
     // bisher when it was left any other way.
-    static project::Hilfeart zeigen(project::Hilfeart bisher);
+    static helpformat::HelpKind zeigen(helpformat::HelpKind bisher);
 
     // The kind given, or the one chosen once Weiter was clicked.
-    project::Hilfeart hilfeart() const { return m_hilfeart; }
+    helpformat::HelpKind hilfeart() const { return m_hilfeart; }
 
 private:
     void cmdWeiter_Click();
 
-    project::Hilfeart m_hilfeart;
+    helpformat::HelpKind m_hilfeart;
     QRadioButton *optTXT = nullptr;
 };
 

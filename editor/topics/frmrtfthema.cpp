@@ -11,7 +11,7 @@
 namespace editor {
 
 frmRTFThema::frmRTFThema(Projektansicht &ansicht)
-    : ThemaDialog(ansicht, project::rtfHelp)
+    : ThemaDialog(ansicht, helpformat::rtfHelp)
 {
     setObjectName(QStringLiteral("frmRTFThema"));
     setWindowTitle(QStringLiteral("RTF-Thema hinzufügen"));

@@ -12,7 +12,7 @@
 namespace editor {
 
 frmTXTThema::frmTXTThema(Projektansicht &ansicht)
-    : ThemaDialog(ansicht, project::txtHelp)
+    : ThemaDialog(ansicht, helpformat::txtHelp)
 {
     setObjectName(QStringLiteral("frmTXTThema"));
     setWindowTitle(QStringLiteral("TXT-Thema hinzufügen"));

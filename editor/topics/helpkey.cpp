@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+namespace editor {
+
 void openHelpTopicOnF1(QWidget *window, const QString &topic)
 {
     common::previewKeys(window, [topic](QKeyEvent *key) {
@@ -19,3 +21,5 @@ void openEditorHelp(const QString &topic)
 {
     common::openHelpTopic(QString::fromLatin1(editorHelpFile), topic);
 }
+
+} // namespace editor

@@ -13,12 +13,12 @@ struct OpenProject
     // Full path of the open project file; empty while none is open and after Öffnen refused a
     // file.
     QString Projektdatei;
-    // The kind of the open project: 1 (project::txtHelp) a TXT help, any other value an RTF
+    // The kind of the open project: 1 (helpformat::txtHelp) a TXT help, any other value an RTF
     // help.
-    project::Hilfeart Hilfeart = project::rtfHelp;
+    helpformat::HelpKind Hilfeart = helpformat::rtfHelp;
     // The project file's lines as last read by a command: after an addition the lines before
     // it, after an RTF build (also a failed one) the lines that were built.
-    project::Lines Zeilen;
+    helpformat::Lines Zeilen;
 };
 
 } // namespace editor

@@ -26,7 +26,7 @@ bool istReservierterName(const QString &name)
 
 } // namespace
 
-ThemaDialog::ThemaDialog(Projektansicht &ansicht, project::Hilfeart hilfeart)
+ThemaDialog::ThemaDialog(Projektansicht &ansicht, helpformat::HelpKind hilfeart)
     : m_ansicht(ansicht)
     , m_hilfeart(hilfeart)
 {
@@ -97,10 +97,12 @@ void ThemaDialog::cmdThemahinzufuegen_Click()
         return;
     const bool listed = Check->isChecked();
     editor::OpenProject &projekt = m_ansicht.offenesProjekt();
-    const auto fault = editor::rewriteProjectFile(projekt.Projektdatei, [&](project::Lines zeilen) {
-        projekt.Zeilen = std::move(zeilen);
-        return project::addTopic(projekt.Zeilen, m_hilfeart, *name.bytes, *koerper.bytes, listed);
-    });
+    const auto fault
+        = editor::rewriteProjectFile(projekt.Projektdatei, [&](helpformat::Lines zeilen) {
+              projekt.Zeilen = std::move(zeilen);
+              return helpformat::addTopic(projekt.Zeilen, m_hilfeart, *name.bytes, *koerper.bytes,
+                                          listed);
+          });
     if (fault) {
         editor::showFileFault(*fault);
         return;

@@ -21,7 +21,7 @@ class ThemaDialog : public QDialog
     Q_OBJECT
 
 protected:
-    ThemaDialog(Projektansicht &ansicht, project::Hilfeart hilfeart);
+    ThemaDialog(Projektansicht &ansicht, helpformat::HelpKind hilfeart);
 
     struct Platz
     {
@@ -51,7 +51,7 @@ private:
     bool bytesFehlen(const editor::TextBytes &text, const QString &was, QWidget *feld);
 
     Projektansicht &m_ansicht;
-    project::Hilfeart m_hilfeart;
+    helpformat::HelpKind m_hilfeart;
 };
 
 } // namespace editor

@@ -160,7 +160,7 @@ std::optional<std::size_t> HelpFile::findSection(std::string_view topic) const
 {
     auto found = m_sectionByName.find(std::string(topic));
     if (found == m_sectionByName.end())
-        found = m_sectionByName.find(project::trimBlanks(topic));
+        found = m_sectionByName.find(helpformat::trimBlanks(topic));
     if (found == m_sectionByName.end())
         return std::nullopt;
     return found->second;
@@ -171,7 +171,7 @@ std::string HelpFile::body(const Section &section) const
     std::string text;
     for (std::size_t i = 0; i < section.bodyLineCount; ++i) {
         if (i > 0)
-            text += project::lineEnd;
+            text += helpformat::lineEnd;
         text += lines[section.firstBodyLine + i];
     }
     return text;
@@ -188,17 +188,17 @@ HelpFile readHelpFile(std::string_view bytes, std::shared_ptr<const void> owner)
 {
     HelpFile help;
     help.m_content = std::move(owner);
-    help.lines = project::lineViews(bytes);
+    help.lines = helpformat::lineViews(bytes);
     const std::vector<std::string_view> &lines = help.lines;
-    if (lines.empty() || lines[0] != project::magicLine)
+    if (lines.empty() || lines[0] != helpformat::magicLine)
         return help;
     help.isHelpFile = true;
     help.kind = lines.size() > 1 && lines[1] == "TXT" ? HelpKind::Txt : HelpKind::Rtf;
     if (lines.size() > 2)
         help.name = std::string(lines[2]);
 
-    const auto kind = help.kind == HelpKind::Txt ? project::txtHelp : project::rtfHelp;
-    std::size_t line = static_cast<std::size_t>(project::firstListLine(kind) - 1);
+    const auto kind = help.kind == HelpKind::Txt ? helpformat::txtHelp : helpformat::rtfHelp;
+    std::size_t line = static_cast<std::size_t>(helpformat::firstListLine(kind) - 1);
     for (; line < lines.size() && !lines[line].empty(); ++line)
         help.contents.emplace_back(lines[line]);
     if (line >= lines.size())

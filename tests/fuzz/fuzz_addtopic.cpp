@@ -1,7 +1,7 @@
 // Adding a topic to an arbitrary project file, with an arbitrary name and body.
 
-#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
+#include "helpformat/helpproject.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +10,10 @@
 namespace {
 
 // The rule written out the plain way, line by line, as the reference for the library.
-std::string expectedAddition(const project::Lines &lines, project::Hilfeart kind,
+std::string expectedAddition(const helpformat::Lines &lines, helpformat::HelpKind kind,
                              std::string_view name, std::string_view body, bool listed)
 {
-    const auto firstListLine = static_cast<std::size_t>(project::firstListLine(kind));
+    const auto firstListLine = static_cast<std::size_t>(helpformat::firstListLine(kind));
     std::string out;
     bool entryWritten = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -24,7 +24,7 @@ std::string expectedAddition(const project::Lines &lines, project::Hilfeart kind
         }
         out.append(lines[i]).append("\r\n");
     }
-    out.append("[").append(project::trimBlanks(name)).append("]\r\n");
+    out.append("[").append(helpformat::trimBlanks(name)).append("]\r\n");
     out.append(body).append("\r\n");
     out.append("\r\n");
     return out;
@@ -36,18 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzz::Input input(data, size);
     const auto flags = input.byte();
-    const auto kind = static_cast<project::Hilfeart>(static_cast<std::int8_t>(input.byte()));
+    const auto kind = static_cast<helpformat::HelpKind>(static_cast<std::int8_t>(input.byte()));
     const bool listed = (flags & 1) != 0;
     const auto name = input.field();
     const auto body = input.field();
-    const auto lines = project::splitLines(input.rest());
+    const auto lines = helpformat::splitLines(input.rest());
 
-    FUZZ_CHECK(project::firstListLine(kind) == (project::isTxt(kind) ? 4 : 5));
-    const auto trimmed = project::trimBlanks(name);
+    FUZZ_CHECK(helpformat::firstListLine(kind) == (helpformat::isTxt(kind) ? 4 : 5));
+    const auto trimmed = helpformat::trimBlanks(name);
     FUZZ_CHECK(trimmed.empty() || (trimmed.front() != ' ' && trimmed.back() != ' '));
     FUZZ_CHECK(std::string_view(name).find(trimmed) != std::string_view::npos);
 
-    const auto result = project::addTopic(lines, kind, name, body, listed);
+    const auto result = helpformat::addTopic(lines, kind, name, body, listed);
     FUZZ_CHECK(result == expectedAddition(lines, kind, name, body, listed));
     return 0;
 }

@@ -1,7 +1,7 @@
 // Deleting a topic from an arbitrary project file, with an arbitrary selection.
 
-#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
+#include "helpformat/helpproject.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace {
 
 // The rule written out the plain way, line by line, as the reference for the library.
-std::string expectedDeletion(const project::Lines &lines, std::string_view selection)
+std::string expectedDeletion(const helpformat::Lines &lines, std::string_view selection)
 {
     std::string header(1, '[');
     header += selection;
@@ -39,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     fuzz::Input input(data, size);
     const auto selection = input.field();
-    const auto lines = project::splitLines(input.rest());
+    const auto lines = helpformat::splitLines(input.rest());
 
-    const auto result = project::deleteTopic(lines, selection);
+    const auto result = helpformat::deleteTopic(lines, selection);
     FUZZ_CHECK(result == expectedDeletion(lines, selection));
-    for (const auto &line : project::splitLines(result))
+    for (const auto &line : helpformat::splitLines(result))
         FUZZ_CHECK(line != selection);
     return 0;
 }

@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string bytes(input.rest());
 
     const auto help = helpviewer::readHelpFile(bytes);
-    const auto lines = project::splitLines(bytes);
+    const auto lines = helpformat::splitLines(bytes);
     FUZZ_CHECK(help.lines.size() == lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         FUZZ_CHECK(help.lines[i] == lines[i]);
-    FUZZ_CHECK(help.isHelpFile == (!lines.empty() && lines[0] == project::magicLine));
+    FUZZ_CHECK(help.isHelpFile == (!lines.empty() && lines[0] == helpformat::magicLine));
     if (!help.isHelpFile) {
         FUZZ_CHECK(help.sections.empty() && help.contents.empty());
         return 0;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         previousEnd = section.firstBodyLine + section.bodyLineCount;
 
         const auto body = help.body(section);
-        FUZZ_CHECK(project::splitLines(body).size() <= section.bodyLineCount);
+        FUZZ_CHECK(helpformat::splitLines(body).size() <= section.bodyLineCount);
         const auto found = help.findSection(section.name);
         FUZZ_CHECK(found && *found <= i && help.sections[*found].name == section.name);
         helpviewer::topicText(help, section);

@@ -1,7 +1,7 @@
 // Line reading over arbitrary bytes: splitLines, countLines, joinLines and readHeader.
 
-#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
+#include "helpformat/helpproject.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,7 @@ std::string withoutLineEnds(std::string_view bytes)
     return text;
 }
 
-std::string concatenated(const project::Lines &lines)
+std::string concatenated(const helpformat::Lines &lines)
 {
     std::string text;
     for (const auto &line : lines)
@@ -37,21 +37,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const fuzz::Input input(data, size);
     const auto bytes = input.rest();
 
-    const auto lines = project::splitLines(bytes);
-    FUZZ_CHECK(project::countLines(bytes) == lines.size());
+    const auto lines = helpformat::splitLines(bytes);
+    FUZZ_CHECK(helpformat::countLines(bytes) == lines.size());
     FUZZ_CHECK(bytes.empty() == lines.empty());
     for (const auto &line : lines)
         FUZZ_CHECK(line.find('\r') == std::string::npos);
     FUZZ_CHECK(concatenated(lines) == withoutLineEnds(bytes));
 
-    const auto joined = project::joinLines(lines);
+    const auto joined = helpformat::joinLines(lines);
     FUZZ_CHECK(joined.size() == concatenated(lines).size() + 2 * lines.size());
-    FUZZ_CHECK(project::splitLines(joined) == lines);
-    FUZZ_CHECK(project::countLines(joined) == lines.size());
+    FUZZ_CHECK(helpformat::splitLines(joined) == lines);
+    FUZZ_CHECK(helpformat::countLines(joined) == lines.size());
 
-    const auto header = project::readHeader(bytes);
-    FUZZ_CHECK(header.valid == (lines.size() >= 2 && lines[0] == project::magicLine));
+    const auto header = helpformat::readHeader(bytes);
+    FUZZ_CHECK(header.valid == (lines.size() >= 2 && lines[0] == helpformat::magicLine));
     if (header.valid)
-        FUZZ_CHECK((header.kind == project::txtHelp) == (lines[1] == "TXT"));
+        FUZZ_CHECK((header.kind == helpformat::txtHelp) == (lines[1] == "TXT"));
     return 0;
 }

@@ -1,8 +1,8 @@
 // The RTF build over an arbitrary project and arbitrary topic files, some of them unreadable,
 // in both forms: the help file in one piece and streamed into a sink that may refuse.
 
-#include "helpformat/helpproject.h"
 #include "fuzzinput.h"
+#include "helpformat/helpproject.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,7 @@ struct Expected
 };
 
 // The rule written out the plain way, line by line, as the reference for the library.
-Expected expectedBuild(const project::Lines &lines, const Files &files)
+Expected expectedBuild(const helpformat::Lines &lines, const Files &files)
 {
     Expected expected;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -39,7 +39,7 @@ Expected expectedBuild(const project::Lines &lines, const Files &files)
             expected.failedLine = i + 1;
             return expected;
         }
-        for (const auto &line : project::splitLines(file->second))
+        for (const auto &line : helpformat::splitLines(file->second))
             expected.bytes.append(line).append("\r\n");
     }
     return expected;
@@ -57,20 +57,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto path = input.field();
         files.insert_or_assign(std::string(path), std::string(input.field()));
     }
-    const auto lines = project::splitLines(input.rest());
+    const auto lines = helpformat::splitLines(input.rest());
 
     bool emptyPathAsked = false;
-    const project::SourceReader reader = [&](const std::string &path) {
+    const helpformat::SourceReader reader = [&](const std::string &path) {
         emptyPathAsked = emptyPathAsked || path.empty();
         const auto file = files.find(path);
         return file == files.end() ? std::nullopt : std::optional<std::string>(file->second);
     };
     const auto expected = expectedBuild(lines, files);
 
-    const auto whole = project::buildRtfHelp(lines, reader);
+    const auto whole = helpformat::buildRtfHelp(lines, reader);
     FUZZ_CHECK(!emptyPathAsked);
     FUZZ_CHECK(whole.bytes == expected.bytes);
-    FUZZ_CHECK((whole.status == project::BuildResult::Status::Ok) == expected.ok);
+    FUZZ_CHECK((whole.status == helpformat::BuildResult::Status::Ok) == expected.ok);
     if (!expected.ok) {
         FUZZ_CHECK(whole.failedPath == expected.failedPath);
         FUZZ_CHECK(whole.failedLine == expected.failedLine);
@@ -79,14 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string streamed;
     bool calledAfterRefusal = false;
     bool refused = false;
-    const project::OutputSink sink = [&](std::string_view bytes) {
+    const helpformat::OutputSink sink = [&](std::string_view bytes) {
         calledAfterRefusal = calledAfterRefusal || refused;
         streamed.append(bytes);
         refused = sinkLimit != 0 && streamed.size() > sinkLimit;
         return !refused;
     };
-    const auto result = project::buildRtfHelp(lines, reader, sink);
-    using Status = project::StreamedBuildResult::Status;
+    const auto result = helpformat::buildRtfHelp(lines, reader, sink);
+    using Status = helpformat::StreamedBuildResult::Status;
     FUZZ_CHECK(!calledAfterRefusal);
     FUZZ_CHECK(!emptyPathAsked);
     if (refused) {

@@ -18,6 +18,8 @@
 // exists, everything else is reachable through the contents and index, and every topic body is
 // RTF that a reader can take apart.
 
+using namespace viewer;
+
 namespace {
 
 struct Section
@@ -88,7 +90,7 @@ HelpFile readHelpFile(const QString &fileName)
         return file;
     }
     file.bytes = in.readAll();
-    const auto lines = project::splitLines(
+    const auto lines = helpformat::splitLines(
         {file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())});
     for (const auto &line : lines)
         file.lines << QByteArray::fromStdString(line);

@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <map>
 
-using namespace project;
+using namespace helpformat;
 using namespace std::string_literals;
 
 namespace {
@@ -34,7 +34,7 @@ void checkExampleProjects()
     struct Row
     {
         const char *name;
-        Hilfeart kind;
+        HelpKind kind;
         TopicStep first, second;
         std::string expected;
     };

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-using namespace project;
+using namespace helpformat;
 
 namespace {
 
@@ -151,7 +151,7 @@ void TestHelpProject::newProjectIsFiveLines()
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, expected);
 
-    const Lines lines = newProject(static_cast<Hilfeart>(kind), view(name));
+    const Lines lines = newProject(static_cast<HelpKind>(kind), view(name));
     QCOMPARE(toBytes(joinLines(lines)), expected);
 }
 
@@ -234,7 +234,7 @@ void TestHelpProject::projectsGrowTopicByTopic()
     QFETCH(TopicSteps, steps);
     QFETCH(QByteArray, expected);
 
-    const auto hilfeart = static_cast<Hilfeart>(kind);
+    const auto hilfeart = static_cast<HelpKind>(kind);
     std::string file = joinLines(newProject(hilfeart, "Beispiel"));
     for (const TopicStep &step : steps)
         file = addTopic(splitLines(file), hilfeart, view(step.name), view(step.body), step.listed);
@@ -324,7 +324,7 @@ void TestHelpProject::addingOneTopic()
     QFETCH(bool, listed);
     QFETCH(QByteArray, after);
 
-    const std::string result = addTopic(splitLines(view(before)), static_cast<Hilfeart>(kind),
+    const std::string result = addTopic(splitLines(view(before)), static_cast<HelpKind>(kind),
                                         view(name), view(body), listed);
     QCOMPARE(toBytes(result), after);
 }

@@ -71,10 +71,10 @@ Outcome buildHelpFile(const fs::path &projectFile, const fs::path &helpFile)
     if (!project)
         return failure("cannot read the help project " + quoted(projectFile), inputs);
 
-    const project::ProjectHeader header = project::readHeader(*project);
+    const helpformat::ProjectHeader header = helpformat::readHeader(*project);
     if (!header.valid)
         return failure(quoted(projectFile) + " is no help project: its first line is not "
-                           + std::string(project::magicLine),
+                           + std::string(helpformat::magicLine),
                        inputs);
 
     const fs::path scratch = scratchFileFor(helpFile);
@@ -83,11 +83,11 @@ Outcome buildHelpFile(const fs::path &projectFile, const fs::path &helpFile)
         return failure("cannot write " + quoted(scratch), inputs);
 
     std::string message;
-    if (project::isTxt(header.kind)) {
+    if (helpformat::isTxt(header.kind)) {
         out.write(project->data(), static_cast<std::streamsize>(project->size()));
     } else {
         const auto readSource = [&](const std::string &pathAsWritten) {
-            const fs::path source = project::topicFilePath(projectFile, pathAsWritten);
+            const fs::path source = helpformat::topicFilePath(projectFile, pathAsWritten);
             inputs.push_back(source);
             return readBytes(source);
         };
@@ -95,11 +95,12 @@ Outcome buildHelpFile(const fs::path &projectFile, const fs::path &helpFile)
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             return static_cast<bool>(out);
         };
-        const auto result = project::buildRtfHelp(project::splitLines(*project), readSource, write);
-        if (result.status == project::StreamedBuildResult::Status::SourceUnreadable)
+        const auto result
+            = helpformat::buildRtfHelp(helpformat::splitLines(*project), readSource, write);
+        if (result.status == helpformat::StreamedBuildResult::Status::SourceUnreadable)
             message = projectFile.string() + ":" + std::to_string(result.failedLine)
                 + ": cannot read the topic file "
-                + quoted(project::topicFilePath(projectFile, result.failedPath));
+                + quoted(helpformat::topicFilePath(projectFile, result.failedPath));
     }
     out.close();
     if (message.empty() && !out)

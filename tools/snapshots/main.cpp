@@ -18,7 +18,10 @@ using viewer::frmHaupt;
 using viewer::frmInfo;
 using viewer::frmInformationen;
 using viewer::Kategoriefenster;
+using viewer::Kategorietafel;
+using viewer::kategorietafeln;
 using viewer::Parteifenster;
+namespace Katalog = viewer::Katalog;
 
 int main(int argc, char *argv[])
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+namespace viewer {
+
 namespace {
 
 // clang-format off
@@ -113,3 +115,5 @@ std::span<const Katalogeintrag> alleEintraege()
 }
 
 } // namespace Katalog
+
+} // namespace viewer

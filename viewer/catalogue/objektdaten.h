@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace viewer {
+
 // The fourteen attributes of one catalogue entry, in the order in which the information dialog
 // shows them. Kosten and ErstesBauLevel are texts: besides digits they hold "-" and, once,
 // "1500 (Hubschrauber: 1200)". A text that does not apply holds "-", an integer 0.
@@ -25,3 +27,5 @@ struct Objektdaten
 
     bool operator==(const Objektdaten &) const = default;
 };
+
+} // namespace viewer

@@ -74,8 +74,7 @@ void Kategoriefenster::bildDoppelgeklickt(const QString &bild)
     const Katalogeintrag *eintrag = Katalog::eintrag(objectName(), bild);
     if (!eintrag)
         return;
-    Start::AktuellesObjekt = eintrag->werte;
-    frmInformationen::zeigen(Start::AktuellesObjekt);
+    frmInformationen::zeigen(eintrag->werte);
 }
 
 QWidget *Kategoriefenster::zeigen(const QString &fenster)

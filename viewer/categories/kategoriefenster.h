@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-struct Kategorietafel;
-
 namespace viewer {
+
+struct Kategorietafel;
 
 // A category window: the fixed board of one faction group's objects in one category. A
 // double-click on a picture opens the information dialog with that picture's catalogue entry;

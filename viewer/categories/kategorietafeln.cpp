@@ -1,5 +1,7 @@
 #include "kategorietafeln.h"
 
+namespace viewer {
+
 namespace {
 
 // clang-format off
@@ -207,3 +209,5 @@ QString objektname(const QString &beschriftung)
     }
     return name;
 }
+
+} // namespace viewer

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+namespace viewer {
+
 // The fixed boards of the eleven category windows. Positions and sizes are in twips; a picture
 // box takes its size from its bitmap.
 
@@ -51,3 +53,5 @@ QString bildpfad(const QString &fenster, const QString &bild);
 // ("Latten - Zaun"), and so does the hyphen of a shortened word before "und"
 // ("Funk- und Radarzentrale").
 QString objektname(const QString &beschriftung);
+
+} // namespace viewer

@@ -6,9 +6,7 @@
 
 #include <QWidget>
 
-namespace Start {
-
-Objektdaten AktuellesObjekt;
+namespace viewer::Start {
 
 QString hilfedatei()
 {
@@ -42,4 +40,4 @@ void fensterkonventionAnwenden(QWidget *fenster, const QString &hilfethema)
     });
 }
 
-} // namespace Start
+} // namespace viewer::Start

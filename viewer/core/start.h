@@ -1,18 +1,12 @@
 #pragma once
 
-#include "viewer/catalogue/objektdaten.h"
-
 #include <QIcon>
 #include <QString>
 
 class QWidget;
 
-// The program's shared state and the conventions every window of it follows.
-namespace Start {
-
-// The record of the object last double-clicked: the picture's handler assigns all fourteen
-// fields and hands it to the information dialog.
-extern Objektdaten AktuellesObjekt;
+// Module Start: the help file beside the program, and the conventions every window follows.
+namespace viewer::Start {
 
 // The help file beside the program; every help topic of the viewer is one of its topics.
 QString hilfedatei();
@@ -27,4 +21,4 @@ QIcon hauptfenstersymbol();
 // state of Shift, Ctrl and Alt. Every other key is left to the controls.
 void fensterkonventionAnwenden(QWidget *fenster, const QString &hilfethema);
 
-} // namespace Start
+} // namespace viewer::Start

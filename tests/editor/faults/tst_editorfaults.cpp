@@ -118,7 +118,7 @@ private slots:
     void faultLeavesTheProjectIntact();
 
 private:
-    void writeProject(const FaultSite &site, project::Hilfeart kind);
+    void writeProject(const FaultSite &site, helpformat::HelpKind kind);
     void run(frmHaupt *window, Command command);
 };
 
@@ -126,7 +126,7 @@ void TestEditorFaults::faultLeavesTheProjectIntact_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<Command>("command");
-    QTest::addColumn<project::Hilfeart>("kind");
+    QTest::addColumn<helpformat::HelpKind>("kind");
 
     const struct
     {
@@ -140,29 +140,29 @@ void TestEditorFaults::faultLeavesTheProjectIntact_data()
     };
     for (const auto &command : commands) {
         QTest::addRow("project file read-only, %s", command.name)
-            << Fault::ProjectFileReadOnly << command.command << project::rtfHelp;
+            << Fault::ProjectFileReadOnly << command.command << helpformat::rtfHelp;
     }
     QTest::newRow("project folder read-only, Thema hinzufügen")
-        << Fault::FolderReadOnly << Command::ThemaHinzufuegen << project::rtfHelp;
+        << Fault::FolderReadOnly << Command::ThemaHinzufuegen << helpformat::rtfHelp;
     QTest::newRow("project folder removed, Thema löschen")
-        << Fault::FolderRemoved << Command::ThemaLoeschen << project::rtfHelp;
+        << Fault::FolderRemoved << Command::ThemaLoeschen << helpformat::rtfHelp;
     QTest::newRow("project disk full, Hilfedatei erstellen")
-        << Fault::DiskFull << Command::HilfedateiErstellen << project::rtfHelp;
+        << Fault::DiskFull << Command::HilfedateiErstellen << helpformat::rtfHelp;
     QTest::newRow("help file's disk full, TXT build")
-        << Fault::HelpDiskFull << Command::HilfedateiErstellen << project::txtHelp;
+        << Fault::HelpDiskFull << Command::HilfedateiErstellen << helpformat::txtHelp;
     QTest::newRow("RTF topic file unreadable, build")
-        << Fault::SourceUnreadable << Command::HilfedateiErstellen << project::rtfHelp;
+        << Fault::SourceUnreadable << Command::HilfedateiErstellen << helpformat::rtfHelp;
     QTest::newRow("help file's folder missing, RTF build")
-        << Fault::HelpFolderMissing << Command::HilfedateiErstellen << project::rtfHelp;
+        << Fault::HelpFolderMissing << Command::HilfedateiErstellen << helpformat::rtfHelp;
 }
 
-void TestEditorFaults::writeProject(const FaultSite &site, project::Hilfeart kind)
+void TestEditorFaults::writeProject(const FaultSite &site, helpformat::HelpKind kind)
 {
     const QString start = site.sourceFolder() + QStringLiteral("/start.rtf");
     const QString anhang = site.sourceFolder() + QStringLiteral("/anhang.rtf");
     editortest::writeFile(start, "{\\rtf1 Willkommen}\r\n");
     editortest::writeFile(anhang, "{\\rtf1 Anhang}\r\n");
-    if (project::isTxt(kind)) {
+    if (helpformat::isTxt(kind)) {
         editortest::writeFile(site.projectFile(),
                               crlfLines({"PAGELORN", "TXT", "Fehlerprobe", "Start", "Anhang", "",
                                          "", "[Start]", "Willkommen", "", "[Anhang]", "Ende", ""}));
@@ -200,7 +200,7 @@ void TestEditorFaults::faultLeavesTheProjectIntact()
 {
     QFETCH(Fault, fault);
     QFETCH(Command, command);
-    QFETCH(project::Hilfeart, kind);
+    QFETCH(helpformat::HelpKind, kind);
     if (const auto why = FaultSite::cannotMake(fault))
         QSKIP(qPrintable(QStringLiteral("Cannot make this fault: ") + *why));
 
@@ -296,7 +296,7 @@ void TestEditorFaults::faultLeavesTheProjectIntact()
     QCOMPARE(watch.seen.size(), 0);
     const QByteArray help = editortest::fileBytes(site.helpFile());
     QVERIFY2(help.startsWith("PAGELORN\r\n"), help.constData());
-    if (!project::isTxt(kind))
+    if (!helpformat::isTxt(kind))
         QVERIFY2(help.contains("{\\rtf1 Willkommen}\r\n"), help.constData());
     QCOMPARE(editortest::fileBytes(site.projectFile()), projectAfterSave);
     QCOMPARE(helpCalls.waitForCalls(0, 500), QStringList {});

@@ -227,7 +227,7 @@ void TestFileFaults::fullDiskDuringTheBuildKeepsTheOldHelpFile()
     writeFile(path("p.qrp"), largeProject(14));
     QVERIFY(editortest::oeffnen(window(), path("p.qrp")));
     for (bool rtf : {false, true}) {
-        window()->offenesProjekt().Hilfeart = rtf ? project::rtfHelp : project::txtHelp;
+        window()->offenesProjekt().Hilfeart = rtf ? helpformat::rtfHelp : helpformat::txtHelp;
         child<QLineEdit>(window(), "txtNameHilfedatei")->setText(help);
         const MessageBoxSeen seen = runFailing([&] {
             QTest::mouseClick(child<QPushButton>(window(), "cmdHilfedateierstellen"),

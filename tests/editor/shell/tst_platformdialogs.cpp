@@ -167,7 +167,8 @@ void TestPlatformDialogs::saveDialogGivesTheTypedPath()
 {
     const QString chosen = m_work.filePath(QStringLiteral("Neues Projekt.qrp"));
     DialogAnswer answer(saveTitle, chosen, QStringLiteral("Return"));
-    const QString datei = showCommonDialog(CommonDialogMode::Save, QStringLiteral("*.qrp"));
+    const QString datei
+        = editor::showCommonDialog(editor::CommonDialogMode::Save, QStringLiteral("*.qrp"));
     QCOMPARE(answer.failure(), QString());
     QCOMPARE(datei, QDir::toNativeSeparators(chosen));
     QVERIFY2(!m_qtFileDialogShown, qtFileDialogShown);
@@ -176,7 +177,8 @@ void TestPlatformDialogs::saveDialogGivesTheTypedPath()
 void TestPlatformDialogs::cancelledDialogGivesNothing()
 {
     DialogAnswer answer(openTitle, {}, QStringLiteral("Escape"));
-    const QString datei = showCommonDialog(CommonDialogMode::Open, QStringLiteral("*.rtf"));
+    const QString datei
+        = editor::showCommonDialog(editor::CommonDialogMode::Open, QStringLiteral("*.rtf"));
     QCOMPARE(answer.failure(), QString());
     QVERIFY(datei.isEmpty());
     QVERIFY2(!m_qtFileDialogShown, qtFileDialogShown);

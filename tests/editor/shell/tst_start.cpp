@@ -78,7 +78,7 @@ void TestStart::missingFileEndsTheStartWithItsMessage()
     MessageBoxSeen seen;
     Answers answers;
     answers.messageBox(&seen);
-    QVERIFY(!Start::hauptfensterZeigen(folder.path()));
+    QVERIFY(!editor::Start::hauptfensterZeigen(folder.path()));
     QVERIFY(answers.allAnswered());
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.title, title);
@@ -93,7 +93,7 @@ void TestStart::bothFilesPresentShowTheMainWindow()
     QTemporaryDir folder;
     writeFile(folder.filePath(viewerName), "x");
     writeFile(folder.filePath("quirnal.pgl"), "");
-    QVERIFY(Start::hauptfensterZeigen(folder.path()));
+    QVERIFY(editor::Start::hauptfensterZeigen(folder.path()));
     QWidget *window = openMainWindowOrNull();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Quirnal"));

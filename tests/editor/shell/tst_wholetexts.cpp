@@ -72,7 +72,7 @@ void TestWholeTexts::mainWindow()
 
 void TestWholeTexts::kindChooser()
 {
-    frmRTFoTXT dialog(project::rtfHelp);
+    frmRTFoTXT dialog(helpformat::rtfHelp);
     dialog.show();
     check(&dialog, 4);
 }

@@ -22,7 +22,7 @@ private slots:
 
 void TestFrmRTFoTXT::opensFreshWithRtfSelected()
 {
-    frmRTFoTXT dialog(project::txtHelp);
+    frmRTFoTXT dialog(helpformat::txtHelp);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("RTF- oder TXT-Hilfedatei"));
@@ -71,7 +71,7 @@ void TestFrmRTFoTXT::leavingDecidesHilfeart()
             QTest::keyClick(dialog->focusWidget(), key);
         },
         "editor::frmRTFoTXT");
-    const project::Hilfeart chosen = frmRTFoTXT::zeigen(project::Hilfeart(before));
+    const helpformat::HelpKind chosen = frmRTFoTXT::zeigen(helpformat::HelpKind(before));
     QVERIFY(driver.handled() && !driver.failed());
     QCOMPARE(int(chosen), after);
     QVERIFY(!QApplication::overrideCursor());

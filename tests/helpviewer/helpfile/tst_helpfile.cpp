@@ -243,8 +243,8 @@ void TestHelpFile::splitsLinesLikeTheProject()
 {
     QFETCH(QByteArray, bytes);
     const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const project::Lines expected = project::splitLines(content);
-    const std::vector<std::string_view> views = project::lineViews(content);
+    const helpformat::Lines expected = helpformat::splitLines(content);
+    const std::vector<std::string_view> views = helpformat::lineViews(content);
     QCOMPARE(views.size(), expected.size());
     for (std::size_t i = 0; i < views.size(); ++i)
         QCOMPARE(std::string(views[i]), expected[i]);

@@ -12,6 +12,7 @@
 using viewer::frmHaupt;
 
 using namespace fensterhilfe;
+using namespace viewer;
 
 // The About dialog as the main window's F3 opens it: version text, links and their colours,
 // help and closing.

@@ -14,6 +14,7 @@ using viewer::Bildfeld;
 using viewer::Kategoriefenster;
 
 using namespace fensterhilfe;
+using namespace viewer;
 
 // Drives the category windows: double-clicks on their pictures open the information dialog,
 // whose values are read back from its labels.

@@ -11,6 +11,7 @@
 using viewer::Kategoriefenster;
 
 using namespace fensterhilfe;
+using namespace viewer;
 
 // The information dialog as a double-click opens it: modal, filled from the shared record,
 // closed by OK, Enter, Esc or the close box, and destroyed on closing.
@@ -214,7 +215,6 @@ void TestFrmInformationen::kategoriefensterNimmtKeineEingaben()
     QTest::mouseDClick(bild("Picture1"), Qt::LeftButton);
     QCOMPARE(dialoge, 1);
     QCOMPARE(werte.at(5), "Honest John");
-    QCOMPARE(Start::AktuellesObjekt.Bewaffnung, "Honest John");
     QVERIFY(m_kategorie->isVisible());
     QVERIFY(m_log.waitForCalls(1, 300).isEmpty());
 }

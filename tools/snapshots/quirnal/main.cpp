@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
         ->setText(QStringLiteral("C:\\Hilfe\\beispiel.pgl"));
     bool alleGespeichert = saveSnapshot(&haupt, ordner);
 
-    frmRTFoTXT art(project::rtfHelp);
+    frmRTFoTXT art(helpformat::rtfHelp);
     alleGespeichert &= saveSnapshot(&art, ordner);
     frmRTFThema rtf(haupt);
     alleGespeichert &= saveSnapshot(&rtf, ordner);
