@@ -63,6 +63,12 @@ startDisplay() {
     done
     [ -s "$WINEPREFIX/display" ] || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$WINEPREFIX/display")"
+    # The umlauts the checks type on keys of their own, where a German keyboard has them ("[" and
+    # "'" of the US one): a character xdotool first has to put on a spare key does not always
+    # reach Wine's programs, nor does AltGr always take effect in time for "\" on a German one.
+    setxkbmap -print -layout us \
+        | sed 's/\(xkb_symbols *{ *include "[^"]*"\)/\1 key <AD11> { [ udiaeresis, Udiaeresis ] }; key <AC11> { [ adiaeresis, Adiaeresis ] };/' \
+        | xkbcomp -w 0 - "$DISPLAY" || fail "the keyboard with umlauts was not taken"
 }
 
 # Waits for a visible window whose title matches and prints its id.
@@ -231,7 +237,8 @@ waitForBytes() {
 # no other call (the editor calls the help on a fault) may have come.
 checkQuirnalProject() {
     echo "== Quirnal.exe: a project saved through the system's file dialog, its help file built"
-    local projects="$WINEPREFIX/drive_c/Projekte"
+    local projects="$WINEPREFIX/drive_c/Projekte für alle"
+    local rtfPath=$'C:\\Projekte f\xfcr alle\\Thema.rtf'
     mkdir -p "$projects"
     # A small topic, in the ANSI code page as word processors write RTF.
     printf '%s\r\n' '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Arial;}}' \
@@ -243,31 +250,32 @@ checkQuirnalProject() {
     window=$(windowNamed '^Quirnal$')
     xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
     xdotool key F3 # Datei > Neu
-    answerFileDialog '^Speichern unter$' 'C:\Projekte\Beispiel.qrp'
+    answerFileDialog '^Speichern unter$' 'C:\Projekte für alle\Beispiel.qrp'
     local kind name
     kind=$(windowNamed '^RTF- oder TXT-Hilfedatei$')
     xdotool windowfocus --sync "$kind" >/dev/null 2>&1 || true
     xdotool key Return # Weiter, with RTF chosen
     name=$(windowNamed '^Namen eingeben!$')
     xdotool windowfocus --sync "$name" >/dev/null 2>&1 || true
-    xdotool type --delay 20 'Beispielhilfe'
+    xdotool type --delay 20 'Hilfe zur Übersicht'
     xdotool key Return
-    local project=$'PAGELORN\r\nRTF\r\nBeispielhilfe\r\n\r\n\r\n'
+    # In the system's ANSI code page (Windows-1252): \xdc is "Ü", \xe4 "ä", \xfc "ü".
+    local project=$'PAGELORN\r\nRTF\r\nHilfe zur \xdcbersicht\r\n\r\n\r\n'
     waitForBytes "$projects/Beispiel.qrp" "$project" "the new project file"
-    echo "   a new project saved as C:\\Projekte\\Beispiel.qrp"
+    echo "   a new project saved as C:\\Projekte für alle\\Beispiel.qrp"
 
     xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
     xdotool key F6 # Bearbeiten > Thema hinzufügen
     local topic
     topic=$(windowNamed '^RTF-Thema hinzufügen$')
     xdotool windowfocus --sync "$topic" >/dev/null 2>&1 || true
-    xdotool type --delay 20 'Erstes Thema'
+    xdotool type --delay 20 'Gebäude'
     xdotool key Tab Tab space # to "RTF-Datei wählen", pressed
-    answerFileDialog '^Öffnen$' 'C:\Projekte\Thema.rtf'
+    answerFileDialog '^Öffnen$' 'C:\Projekte für alle\Thema.rtf'
     xdotool windowfocus --sync "$topic" >/dev/null 2>&1 || true
     xdotool key Tab Tab space # past the check box to "Thema hinzufügen", pressed
-    project=$'PAGELORN\r\nRTF\r\nBeispielhilfe\r\n\r\nErstes Thema\r\n\r\n[Erstes Thema]\r\n'
-    project+=$'C:\\Projekte\\Thema.rtf\r\n\r\n'
+    project=$'PAGELORN\r\nRTF\r\nHilfe zur \xdcbersicht\r\n\r\nGeb\xe4ude\r\n\r\n[Geb\xe4ude]\r\n'
+    project+="$rtfPath"$'\r\n\r\n'
     waitForBytes "$projects/Beispiel.qrp" "$project" "the project file with its topic"
     echo "   a topic added, its RTF file chosen in the dialog"
 
@@ -281,7 +289,7 @@ checkQuirnalProject() {
     [ -s "$projects/Beispiel.pgl" ] \
         || fail "no help file built; help calls: $(tail -n +"$((calls + 1))" "$callLog")"
     sleep 1 # written whole
-    compareWithNativeBuild "$projects" "$project"
+    compareWithNativeBuild "$projects" "$project" "$rtfPath"
 
     pressForHelpCall "$window" F1 "$(expectedHelpCall quirnal.pgl Inhalt)"
     [ "$(callCount)" -eq "$((calls + 1))" ] \
@@ -289,16 +297,19 @@ checkQuirnalProject() {
     endPrograms
 }
 
-# The same project built by the native build tool, with the native path of the same RTF file.
+# The same project built by the native build tool.
 compareWithNativeBuild() {
-    local projects=$1 project=$2 helpbuild=build/tools/helpbuild/helpbuild
+    local projects=$1 project=$2 rtfPath=$3 helpbuild=build/tools/helpbuild/helpbuild
     if [ ! -x "$helpbuild" ]; then
         echo "   help file built (no native build tool in build/ to compare it with)"
         return
     fi
     local native="$WINEPREFIX/native"
     mkdir -p "$native"
-    printf '%s' "${project//C:\\Projekte\\Thema.rtf/$projects/Thema.rtf}" >"$native/Beispiel.qrp"
+    # The topic's file beside the project, named relative to it: the build tool takes a path as
+    # bytes, not in the code page of the project's lines as the editor does.
+    cp "$projects/Thema.rtf" "$native/"
+    printf '%s' "${project//"$rtfPath"/Thema.rtf}" >"$native/Beispiel.qrp"
     "$helpbuild" "$native/Beispiel.qrp" "$native/Beispiel.pgl" || fail "the native build tool failed"
     cmp "$native/Beispiel.pgl" "$projects/Beispiel.pgl" \
         || fail "the help file Quirnal.exe built differs from the native build tool's"
@@ -329,6 +340,7 @@ checkInstallMode() {
     setup=$(ls "$build"/Kordex-*-Setup.exe)
     # shellcheck disable=SC2086
     wine "$setup" $options /S || fail "the installer failed"
+    [ -d "$installed" ] || fail "not installed in $installed"
     diff -r "$folder" "$installed" --exclude=Deinstallieren.exe >/dev/null \
         || fail "the installed folder differs from the build's"
     [ -f "$menu/Kordex.lnk" ] && [ -f "$menu/Quirnal.lnk" ] || fail "no Start-menu entries in $menu"
