@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 
@@ -99,4 +100,20 @@ TextsSeen checkTextsShownWhole(const QWidget *window)
                                  .arg(window->objectName(), control->objectName(), text, problem);
     }
     return seen;
+}
+
+void verifyTextsShownWhole(const QWidget *window, int atLeast)
+{
+    QVERIFY(window);
+    const TextsSeen seen = checkTextsShownWhole(window);
+    QVERIFY2(seen.controls >= atLeast, qPrintable(QString::number(seen.controls)));
+    QCOMPARE(seen.notWhole, QStringList());
+}
+
+void verifyDrawnInLayoutFace(const QWidget *control, qreal points)
+{
+    QVERIFY(control);
+    const QFontInfo face(control->font());
+    QVERIFY2(face.family().startsWith(QLatin1String("Liberation Sans")), qPrintable(face.family()));
+    QCOMPARE(control->font().pointSizeF(), points);
 }

@@ -14,3 +14,11 @@ struct TextsSeen
 };
 
 TextsSeen checkTextsShownWhole(const QWidget *window);
+
+// Fails the running test unless the window shows at least atLeast texts, every one of them
+// whole.
+void verifyTextsShownWhole(const QWidget *window, int atLeast);
+
+// Fails the running test unless the control is drawn in the face the layout's fonts map to
+// (the metric-compatible one, not the desktop's) at the given size.
+void verifyDrawnInLayoutFace(const QWidget *control, qreal points);

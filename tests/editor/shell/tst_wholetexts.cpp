@@ -7,7 +7,6 @@
 #include "wholetexts.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QLabel>
 #include <QtTest>
 
@@ -44,9 +43,6 @@ private slots:
     void aboutDialog();
     void layoutFaces_data();
     void layoutFaces();
-
-private:
-    static void check(const QWidget *window, int atLeast);
 };
 
 void TestWholeTexts::cleanup()
@@ -56,25 +52,17 @@ void TestWholeTexts::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void TestWholeTexts::check(const QWidget *window, int atLeast)
-{
-    QVERIFY(window);
-    const TextsSeen seen = checkTextsShownWhole(window);
-    QVERIFY2(seen.controls >= atLeast, qPrintable(QString::number(seen.controls)));
-    QCOMPARE(seen.notWhole, QStringList());
-}
-
 void TestWholeTexts::mainWindow()
 {
     const auto window = editortest::openMainWindow();
-    check(window.get(), 2);
+    verifyTextsShownWhole(window.get(), 2);
 }
 
 void TestWholeTexts::kindChooser()
 {
     frmRTFoTXT dialog(helpformat::rtfHelp);
     dialog.show();
-    check(&dialog, 4);
+    verifyTextsShownWhole(&dialog, 4);
 }
 
 void TestWholeTexts::topicDialogs_data()
@@ -94,7 +82,7 @@ void TestWholeTexts::topicDialogs()
     else
         dialog = std::make_unique<frmTXTThema>(project);
     dialog->show();
-    check(dialog.get(), 5);
+    verifyTextsShownWhole(dialog.get(), 5);
 }
 
 void TestWholeTexts::aboutDialog()
@@ -105,7 +93,7 @@ void TestWholeTexts::aboutDialog()
         if (window->isVisible() && qobject_cast<frmInfo *>(window))
             about = window;
     }
-    check(about, 10);
+    verifyTextsShownWhole(about, 10);
 }
 
 // Drawn in the faces the layout names, mapped to the metric-compatible faces, at their own size.
@@ -132,10 +120,7 @@ void TestWholeTexts::layoutFaces()
             }
         }
     }
-    QVERIFY(label);
-    const QFontInfo face(label->font());
-    QVERIFY2(face.family().startsWith("Liberation Sans"), qPrintable(face.family()));
-    QCOMPARE(label->font().pointSizeF(), points);
+    verifyDrawnInLayoutFace(label, points);
 }
 
 QTEST_MAIN(TestWholeTexts)

@@ -8,7 +8,6 @@
 #include "viewer/shell/parteifenster.h"
 #include "wholetexts.h"
 
-#include <QFontInfo>
 #include <QLabel>
 #include <QtTest>
 
@@ -17,48 +16,38 @@ using namespace viewer;
 
 // Every window of the viewer, as a user opens it, shows each text of its labels and buttons
 // whole inside its box at the layout's size, none drawn below 8 pt.
-class TestGanzeTexte : public QObject
+class TestWholeTexts : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
-    void fenster_data();
-    void fenster();
-    void informationen_data();
-    void informationen();
-    void info();
-    void layoutschrift();
+    void windows_data();
+    void windows();
+    void informationDialog_data();
+    void informationDialog();
+    void aboutDialog();
+    void layoutFace();
 
 private:
-    static void pruefen(const QWidget *fenster, int mindestens);
-
     HelpCallLog m_log;
 };
 
-void TestGanzeTexte::init()
+void TestWholeTexts::init()
 {
     m_log.clear();
 }
 
-void TestGanzeTexte::cleanup()
+void TestWholeTexts::cleanup()
 {
     alleSchliessen();
 }
 
-void TestGanzeTexte::pruefen(const QWidget *fenster, int mindestens)
-{
-    QVERIFY(fenster);
-    const TextsSeen gesehen = checkTextsShownWhole(fenster);
-    QVERIFY2(gesehen.controls >= mindestens, qPrintable(QString::number(gesehen.controls)));
-    QCOMPARE(gesehen.notWhole, QStringList());
-}
-
-void TestGanzeTexte::fenster_data()
+void TestWholeTexts::windows_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("texte");
+    QTest::addColumn<int>("texts");
     QTest::newRow("frmHaupt") << "frmHaupt" << 3;
     for (const char *partei : {"frmGDI", "frmNod", "frmGDIuNod"})
         QTest::newRow(partei) << QString::fromUtf8(partei) << (qstrcmp(partei, "frmNod") ? 4 : 3);
@@ -67,80 +56,70 @@ void TestGanzeTexte::fenster_data()
             << QString::fromUtf8(tafel.fenster) << static_cast<int>(tafel.bilder.size());
 }
 
-void TestGanzeTexte::fenster()
+void TestWholeTexts::windows()
 {
     QFETCH(QString, name);
-    QFETCH(int, texte);
-    QWidget *fenster = nullptr;
+    QFETCH(int, texts);
+    QWidget *window = nullptr;
     if (name == QLatin1String("frmHaupt"))
-        fenster = frmHaupt::zeigen();
+        window = frmHaupt::zeigen();
     else if (kategorietafel(name))
-        fenster = Kategoriefenster::zeigen(name);
+        window = Kategoriefenster::zeigen(name);
     else
-        fenster = Parteifenster::zeigen(name);
-    pruefen(fenster, texte);
+        window = Parteifenster::zeigen(name);
+    verifyTextsShownWhole(window, texts);
 }
 
-void TestGanzeTexte::informationen_data()
+void TestWholeTexts::informationDialog_data()
 {
-    QTest::addColumn<QString>("kategorie");
-    QTest::addColumn<QString>("bild");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("picture");
     for (const Kategorietafel &tafel : kategorietafeln()) {
         for (const Bildfeldangabe &bild : tafel.bilder) {
-            const QString zeile = QStringLiteral("%1 %2").arg(
+            const QString row = QStringLiteral("%1 %2").arg(
                 QString::fromUtf8(tafel.fenster),
                 objektname(QString::fromUtf8(bild.beschriftungen.front().text)));
-            QTest::newRow(qPrintable(zeile))
+            QTest::newRow(qPrintable(row))
                 << QString::fromUtf8(tafel.fenster) << QString::fromUtf8(bild.name);
         }
     }
 }
 
 // Opened as the user opens it, by a double-click on the object's picture.
-void TestGanzeTexte::informationen()
+void TestWholeTexts::informationDialog()
 {
-    QFETCH(QString, kategorie);
-    QFETCH(QString, bild);
-    TextsSeen gesehen;
-    QString dialogname;
-    ModalDriver treiber;
-    treiber.whenModalShown([&](QWidget *dialog) {
-        dialogname = dialog->objectName();
-        gesehen = checkTextsShownWhole(dialog);
+    QFETCH(QString, category);
+    QFETCH(QString, picture);
+    QString dialogName;
+    ModalDriver driver;
+    driver.whenModalShown([&](QWidget *dialog) {
+        dialogName = dialog->objectName();
+        verifyTextsShownWhole(dialog, 14 + 14 + 1);
         dialog->close();
     });
-    QWidget *fenster = Kategoriefenster::zeigen(kategorie);
-    QTest::mouseDClick(fenster->findChild<QWidget *>(bild), Qt::LeftButton);
-    QVERIFY(!treiber.failed());
-    QCOMPARE(dialogname, "frmInformationen");
-    QVERIFY(gesehen.controls >= 14 + 14 + 1);
-    QCOMPARE(gesehen.notWhole, QStringList());
+    QWidget *window = Kategoriefenster::zeigen(category);
+    QTest::mouseDClick(window->findChild<QWidget *>(picture), Qt::LeftButton);
+    QVERIFY(!driver.failed());
+    QCOMPARE(dialogName, "frmInformationen");
 }
 
-void TestGanzeTexte::info()
+void TestWholeTexts::aboutDialog()
 {
-    TextsSeen gesehen;
-    ModalDriver treiber;
-    treiber.whenModalShown([&](QWidget *dialog) {
-        gesehen = checkTextsShownWhole(dialog);
+    ModalDriver driver;
+    driver.whenModalShown([&](QWidget *dialog) {
+        verifyTextsShownWhole(dialog, 11);
         dialog->close();
     });
     frmInfo::zeigen();
-    QVERIFY(!treiber.failed());
-    QVERIFY(gesehen.controls >= 11);
-    QCOMPARE(gesehen.notWhole, QStringList());
+    QVERIFY(!driver.failed());
 }
 
 // The layout's 8-point face, not the desktop's: the widths the layout was drawn for.
-void TestGanzeTexte::layoutschrift()
+void TestWholeTexts::layoutFace()
 {
-    QWidget *fenster = Kategoriefenster::zeigen("frmGDIGebäude");
-    const auto *label = fenster->findChild<QLabel *>("Label1");
-    QVERIFY(label);
-    const QFontInfo schrift(label->font());
-    QVERIFY2(schrift.family().startsWith("Liberation Sans"), qPrintable(schrift.family()));
-    QCOMPARE(label->font().pointSizeF(), 8.0);
+    QWidget *window = Kategoriefenster::zeigen("frmGDIGebäude");
+    verifyDrawnInLayoutFace(window->findChild<QLabel *>("Label1"), 8.0);
 }
 
-QTEST_MAIN(TestGanzeTexte)
-#include "tst_ganzetexte.moc"
+QTEST_MAIN(TestWholeTexts)
+#include "tst_wholetexts.moc"
