@@ -161,6 +161,23 @@ callCount() {
     wc -l <"$callLog"
 }
 
+# Gives a window the focus and presses a key there, again until a window of the given title
+# shows (a key sent before the window takes keys is lost); prints that window's id.
+pressForWindow() {
+    local window=$1 key=$2 title=$3 shown=""
+    for _ in $(seq 10); do
+        xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
+        xdotool key "$key" 2>/dev/null || true
+        for _ in $(seq 15); do
+            shown=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
+            [ -n "$shown" ] && break 2
+            sleep 0.2
+        done
+    done
+    [ -n "$shown" ] || fail "$key showed no window '$title'; windows: $(shownWindows)"
+    echo "$shown"
+}
+
 # Gives a window the focus and presses a key there, again until the stand-in viewer records a
 # call (a key sent before the window takes keys is lost), then checks that every call it
 # recorded is the expected command line.
@@ -198,9 +215,7 @@ checkHelpCalls() {
     window=$(windowNamed '^Ironvale 1 - Gebäude und Einheiten Betrachter$')
     pressForHelpCall "$window" F1 "$(expectedHelpCall Kordex.pgl Inhalt)"
     # The faction buttons take the focus from the first, Nod's; Space presses it.
-    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
-    xdotool key space
-    faction=$(windowNamed '^Nod$')
+    faction=$(pressForWindow "$window" space '^Nod$')
     pressForHelpCall "$faction" F1 "$(expectedHelpCall Kordex.pgl 'GDI / Nod')"
     endPrograms
 }
@@ -248,8 +263,7 @@ checkQuirnalProject() {
     (wine "C:\\$standinFolder\\Quirnal.exe" >/dev/null 2>&1 &)
     local window
     window=$(windowNamed '^Quirnal$')
-    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
-    xdotool key F3 # Datei > Neu
+    pressForWindow "$window" F3 '^Speichern unter$' >/dev/null # Datei > Neu
     answerFileDialog '^Speichern unter$' 'C:\Projekte für alle\Beispiel.qrp'
     local kind name
     kind=$(windowNamed '^RTF- oder TXT-Hilfedatei$')
@@ -264,10 +278,8 @@ checkQuirnalProject() {
     waitForBytes "$projects/Beispiel.qrp" "$project" "the new project file"
     echo "   a new project saved as C:\\Projekte für alle\\Beispiel.qrp"
 
-    xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
-    xdotool key F6 # Bearbeiten > Thema hinzufügen
-    local topic
-    topic=$(windowNamed '^RTF-Thema hinzufügen$')
+    local topic # Bearbeiten > Thema hinzufügen
+    topic=$(pressForWindow "$window" F6 '^RTF-Thema hinzufügen$')
     xdotool windowfocus --sync "$topic" >/dev/null 2>&1 || true
     xdotool type --delay 20 'Gebäude'
     xdotool key Tab Tab space # to "RTF-Datei wählen", pressed
