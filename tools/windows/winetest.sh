@@ -161,20 +161,22 @@ callCount() {
     wc -l <"$callLog"
 }
 
-# Gives a window the focus and presses a key there, again until a window of the given title
-# shows (a key sent before the window takes keys is lost); prints that window's id.
+# Gives a window the focus and presses keys there (one key, or several apart from each other,
+# as a user walks a menu), again until a window of the given title shows (a key sent before
+# the window takes keys is lost); prints that window's id.
 pressForWindow() {
-    local window=$1 key=$2 title=$3 shown=""
+    local window=$1 keys=$2 title=$3 shown=""
     for _ in $(seq 10); do
         xdotool windowfocus --sync "$window" >/dev/null 2>&1 || true
-        xdotool key "$key" 2>/dev/null || true
+        # shellcheck disable=SC2086 # one word a key
+        xdotool key --delay 300 $keys 2>/dev/null || true
         for _ in $(seq 15); do
             shown=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1) || true
             [ -n "$shown" ] && break 2
             sleep 0.2
         done
     done
-    [ -n "$shown" ] || fail "$key showed no window '$title'; windows: $(shownWindows)"
+    [ -n "$shown" ] || fail "$keys showed no window '$title'; windows: $(shownWindows)"
     echo "$shown"
 }
 
@@ -263,7 +265,8 @@ checkQuirnalProject() {
     (wine "C:\\$standinFolder\\Quirnal.exe" >/dev/null 2>&1 &)
     local window
     window=$(windowNamed '^Quirnal$')
-    pressForWindow "$window" F3 '^Speichern unter$' >/dev/null # Datei > Neu
+    # Datei > Neu, through the menu bar as Windows offers it from the keyboard: Alt, then down.
+    pressForWindow "$window" 'alt Down Return' '^Speichern unter$' >/dev/null
     answerFileDialog '^Speichern unter$' 'C:\Projekte für alle\Beispiel.qrp'
     local kind name
     kind=$(windowNamed '^RTF- oder TXT-Hilfedatei$')
@@ -279,7 +282,7 @@ checkQuirnalProject() {
     echo "   a new project saved as C:\\Projekte für alle\\Beispiel.qrp"
 
     local topic # Bearbeiten > Thema hinzufügen
-    topic=$(pressForWindow "$window" F6 '^RTF-Thema hinzufügen$')
+    topic=$(pressForWindow "$window" 'alt Right Down Return' '^RTF-Thema hinzufügen$')
     xdotool windowfocus --sync "$topic" >/dev/null 2>&1 || true
     xdotool type --delay 20 'Gebäude'
     xdotool key Tab Tab space # to "RTF-Datei wählen", pressed
