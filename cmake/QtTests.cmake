@@ -2,6 +2,12 @@
 # how it was started, so that the real viewer in the output folder is never touched.
 set(KORDEX_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests-bin)
 
+# Qt Test's plain log goes to the debugger's output on Windows when the program has no console
+# window of its own, as under Wine; its TAP log always goes to standard output.
+if(WIN32)
+    set(KORDEX_QT_TEST_ARGUMENTS -o -,tap)
+endif()
+
 # kordex_add_test(name SOURCES a.cpp ... LIBRARIES lib ...)
 #
 # Every test program runs in a folder of its own, beside its own copy of the stand-in help
@@ -13,7 +19,7 @@ function(kordex_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${name} ${KORDEX_QT_TEST_ARGUMENTS})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         TIMEOUT 300)
