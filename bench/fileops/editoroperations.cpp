@@ -1,7 +1,7 @@
 #include "editoroperations.h"
 
-#include "editor/build/helpbuild.h"
-#include "editor/build/rewrite.h"
+#include "editor/projectfiles/helpbuild.h"
+#include "editor/projectfiles/rewrite.h"
 #include "editor/shell/frmhaupt.h"
 #include "helpformat/helpproject.h"
 

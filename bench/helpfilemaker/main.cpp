@@ -3,7 +3,7 @@
 //   helpfilemaker <folder> <topics>   (prints the help file's path and a topic's name)
 
 #include "bench/generator/projectgenerator.h"
-#include "editor/build/helpbuild.h"
+#include "editor/projectfiles/helpbuild.h"
 
 #include <QCoreApplication>
 #include <cstdio>

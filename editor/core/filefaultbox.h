@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/build/projectfiles.h"
+#include "editor/core/filefault.h"
 
 namespace editor {
 

@@ -2,7 +2,7 @@
 
 #include "common/qt/ansicodepage.h"
 #include "common/qt/quoted.h"
-#include "editor/build/messagetitles.h"
+#include "editor/core/messagetitles.h"
 #include "helpformat/topicpath.h"
 
 #include <QDir>

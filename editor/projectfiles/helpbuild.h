@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/build/projectfiles.h"
+#include "editor/projectfiles/projectfiles.h"
 #include "helpformat/helpproject.h"
 
 #include <QString>

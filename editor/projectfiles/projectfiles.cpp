@@ -2,7 +2,7 @@
 
 #include "common/qt/quoted.h"
 #include "common/regularfile.h"
-#include "editor/build/messagetitles.h"
+#include "editor/core/messagetitles.h"
 
 #include <QDir>
 #include <QFile>

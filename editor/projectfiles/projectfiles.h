@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/core/filefault.h"
+
 #include <QString>
 
 class QSaveFile;
@@ -11,14 +13,6 @@ namespace editor {
 
 // The project file, the help file and the topics' RTF files at the edge of the program: every
 // byte that the help-project library works on is read and written here.
-
-// What the user is told when a file could not be read or written: one German sentence pair that
-// names the file and the reason.
-struct FileFault
-{
-    QString title;
-    QString text;
-};
 
 // No file the editor reads is larger than this; anything bigger is refused instead of
 // exhausting the memory.

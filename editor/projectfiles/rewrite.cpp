@@ -1,7 +1,7 @@
 #include "rewrite.h"
 
-#include "editor/build/messagetitles.h"
-#include "editor/build/projecttext.h"
+#include "editor/core/messagetitles.h"
+#include "editor/projectfiles/projecttext.h"
 
 namespace editor {
 

@@ -2,8 +2,8 @@
 
 #include "common/helpcall.h"
 #include "common/qt/waitcursor.h"
-#include "editor/build/messagetitles.h"
-#include "editor/topics/helpkey.h"
+#include "editor/core/helpkey.h"
+#include "editor/core/messagetitles.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "common/qt/waitcursor.h"
 #include "common/qt/windowrules.h"
 #include "editor/assets/windowicon.h"
-#include "editor/topics/helpkey.h"
+#include "editor/core/helpkey.h"
 
 #include <QPushButton>
 #include <QRadioButton>

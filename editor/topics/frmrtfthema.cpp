@@ -2,7 +2,7 @@
 
 #include "common/qt/layoutfonts.h"
 #include "common/qt/waitcursor.h"
-#include "editor/topics/commondialog.h"
+#include "editor/core/commondialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

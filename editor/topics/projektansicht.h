@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/topics/openproject.h"
+#include "editor/core/openproject.h"
 
 namespace editor {
 

@@ -3,11 +3,11 @@
 #include "common/qt/layoutfonts.h"
 #include "common/qt/waitcursor.h"
 #include "editor/assets/windowicon.h"
-#include "editor/build/messagetitles.h"
-#include "editor/build/projectfiles.h"
-#include "editor/build/rewrite.h"
-#include "editor/topics/filefaultbox.h"
-#include "editor/topics/helpkey.h"
+#include "editor/core/filefaultbox.h"
+#include "editor/core/helpkey.h"
+#include "editor/core/messagetitles.h"
+#include "editor/projectfiles/projectfiles.h"
+#include "editor/projectfiles/rewrite.h"
 
 #include <QCheckBox>
 #include <QLabel>

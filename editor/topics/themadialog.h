@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/qt/placement.h"
-#include "editor/build/projecttext.h"
+#include "editor/projectfiles/projecttext.h"
 #include "editor/topics/projektansicht.h"
 #include "helpformat/helpproject.h"
 

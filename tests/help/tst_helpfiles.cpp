@@ -1,5 +1,5 @@
 #include "common/qt/ansicodepage.h"
-#include "editor/build/messagetitles.h"
+#include "editor/core/messagetitles.h"
 #include "helpformat/helpproject.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtfindexentries.h"

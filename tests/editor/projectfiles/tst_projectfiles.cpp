@@ -1,4 +1,4 @@
-#include "editor/build/projectfiles.h"
+#include "editor/projectfiles/projectfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

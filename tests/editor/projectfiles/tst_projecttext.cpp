@@ -1,4 +1,4 @@
-#include "editor/build/projecttext.h"
+#include "editor/projectfiles/projecttext.h"
 
 #include <QtTest>
 

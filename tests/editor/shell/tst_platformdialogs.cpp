@@ -1,6 +1,6 @@
 #include "common/qt/translations.h"
+#include "editor/core/commondialog.h"
 #include "editor/shell/frmhaupt.h"
-#include "editor/topics/commondialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "editor/build/projecttext.h"
+#include "editor/projectfiles/projecttext.h"
 #include "editor/shell/frmhaupt.h"
 #include "editor/shell/viewtext.h"
 #include "editordriver.h"
