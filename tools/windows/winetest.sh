@@ -258,8 +258,11 @@ checkQuirnalProject() {
     local rtfPath=$'C:\\Projekte f\xfcr alle\\Thema.rtf'
     mkdir -p "$projects"
     # A small topic, in the ANSI code page as word processors write RTF.
-    printf '%s\r\n' '{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Arial;}}' \
-        '\f0\fs20 Ein Thema f\'"'"'fcr die Hilfe, unter Wine erstellt.\par' '}' >"$projects/Thema.rtf"
+    sed 's/$/\r/' >"$projects/Thema.rtf" <<'RTF'
+{\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0 Arial;}}
+\f0\fs20 Ein Thema f\'fcr die Hilfe, unter Wine erstellt.\par
+}
+RTF
     local calls
     calls=$(callCount)
     (wine "C:\\$standinFolder\\Quirnal.exe" >/dev/null 2>&1 &)
@@ -301,9 +304,9 @@ checkQuirnalProject() {
         [ -s "$projects/Beispiel.pgl" ] && break
         sleep 0.2
     done
+    # Written beside it and renamed onto it: there once it is whole.
     [ -s "$projects/Beispiel.pgl" ] \
         || fail "no help file built; help calls: $(tail -n +"$((calls + 1))" "$callLog")"
-    sleep 1 # written whole
     compareWithNativeBuild "$projects" "$project" "$rtfPath"
 
     pressForHelpCall "$window" F1 "$(expectedHelpCall quirnal.pgl Inhalt)"
