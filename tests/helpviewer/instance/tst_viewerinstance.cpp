@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -102,6 +104,7 @@ private slots:
     void viewerOnAnotherFileOpensItsOwnWindow();
     void viewersStartedAtOnceLeaveOneWindow();
     void killedViewerLeavesNoNameBehind();
+    void cleanedTemporaryFoldersLeaveViewerReachable();
     void viewerThatDoesNotAnswerIsPassedBy();
     void busyViewerStillTakesTopics();
     void topicOfStartThatGaveUpIsNotShown();
@@ -301,6 +304,34 @@ void TestViewerInstance::killedViewerLeavesNoNameBehind()
     QCOMPARE(answerTo(address.serverNames.first(),
                       helpviewer::handoverMessage({address.helpFile, QString()})),
              "OK\n");
+}
+
+// A cleaner of the temporary folders (or of the runtime folder) runs while a viewer is open: the
+// next start must still reach it, so the viewer may keep nothing it needs to be found there.
+void TestViewerInstance::cleanedTemporaryFoldersLeaveViewerReachable()
+{
+    const QString path = writeHelp(QStringLiteral("Kordex.pgl"), QStringLiteral("Kordex-Hilfe"));
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    QProcess *first = startViewer(path + QStringLiteral(", Zug"));
+    QVERIFY(takesTopics(path));
+
+    for (const QString &folder : {m_runtime.path(), temporary.path()}) {
+        QDir cleaned(folder);
+        for (const QString &entry : cleaned.entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                      | QDir::NoDotAndDotDot)) {
+            const QString entryPath = cleaned.filePath(entry);
+            QVERIFY(QFileInfo(entryPath).isDir() ? QDir(entryPath).removeRecursively()
+                                                 : QFile::remove(entryPath));
+        }
+    }
+
+    QProcess *second = startViewer(path + QStringLiteral(", Öl"));
+    QVERIFY(finishedWithin(*second, patienceMs));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+    qunsetenv("TMPDIR");
 }
 
 void TestViewerInstance::viewerThatDoesNotAnswerIsPassedBy()
