@@ -37,6 +37,12 @@ QStringList HelpCallLog::waitForCalls(int count, int timeoutMs) const
 
 QString HelpCallLog::expectedArgument(const QString &helpFileName, const QString &topic)
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator()
-        + helpFileName + QStringLiteral(", ") + topic;
+    const QString folder
+        = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator();
+    const QString argument = folder + helpFileName + QStringLiteral(", ") + topic;
+#ifdef Q_OS_WIN
+    return folder + QStringLiteral("pagelorn.exe ") + argument;
+#else
+    return argument;
+#endif
 }

@@ -17,7 +17,8 @@ public:
     // starts show up too, and returns all of them.
     QStringList waitForCalls(int count, int timeoutMs = 5000) const;
 
-    // The argument the viewer gets for topic of a help file beside the test program.
+    // What the stand-in records for topic of a help file beside the test program: the viewer's
+    // argument, on Windows its whole command line (the viewer's path, a blank, the argument).
     static QString expectedArgument(const QString &helpFileName, const QString &topic);
 
 private:
