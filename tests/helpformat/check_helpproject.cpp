@@ -1,124 +1,95 @@
-// The help-project library checked without Qt, for the Windows cross-build under Wine: the two
-// example projects byte for byte, line reading, deletion, the RTF build and where a topic path
-// points, with the platform's own path rules. The full suite is tst_helpproject.
+// The help-project library checked without Qt, for the Windows cross-build under Wine: every row
+// that tst_helpproject checks (helpprojectrows.h), and where a topic path points, with the
+// platform's own path rules.
 
 #include "helpformat/helpproject.h"
 #include "helpformat/topicpath.h"
+#include "helpprojectrows.h"
 #include "tests/support/plaincheck.h"
 
-#include <initializer_list>
-#include <map>
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
 
 using namespace helpformat;
-using namespace std::string_literals;
 
 namespace {
 
-std::string crlf(std::initializer_list<const char *> lines)
+using namespace helpprojectrows;
+
+void checkLineReading()
 {
-    std::string bytes;
-    for (const char *line : lines)
-        bytes += std::string(line) + "\r\n";
-    return bytes;
+    for (const LineReadingRow &row : lineReadingRows()) {
+        const Lines lines = splitLines(row.bytes);
+        CHECK(lines.size() == row.lines.size(), row.name);
+        for (std::size_t line = 0; line < std::min(lines.size(), row.lines.size()); ++line)
+            CHECK_BYTES(lines[line], row.lines[line], row.name);
+        CHECK(countLines(row.bytes) == row.lines.size(), row.name);
+    }
 }
 
-struct TopicStep
+void checkNewProjects()
 {
-    const char *name;
-    const char *body;
-    bool listed;
-};
+    for (const NewProjectRow &row : newProjectRows())
+        CHECK_BYTES(joinLines(newProject(row.kind, row.helpName)), row.expected, row.name);
+}
 
-void checkExampleProjects()
+void checkHeaders()
 {
-    struct Row
-    {
-        const char *name;
-        HelpKind kind;
-        TopicStep first, second;
-        std::string expected;
-    };
-    const Row rows[] = {
-        {"RTF example",
-         rtfHelp,
-         {"Start", "C:\\Hilfe\\start.rtf", true},
-         {"Anhang", "C:\\Hilfe\\anhang.rtf", false},
-         crlf({"PAGELORN", "RTF", "Beispiel", "", "Start", "", "[Start]", "C:\\Hilfe\\start.rtf",
-               "", "[Anhang]", "C:\\Hilfe\\anhang.rtf", ""})},
-        {"TXT example",
-         txtHelp,
-         {"Start", "Willkommen\r\nZweite Zeile", true},
-         {"Anhang", "Ende", false},
-         crlf({"PAGELORN", "TXT", "Beispiel", "Start", "", "", "[Start]", "Willkommen",
-               "Zweite Zeile", "", "[Anhang]", "Ende", ""})},
-    };
-    for (const Row &row : rows) {
+    for (const HeaderRow &row : headerRows()) {
+        const ProjectHeader header = readHeader(row.bytes);
+        CHECK(header.valid == row.valid, row.name);
+        CHECK(!row.valid || isTxt(header.kind) == row.txt, row.name);
+    }
+}
+
+void checkGrowingProjects()
+{
+    for (const GrowingRow &row : growingRows()) {
         std::string file = joinLines(newProject(row.kind, "Beispiel"));
-        for (const TopicStep &step : {row.first, row.second})
+        for (const TopicStep &step : row.steps)
             file = addTopic(splitLines(file), row.kind, step.name, step.body, step.listed);
         CHECK_BYTES(file, row.expected, row.name);
     }
 }
 
-void checkLineReading()
+void checkAdding()
 {
-    struct Row
-    {
-        const char *name;
-        std::string bytes;
-        std::string rejoined; // the lines read, each written back with CR LF
-    };
-    const Row rows[] = {
-        {"empty content", "", ""},
-        {"only CR LF", "\r\n", "\r\n"},
-        {"CR CR LF", "\r\r\n", "\r\n\r\n"},
-        {"lone CR ends a line, lone LF stays", "a\rb\nc", "a\r\nb\nc\r\n"},
-        {"no final line end", "a\r\nb", "a\r\nb\r\n"},
-    };
-    for (const Row &row : rows) {
-        const Lines lines = splitLines(row.bytes);
-        CHECK_BYTES(joinLines(lines), row.rejoined, row.name);
-        CHECK(countLines(row.bytes) == lines.size(), row.name);
-    }
+    for (const AddingRow &row : addingRows())
+        CHECK_BYTES(addTopic(splitLines(row.before), row.kind, row.topic, row.body, row.listed),
+                    row.after, row.name);
 }
 
 void checkDeletion()
 {
-    const std::string project
-        = crlf({"PAGELORN", "RTF", "H", "", "A", "", "[A]", "a.rtf", "", "[B]", "b.rtf", ""});
-    struct Row
-    {
-        const char *selection;
-        std::string expected;
-    };
-    const Row rows[] = {
-        {"A", crlf({"PAGELORN", "RTF", "H", "", "", "[B]", "b.rtf", ""})},
-        {"[A]", crlf({"PAGELORN", "RTF", "H", "", "A", "", "a.rtf", "", "[B]", "b.rtf", ""})},
-        {"B", crlf({"PAGELORN", "RTF", "H", "", "A", "", "[A]", "a.rtf", ""})},
-    };
-    for (const Row &row : rows)
-        CHECK_BYTES(deleteTopic(splitLines(project), row.selection), row.expected, row.selection);
+    for (const DeletingRow &row : deletingRows())
+        CHECK_BYTES(deleteTopic(splitLines(row.before), row.selection), row.after, row.name);
 }
 
 void checkRtfBuild()
 {
-    const std::map<std::string, std::string> sources {{"C:\\Hilfe\\a.rtf", "eins\ra\nb"},
-                                                      {"C:\\Hilfe\\leer.rtf", ""}};
-    const SourceReader reader = [&sources](const std::string &path) -> std::optional<std::string> {
-        const auto found = sources.find(path);
-        return found == sources.end() ? std::nullopt : std::optional(found->second);
-    };
-    const Lines project
-        = splitLines(crlf({"PAGELORN", "RTF", "H", "", "", "[A]", "C:\\Hilfe\\a.rtf", "", "[L]",
-                           "C:\\Hilfe\\leer.rtf", "", "[F]", "C:\\fehlt.rtf", ""}));
+    for (const RtfBuildRow &row : rtfBuildRows()) {
+        const Lines project = splitLines(row.project);
+        const bool fails = row.failedLine != 0;
+        const BuildResult whole = buildRtfHelp(project, readerFor(row.sources));
+        CHECK_BYTES(whole.bytes, row.help, row.name);
+        CHECK((whole.status == BuildResult::Status::SourceUnreadable) == fails, row.name);
+        CHECK_BYTES(whole.failedPath, row.failedPath, row.name);
+        CHECK(whole.failedLine == row.failedLine, row.name);
 
-    const BuildResult result = buildRtfHelp(project, reader);
-    CHECK_BYTES(result.bytes,
-                crlf({"PAGELORN", "RTF", "H", "", "", "[A]", "eins", "a\nb", "", "[L]", "", "[F]"}),
-                "RTF build up to the missing file");
-    CHECK(result.status == BuildResult::Status::SourceUnreadable, "missing file");
-    CHECK_BYTES(result.failedPath, "C:\\fehlt.rtf", "missing file");
-    CHECK(result.failedLine == 13, "missing file");
+        std::string streamedBytes;
+        const StreamedBuildResult streamed
+            = buildRtfHelp(project, readerFor(row.sources), [&](std::string_view piece) {
+                  streamedBytes.append(piece);
+                  return true;
+              });
+        CHECK_BYTES(streamedBytes, row.help, row.name);
+        CHECK((streamed.status == StreamedBuildResult::Status::SourceUnreadable) == fails,
+              row.name);
+        CHECK_BYTES(streamed.failedPath, row.failedPath, row.name);
+        CHECK(streamed.failedLine == row.failedLine, row.name);
+    }
 }
 
 void checkTopicPaths()
@@ -160,8 +131,11 @@ void checkTopicPaths()
 
 int main()
 {
-    checkExampleProjects();
     checkLineReading();
+    checkNewProjects();
+    checkHeaders();
+    checkGrowingProjects();
+    checkAdding();
     checkDeletion();
     checkRtfBuild();
     checkTopicPaths();
