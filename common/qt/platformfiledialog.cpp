@@ -8,6 +8,13 @@
 #include <qpa/qplatformdialoghelper.h>
 #include <qpa/qplatformtheme.h>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <shobjidl.h>
+#include <string>
+#include <vector>
+#endif
+
 namespace common {
 
 namespace {
@@ -59,10 +66,87 @@ private:
     QWidget m_blocker;
 };
 
+#ifdef Q_OS_WIN
+
+struct ComRelease
+{
+    void operator()(IUnknown *object) const { object->Release(); }
+};
+template<typename T> using ComPointer = std::unique_ptr<T, ComRelease>;
+
+// "Hilfeprojekte (*.qrp *.txt)" shows as itself and lists "*.qrp;*.txt"; "*.qrp" is both.
+struct WindowsFilter
+{
+    std::wstring name;
+    std::wstring patterns;
+};
+
+WindowsFilter windowsFilter(const QString &nameFilter)
+{
+    const qsizetype open = nameFilter.lastIndexOf(u'(');
+    const qsizetype close = nameFilter.lastIndexOf(u')');
+    QString patterns
+        = open >= 0 && close > open ? nameFilter.mid(open + 1, close - open - 1) : nameFilter;
+    patterns = patterns.simplified().replace(u' ', u';');
+    return {nameFilter.toStdWString(), patterns.toStdWString()};
+}
+
+// Qt's Windows dialog gives the system's save dialog the first name filter's suffix as its
+// default extension, so a name typed without one would be saved as "name.qrp". A name is taken
+// as typed on every platform (the help says Quirnal adds no extension), so the save dialog is
+// shown here, the same system dialog without a default extension. Nothing when the system
+// cannot make one.
+std::optional<QString> showWindowsSaveDialog(const QStringList &nameFilters)
+{
+    IFileSaveDialog *created = nullptr;
+    if (FAILED(CoCreateInstance(__uuidof(FileSaveDialog), nullptr, CLSCTX_INPROC_SERVER,
+                                IID_PPV_ARGS(&created))))
+        return std::nullopt;
+    const ComPointer<IFileSaveDialog> dialog(created);
+
+    std::vector<WindowsFilter> filters;
+    for (const QString &nameFilter : nameFilters)
+        filters.push_back(windowsFilter(nameFilter));
+    std::vector<COMDLG_FILTERSPEC> specs;
+    for (const WindowsFilter &filter : filters)
+        specs.push_back({filter.name.c_str(), filter.patterns.c_str()});
+    if (!specs.empty())
+        dialog->SetFileTypes(UINT(specs.size()), specs.data());
+    dialog->SetTitle(titleFor(FileDialogMode::Save).toStdWString().c_str());
+    FILEOPENDIALOGOPTIONS options = 0;
+    dialog->GetOptions(&options);
+    // Besides the save dialog's own: asking before replacing, the current folder left as it is.
+    dialog->SetOptions(options | FOS_FORCEFILESYSTEM | FOS_OVERWRITEPROMPT | FOS_NOCHANGEDIR);
+
+    {
+        const ProgramBlocker blocker;
+        if (FAILED(dialog->Show(nullptr)))
+            return QString(); // cancelled
+    }
+    IShellItem *chosen = nullptr;
+    if (FAILED(dialog->GetResult(&chosen)))
+        return QString();
+    const ComPointer<IShellItem> item(chosen);
+    wchar_t *path = nullptr;
+    if (FAILED(item->GetDisplayName(SIGDN_FILESYSPATH, &path)))
+        return QString();
+    const QString file = QDir::fromNativeSeparators(QString::fromWCharArray(path));
+    CoTaskMemFree(path);
+    return file;
+}
+
+#endif
+
 } // namespace
 
 std::optional<QString> showPlatformFileDialog(FileDialogMode mode, const QStringList &nameFilters)
 {
+#ifdef Q_OS_WIN
+    if (mode == FileDialogMode::Save
+        && !QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs))
+        if (std::optional<QString> chosen = showWindowsSaveDialog(nameFilters))
+            return chosen;
+#endif
     const std::unique_ptr<QPlatformFileDialogHelper> helper = platformHelper();
     if (!helper)
         return std::nullopt;
