@@ -27,7 +27,8 @@ folder="$build/Kordex"
 [ -x "$folder/Kordex.exe" ] || { echo "no $folder/Kordex.exe: run ./run.sh windows first" >&2; exit 1; }
 source tools/ci/packages.sh
 source tools/windows/wine.sh
-require_packages wine wine64 xvfb xdotool binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 unzip
+require_packages wine wine64 xvfb x11-xkb-utils xdotool binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 \
+    unzip
 
 fail() {
     echo "FAIL: $*" >&2
