@@ -80,11 +80,9 @@ void EditorOperations::save()
 
 void EditorOperations::addTopicToFile(const std::string &name, const std::string &body)
 {
-    // As the topic dialog does: the lines read are kept as the open project's Zeilen.
-    editor::OpenProject &offen = m_window->offenesProjekt();
+    const editor::OpenProject &offen = m_window->offenesProjekt();
     check(editor::rewriteProjectFile(offen.Projektdatei, [&](helpformat::Lines zeilen) {
-        offen.Zeilen = std::move(zeilen);
-        return helpformat::addTopic(offen.Zeilen, offen.Hilfeart, name, body, true);
+        return helpformat::addTopic(zeilen, offen.Hilfeart, name, body, true);
     }));
 }
 
@@ -114,12 +112,10 @@ void EditorOperations::deleteTopic(const std::string &name)
 void EditorOperations::build(const QString &helpFile)
 {
     save();
-    editor::OpenProject &offen = m_window->offenesProjekt();
-    auto result = editor::buildHelpFile(offen.Projektdatei, offen.Hilfeart, helpFile);
+    const editor::OpenProject &offen = m_window->offenesProjekt();
+    const auto result = editor::buildHelpFile(offen.Projektdatei, offen.Hilfeart, helpFile);
     if (result.outcome != editor::HelpBuildResult::Outcome::Built)
         throw std::runtime_error("the build failed");
-    if (result.zeilen)
-        offen.Zeilen = std::move(*result.zeilen);
 }
 
 } // namespace bench

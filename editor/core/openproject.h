@@ -16,9 +16,6 @@ struct OpenProject
     // The kind of the open project: 1 (helpformat::txtHelp) a TXT help, any other value an RTF
     // help.
     helpformat::HelpKind Hilfeart = helpformat::rtfHelp;
-    // The project file's lines as last read by a command: after an addition the lines before
-    // it, after an RTF build (also a failed one) the lines that were built.
-    helpformat::Lines Zeilen;
 };
 
 } // namespace editor

@@ -169,11 +169,6 @@ TextBytes fileBytesFromText(const QString &rawText)
     return encode(rawText, true);
 }
 
-TextBytes typedBytesFromText(const QString &rawText)
-{
-    return encode(rawText, false);
-}
-
 TextBytes lineBytesFromText(const QString &text)
 {
     return encode(text, false);

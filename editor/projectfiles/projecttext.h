@@ -33,11 +33,8 @@ struct TextBytes
 // text, no line.
 TextBytes fileBytesFromText(const QString &rawText);
 
-// The same for a topic text written in one piece: the lines joined by CR LF, with no line end
-// after the last one.
-TextBytes typedBytesFromText(const QString &rawText);
-
-// One line of text as typed into a single-line box; it ends no line of its own.
+// Text as typed into a box and written in one piece: its lines (as above) joined by CR LF, with
+// no line end after the last one. A single-line box's text is one such line.
 TextBytes lineBytesFromText(const QString &text);
 
 // The message for text that the code page cannot hold; what names the text ("Die Projektdatei",

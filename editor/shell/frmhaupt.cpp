@@ -422,10 +422,8 @@ void frmHaupt::cmdHilfedateierstellen_Click()
     }
     if (!speichern())
         return;
-    editor::HelpBuildResult ergebnis
+    const editor::HelpBuildResult ergebnis
         = editor::buildHelpFile(m_projekt.Projektdatei, m_projekt.Hilfeart, hilfedatei);
-    if (ergebnis.zeilen)
-        m_projekt.Zeilen = std::move(*ergebnis.zeilen);
     switch (ergebnis.outcome) {
     case Outcome::Built:
         break;

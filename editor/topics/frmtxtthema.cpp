@@ -59,7 +59,7 @@ bool frmTXTThema::koerperLeer() const
 
 editor::TextBytes frmTXTThema::koerperBytes() const
 {
-    return editor::typedBytesFromText(TextThema->document()->toRawText());
+    return editor::lineBytesFromText(TextThema->document()->toRawText());
 }
 
 QString frmTXTThema::koerperHilfethema() const

@@ -96,12 +96,10 @@ void ThemaDialog::cmdThemahinzufuegen_Click()
     if (!m_ansicht.speichern())
         return;
     const bool listed = Check->isChecked();
-    editor::OpenProject &projekt = m_ansicht.offenesProjekt();
+    const editor::OpenProject &projekt = m_ansicht.offenesProjekt();
     const auto fault
         = editor::rewriteProjectFile(projekt.Projektdatei, [&](helpformat::Lines zeilen) {
-              projekt.Zeilen = std::move(zeilen);
-              return helpformat::addTopic(projekt.Zeilen, m_hilfeart, *name.bytes, *koerper.bytes,
-                                          listed);
+              return helpformat::addTopic(zeilen, m_hilfeart, *name.bytes, *koerper.bytes, listed);
           });
     if (fault) {
         editor::showFileFault(*fault);

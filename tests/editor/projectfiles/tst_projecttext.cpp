@@ -87,7 +87,7 @@ void TestProjectText::fileBytesFromText()
 void TestProjectText::typedAndLineTextEndNoLine()
 {
     const QString text = "eins" + paragraph + "zw" + lf + "ei" + paragraph;
-    const editor::TextBytes typed = editor::typedBytesFromText(text);
+    const editor::TextBytes typed = editor::lineBytesFromText(text);
     QVERIFY(typed.bytes);
     QCOMPARE(fromStd(*typed.bytes), QByteArray("eins\r\nzw\nei\r\n"));
     const editor::TextBytes line = editor::lineBytesFromText(QStringLiteral("Gebäude"));

@@ -53,8 +53,9 @@ void TestThemadialoge::workedExampleRtf()
     // The view shows the rewritten file.
     QCOMPARE(child<QPlainTextEdit>(window(), "RichTextBox")->toPlainText(),
              QString::fromLatin1(fileBytes(project())).replace("\r\n", "\n").chopped(1));
-    // Zeilen holds the lines as they were before the last addition.
-    QCOMPARE(window()->offenesProjekt().Zeilen.size(), std::size_t(9));
+    // The view holds the file's twelve lines, one paragraph each, not the lines before the
+    // last addition.
+    QCOMPARE(child<QPlainTextEdit>(window(), "RichTextBox")->document()->blockCount(), 12);
 }
 
 void TestThemadialoge::workedExampleTxt()
