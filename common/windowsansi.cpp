@@ -1,8 +1,12 @@
 #include "windowsansi.h"
 
+#ifdef _WIN32
 #include <windows.h>
+#endif
 
 namespace common {
+
+#ifdef _WIN32
 
 namespace {
 
@@ -87,5 +91,22 @@ std::u16string decodeFromCodePage(std::string_view bytes, unsigned codePage)
                         size);
     return text;
 }
+
+std::u16string decodeAnsi(std::string_view bytes)
+{
+    return decodeFromCodePage(bytes);
+}
+
+#else
+
+std::u16string decodeAnsi(std::string_view bytes)
+{
+    std::u16string text(bytes.size(), u'\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        text[i] = windows1252Character(static_cast<unsigned char>(bytes[i]));
+    return text;
+}
+
+#endif
 
 } // namespace common

@@ -1,8 +1,6 @@
 #include "ansicodepage.h"
 
-#ifdef Q_OS_WIN
 #include "common/windowsansi.h"
-#endif
 
 namespace common {
 
@@ -35,26 +33,18 @@ AnsiEncoding toAnsi(const QString &text)
 
 namespace {
 
-// Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F, which hold typographic characters
-// (the five that Windows leaves unassigned stand for the C1 control characters of the same
-// number). Written out here: a converter looked up by name costs the start of a program more
-// than the table, and every byte is exactly one character either way.
-constexpr std::array<char16_t, 32> typographicRange {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
+// The table is plain C++ (common/windowsansi.h), so that the build tool decodes as the programs do.
 char16_t characterOfByte(unsigned char byte)
 {
-    return byte >= 0x80 && byte < 0xA0 ? typographicRange[byte - 0x80] : char16_t(byte);
+    return windows1252Character(byte);
 }
 
 std::optional<char> byteOfCharacter(char16_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<char>(character);
-    for (std::size_t i = 0; i < typographicRange.size(); ++i) {
-        if (typographicRange[i] == character)
+    for (std::size_t i = 0; i < windows1252TypographicRange.size(); ++i) {
+        if (windows1252TypographicRange[i] == character)
             return static_cast<char>(0x80 + i);
     }
     return std::nullopt;

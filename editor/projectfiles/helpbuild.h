@@ -18,9 +18,6 @@ struct HelpBuildResult
     };
     Outcome outcome = Outcome::Built;
     FileFault fault; // with Fault
-    // The project's lines once an RTF build has read them, also when it failed afterwards; a
-    // TXT help's build copies the file and reads no lines.
-    std::optional<helpformat::Lines> zeilen;
 };
 
 inline constexpr auto helpFileTopicNotWritable = "Hilfedatei erstellen: Fehler 1";
@@ -31,11 +28,9 @@ inline constexpr auto helpFileTopicSourceUnreadable = "Hilfedatei erstellen: Feh
 std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
                                                  const QString &hilfedatei);
 
-// Writes the help file from the saved project: a copy for a TXT help, the project with each
-// topic's RTF file spliced in for an RTF help (a relative path to it taken relative to the
-// project's folder). The help file is replaced only when written completely, except that a
-// source that cannot be read leaves what was written before it, as the help topic for that
-// error says.
+// Writes the help file from the saved project by the rule of helpformat/helpbuild.h. The help
+// file is replaced only when written completely, except that a source that cannot be read
+// leaves what was written before it, as the help topic for that error says.
 HelpBuildResult buildHelpFile(const QString &projektdatei, helpformat::HelpKind hilfeart,
                               const QString &hilfedatei);
 

@@ -1,11 +1,14 @@
 // The RTF build over an arbitrary project and arbitrary topic files, some of them unreadable,
-// in both forms: the help file in one piece and streamed into a sink that may refuse.
+// both as the programs run it (a sink that takes everything) and streamed into a sink that may
+// refuse.
 
 #include "fuzzinput.h"
+#include "helpformat/helpbuild.h"
 #include "helpformat/helpproject.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto path = input.field();
         files.insert_or_assign(std::string(path), std::string(input.field()));
     }
-    const auto lines = helpformat::splitLines(input.rest());
+    const std::string_view project = input.rest();
+    const auto lines = helpformat::splitLines(project);
 
     bool emptyPathAsked = false;
     const helpformat::SourceReader reader = [&](const std::string &path) {
@@ -67,13 +71,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     };
     const auto expected = expectedBuild(lines, files);
 
-    const auto whole = helpformat::buildRtfHelp(lines, reader);
+    // No project folder: a topic's path is then taken as written, and is the key of its file.
+    const helpformat::HelpBuildSources sources {
+        {},
+        project,
+        helpformat::rtfHelp,
+        [](std::string_view line) { return std::filesystem::path(std::string(line)); },
+        [&](const std::filesystem::path &file) {
+            return reader(file.string());
+        }};
+    std::string whole;
+    const auto built = helpformat::buildHelpFile(sources, [&whole](std::string_view piece) {
+        whole.append(piece);
+        return true;
+    });
     FUZZ_CHECK(!emptyPathAsked);
-    FUZZ_CHECK(whole.bytes == expected.bytes);
-    FUZZ_CHECK((whole.status == helpformat::BuildResult::Status::Ok) == expected.ok);
+    FUZZ_CHECK(whole == expected.bytes);
+    FUZZ_CHECK((built.status == helpformat::HelpBuildResult::Status::Ok) == expected.ok);
     if (!expected.ok) {
-        FUZZ_CHECK(whole.failedPath == expected.failedPath);
-        FUZZ_CHECK(whole.failedLine == expected.failedLine);
+        FUZZ_CHECK(built.status == helpformat::HelpBuildResult::Status::SourceUnreadable);
+        FUZZ_CHECK(built.failedFile.string() == expected.failedPath);
+        FUZZ_CHECK(built.failedLine == expected.failedLine);
     }
 
     std::string streamed;

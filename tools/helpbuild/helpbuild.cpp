@@ -1,8 +1,9 @@
 #include "tools/helpbuild/helpbuild.h"
 
 #include "common/regularfile.h"
+#include "common/windowsansi.h"
+#include "helpformat/helpbuild.h"
 #include "helpformat/helpproject.h"
-#include "helpformat/topicpath.h"
 
 #include <cstdint>
 #include <fstream>
@@ -26,6 +27,13 @@ std::optional<std::string> readBytes(const fs::path &file)
     if (read.fault != common::ReadFault::None)
         return std::nullopt;
     return std::move(read.bytes);
+}
+
+// A topic's path line is bytes in the ANSI code page; decoded as the editor decodes it, so that
+// both open the same file.
+fs::path pathFromLine(std::string_view line)
+{
+    return fs::path(common::decodeAnsi(line));
 }
 
 // Written beside the help file and renamed over it only once complete.
@@ -82,26 +90,21 @@ Outcome buildHelpFile(const fs::path &projectFile, const fs::path &helpFile)
     if (!out)
         return failure("cannot write " + quoted(scratch), inputs);
 
+    const auto readTopic = [&inputs](const fs::path &source) {
+        inputs.push_back(source);
+        return readBytes(source);
+    };
+    const helpformat::HelpBuildSources sources {projectFile, *project, header.kind, pathFromLine,
+                                                readTopic};
+    const helpformat::HelpBuildResult result
+        = helpformat::buildHelpFile(sources, [&out](std::string_view bytes) {
+              out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+              return static_cast<bool>(out);
+          });
     std::string message;
-    if (helpformat::isTxt(header.kind)) {
-        out.write(project->data(), static_cast<std::streamsize>(project->size()));
-    } else {
-        const auto readSource = [&](const std::string &pathAsWritten) {
-            const fs::path source = helpformat::topicFilePath(projectFile, pathAsWritten);
-            inputs.push_back(source);
-            return readBytes(source);
-        };
-        const auto write = [&](std::string_view bytes) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            return static_cast<bool>(out);
-        };
-        const auto result
-            = helpformat::buildRtfHelp(helpformat::splitLines(*project), readSource, write);
-        if (result.status == helpformat::StreamedBuildResult::Status::SourceUnreadable)
-            message = projectFile.string() + ":" + std::to_string(result.failedLine)
-                + ": cannot read the topic file "
-                + quoted(helpformat::topicFilePath(projectFile, result.failedPath));
-    }
+    if (result.status == helpformat::HelpBuildResult::Status::SourceUnreadable)
+        message = projectFile.string() + ":" + std::to_string(result.failedLine)
+            + ": cannot read the topic file " + quoted(result.failedFile);
     out.close();
     if (message.empty() && !out)
         message = "cannot write " + quoted(scratch);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Builds a help file from its help project while the programs are being built, with the
-// editor's build code (helpformat), so that the help files shipped beside the programs are exactly what
-// Quirnal makes of their sources.
+// editor's build code (helpformat), so that the help files shipped beside the programs are exactly
+// what Quirnal makes of their sources.
 
 #include <filesystem>
 #include <string>
@@ -18,11 +18,10 @@ struct Outcome
     std::vector<std::filesystem::path> inputs;
 };
 
-// Writes the help file of a project. A TXT project is copied byte for byte; in an RTF project
-// every line after a line beginning with "[" names a topic file whose lines take its place.
-//
-// Like the editor, it takes a relative topic path relative to the project's own folder: the
-// sources can then live anywhere in a checkout and still name their topic files by name alone.
+// Writes the help file of a project by the editor's rule (helpformat/helpbuild.h), a topic path
+// decoded from the ANSI code page as the editor decodes it. A relative topic path is taken
+// relative to the project's own folder: the sources can then live anywhere in a checkout and
+// still name their topic files by name alone.
 //
 // The help file is replaced only when the whole build succeeded; a failed build leaves an
 // earlier help file as it was and no partial one behind, so the next build starts afresh.

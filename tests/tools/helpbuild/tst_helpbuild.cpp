@@ -1,3 +1,4 @@
+#include "common/qt/ansicodepage.h"
 #include "tools/helpbuild/helpbuild.h"
 
 #include <QtTest>
@@ -89,6 +90,9 @@ void TestHelpBuild::rtfProjectTakesTopicFiles_data()
     QTest::newRow("in a folder beside the project's")
         << "andere/start.rtf" << false << "../andere/start.rtf";
     QTest::newRow("anywhere, by its full path") << "woanders/start.rtf" << true << "";
+    // The editor decodes a path line from the ANSI code page before it opens the file.
+    QTest::newRow("a name with an umlaut, in the ANSI code page")
+        << QStringLiteral("hilfe/Gebäude.rtf") << false << QStringLiteral("Gebäude.rtf");
 }
 
 void TestHelpBuild::rtfProjectTakesTopicFiles()
@@ -99,11 +103,14 @@ void TestHelpBuild::rtfProjectTakesTopicFiles()
 
     QTemporaryDir dir;
     const QString topicPath = dir.filePath(topicFile);
-    const QByteArray written = (writtenAbsolute ? topicPath : pathAsWritten).toLocal8Bit();
+    // As the editor writes it.
+    const std::optional<QByteArray> written
+        = common::toAnsi(writtenAbsolute ? topicPath : pathAsWritten).bytes;
+    QVERIFY(written);
     QVERIFY(writeFile(topicPath, topicRtf));
     const QString project = dir.filePath("hilfe/projekt.qrp");
-    QVERIFY(writeFile(project,
-                      crlf({"PAGELORN", "RTF", "Hilfe", "", "Start", "", "[Start]", written, ""})));
+    QVERIFY(writeFile(
+        project, crlf({"PAGELORN", "RTF", "Hilfe", "", "Start", "", "[Start]", *written, ""})));
 
     const QString helpFile = dir.filePath("projekt.pgl");
     ElsewhereFolder elsewhere;
