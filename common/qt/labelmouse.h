@@ -22,8 +22,9 @@ struct LabelMouseHandlers
 // lives as long as the label.
 void watchLabelMouse(QLabel *label, LabelMouseHandlers handlers);
 
-// Watches one label of a form's control array: its presses, releases and clicks reach the form's
-// handlers of the array with the label's index.
+// Watches one label of a form's control array (the form designer's labels of one name, told
+// apart by an index, that share one handler for each event): its presses, releases and clicks
+// reach the form's handlers of the array with the label's index.
 template<typename Form>
 void watchLabelArrayMouse(QLabel *label, int index, Form *form, void (Form::*mouseDown)(int),
                           void (Form::*mouseUp)(int), void (Form::*click)(int))

@@ -5,15 +5,17 @@
 
 class QWidget;
 
-// Module Start: the help file beside the program, and the conventions every window follows.
+// Module Start (a module is the form designer's code that belongs to no window): the help file
+// beside the program, and the conventions every window follows.
 namespace viewer::Start {
 
 // The help file beside the program; every help topic of the viewer is one of its topics.
 QString hilfedatei();
 void hilfeOeffnen(const QString &thema);
 
-// The main window's icon, which every other window takes in its load step, so that all windows
-// show the same icon, also after the main window has been closed.
+// The main window's icon, which every other window takes in its load step (what a form does
+// once when it is made, before it is first shown), so that all windows show the same icon, also
+// after the main window has been closed.
 QIcon hauptfenstersymbol();
 
 // The rules of every window but the main window: the main window's icon, and the keys the
