@@ -16,8 +16,37 @@ namespace common {
 namespace {
 
 const QString layoutFamily = QStringLiteral("MS Sans Serif");
+const QString arialFamily = QStringLiteral("Arial");
+// Liberation Sans has Arial's widths, which fit the boxes drawn for "MS Sans Serif".
+const QString metricCompatibleFamily = QStringLiteral("Liberation Sans");
 constexpr qreal layoutPointSize = 8.0;
 constexpr qreal shrinkStep = 0.5;
+
+// The faces that draw the layout's "MS Sans Serif", best first, never a face of that name
+// itself: Windows has one only as a raster font in a few pixel sizes, and Wine's own fonts
+// bring one whose 8-point size is the raster font's 13-pixel one, a fifth wider than the
+// boxes ("Pfad der Hilfedatei:" 114 px in a 97-pixel box).
+QStringList layoutFaces()
+{
+#ifdef Q_OS_WIN
+    // Windows' TrueType twin of the raster font; Wine has none, but it offers the fonts of
+    // the Linux system it runs on.
+    return {QStringLiteral("Microsoft Sans Serif"), metricCompatibleFamily};
+#else
+    return {metricCompatibleFamily};
+#endif
+}
+
+// A control whose window names "MS Sans Serif" for it takes the layout's faces at the size
+// and style the window gave.
+void useLayoutFaces(QWidget *control)
+{
+    QFont font = control->font();
+    if (font.families().value(0).compare(layoutFamily, Qt::CaseInsensitive) != 0)
+        return;
+    font.setFamilies(layoutFaces());
+    control->setFont(font);
+}
 
 // A mnemonic's "&" is not drawn; "&&" shows one "&".
 QString shownButtonText(const QString &text)
@@ -122,20 +151,18 @@ void fitText(QWidget *control)
 
 } // namespace
 
+// A substitute is asked for only where the platform lacks the face named: on Windows, Arial is
+// substituted under Wine alone.
 void installLayoutFontSubstitutions()
 {
-#ifdef Q_OS_WIN
-    QFont::insertSubstitution(layoutFamily, QStringLiteral("Microsoft Sans Serif"));
-#else
-    const QString metricCompatible = QStringLiteral("Liberation Sans");
-    QFont::insertSubstitution(layoutFamily, metricCompatible);
-    QFont::insertSubstitution(QStringLiteral("Arial"), metricCompatible);
-#endif
+    QFont::insertSubstitutions(layoutFamily, layoutFaces());
+    QFont::insertSubstitution(arialFamily, metricCompatibleFamily);
 }
 
 QFont layoutFont()
 {
-    QFont font(layoutFamily);
+    QFont font;
+    font.setFamilies(layoutFaces());
     font.setPointSizeF(layoutPointSize);
     return font;
 }
@@ -159,8 +186,10 @@ void fitLayoutTexts(QWidget *window)
 {
     const auto controls = window->findChildren<QWidget *>();
     for (QWidget *control : controls) {
-        if (showsText(control))
+        if (showsText(control)) {
+            useLayoutFaces(control);
             fitText(control);
+        }
     }
 }
 

@@ -12,21 +12,23 @@ namespace common {
 // The fixed layouts were drawn in twips for the 8-point system font "MS Sans Serif", with
 // "Arial" where a window names it. Other desktops' default fonts run a quarter wider and would
 // cut texts off, so the fixed-layout windows use these faces, mapped to what the platform has:
-// the system's own face on Windows, elsewhere Liberation Sans, which has Arial's widths.
+// the system's own faces on Windows (Microsoft Sans Serif for "MS Sans Serif"), elsewhere and
+// where Windows lacks them (Wine) Liberation Sans, which has Arial's widths.
 // Help viewer, message boxes and file dialogs keep the desktop's font.
 
 // Maps the layout's face names to the platform's faces. Any number of calls.
 void installLayoutFontSubstitutions();
 
 // "MS Sans Serif" 8 pt, the face every text of a fixed-layout window is drawn in unless the
-// window names another.
+// window names another, as the platform's faces for it.
 QFont layoutFont();
 
 // Gives the window and its controls the layout's font. Call it before the controls are
 // measured or placed: menu bars and buttons take their size from it.
 void useLayoutFont(QWidget *window);
 
-// Fits every label, button, option button and check box of the window to its box: a text
+// Fits every label, button, option button and check box of the window to its box: a control
+// given "MS Sans Serif" by name takes the platform's faces for it (layoutFont()), and a text
 // that is wider or taller than its box at its own font takes the narrow face of the same family
 // at the same size; only if that does not fit either is it made smaller, never below
 // smallestPointSize.

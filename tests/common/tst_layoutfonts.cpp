@@ -1,8 +1,11 @@
 #include "common/qt/layoutfonts.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QWidget>
+#include <QtEndian>
 #include <QtTest>
 
 // The layout's faces, the narrow face for a word too wide for its box, and captions broken at
@@ -22,6 +25,8 @@ private slots:
     void blankBreakLabelDrawsItsLines();
     void fitting_data();
     void fitting();
+    void faceNamedLikeTheLayoutsIsNotTaken_data();
+    void faceNamedLikeTheLayoutsIsNotTaken();
 };
 
 void TestLayoutFonts::initTestCase()
@@ -171,6 +176,95 @@ void TestLayoutFonts::fitting()
     const QFontInfo drawn(label->font());
     QCOMPARE(drawn.family(), family);
     QCOMPARE(label->font().pointSizeF(), drawnAt);
+}
+
+namespace {
+
+void appendBigEndian16(QByteArray &bytes, quint16 value)
+{
+    bytes.append(char(value >> 8)).append(char(value & 0xff));
+}
+
+// A name table that calls the face by the given family name, in Windows' Unicode records.
+QByteArray nameTable(const QString &family)
+{
+    const QList<QPair<quint16, QString>> names {{1, family},
+                                                {2, QStringLiteral("Regular")},
+                                                {4, family},
+                                                {6, QString(family).remove(QLatin1Char(' '))}};
+    QByteArray table;
+    QByteArray strings;
+    appendBigEndian16(table, 0); // format
+    appendBigEndian16(table, quint16(names.size()));
+    appendBigEndian16(table, quint16(6 + 12 * names.size()));
+    for (const auto &[nameId, text] : names) {
+        QByteArray utf16;
+        for (const QChar character : text)
+            appendBigEndian16(utf16, character.unicode());
+        for (const quint16 field : {quint16(3), quint16(1), quint16(0x409), nameId,
+                                    quint16(utf16.size()), quint16(strings.size())})
+            appendBigEndian16(table, field);
+        strings += utf16;
+    }
+    return table + strings;
+}
+
+// The TrueType font's bytes with its name table replaced by one that names it so: the new
+// table is appended and the table directory pointed at it.
+QByteArray renamedFont(QByteArray font, const QString &family)
+{
+    const QByteArray table = nameTable(family);
+    while (font.size() % 4)
+        font.append('\0');
+    const int tables = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < tables; ++i) {
+        char *record = font.data() + 12 + 16 * i;
+        if (QByteArray(record, 4) != "name")
+            continue;
+        qToBigEndian<quint32>(quint32(font.size()), record + 8);
+        qToBigEndian<quint32>(quint32(table.size()), record + 12);
+        return font + table;
+    }
+    return {};
+}
+
+} // namespace
+
+// Wine's own fonts have a face called "MS Sans Serif" whose 8-point size is a fifth wider than
+// the layout's boxes, and Windows has one as a raster font. Qt takes a face of the name asked
+// for before any substitute, so the layout must not ask for that name: here a face of that
+// name is made from another font, and the layout's texts still take the layout's face.
+void TestLayoutFonts::faceNamedLikeTheLayoutsIsNotTaken_data()
+{
+    QTest::addColumn<QFont>("named"); // as a window names the font of one of its labels
+    QTest::newRow("the window's font") << common::layoutFont();
+    QTest::newRow("a label's 12-point bold") << QFont("MS Sans Serif", 12, QFont::Bold);
+    QTest::newRow("a label's 12-point") << QFont("MS Sans Serif", 12);
+}
+
+void TestLayoutFonts::faceNamedLikeTheLayoutsIsNotTaken()
+{
+    QFETCH(QFont, named);
+    // From fonts-liberation2, which run.sh installs: a face plainly unlike the layout's.
+    QFile source("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf");
+    QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(source.fileName()));
+    const int added
+        = QFontDatabase::addApplicationFontFromData(renamedFont(source.readAll(), "MS Sans Serif"));
+    QVERIFY(added >= 0);
+    const auto removed = qScopeGuard([added] { QFontDatabase::removeApplicationFont(added); });
+    QCOMPARE(QFontDatabase::applicationFontFamilies(added), QStringList {"MS Sans Serif"});
+    QCOMPARE(QFontInfo(QFont("MS Sans Serif", 8)).family(), "MS Sans Serif");
+
+    QWidget window;
+    common::useLayoutFont(&window);
+    auto *label = new common::BlankBreakLabel("Pfad der Hilfedatei:", &window);
+    label->setGeometry(0, 0, 400, 40);
+    label->setFont(named);
+    common::fitLayoutTexts(&window);
+    QCOMPARE(QFontInfo(window.font()).family(), "Liberation Sans");
+    QCOMPARE(QFontInfo(label->font()).family(), "Liberation Sans");
+    QCOMPARE(label->font().pointSizeF(), named.pointSizeF());
+    QCOMPARE(label->font().bold(), named.bold());
 }
 
 QTEST_MAIN(TestLayoutFonts)
