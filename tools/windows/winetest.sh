@@ -325,8 +325,8 @@ compareWithNativeBuild() {
     fi
     local native="$WINEPREFIX/native"
     mkdir -p "$native"
-    # The topic's file beside the project, named relative to it: the build tool takes a path as
-    # bytes, not in the code page of the project's lines as the editor does.
+    # The topic's file beside the project, named relative to it: the same file under a path of
+    # this system.
     cp "$projects/Thema.rtf" "$native/"
     printf '%s' "${project//"$rtfPath"/Thema.rtf}" >"$native/Beispiel.qrp"
     "$helpbuild" "$native/Beispiel.qrp" "$native/Beispiel.pgl" || fail "the native build tool failed"
