@@ -260,19 +260,4 @@ StreamedBuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSou
     return result;
 }
 
-BuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSource)
-{
-    BuildResult result;
-    const auto streamed = buildRtfHelp(lines, readSource, [&result](std::string_view piece) {
-        result.bytes += piece;
-        return true;
-    });
-    if (streamed.status == StreamedBuildResult::Status::SourceUnreadable) {
-        result.status = BuildResult::Status::SourceUnreadable;
-        result.failedPath = streamed.failedPath;
-        result.failedLine = streamed.failedLine;
-    }
-    return result;
-}
-
 } // namespace helpformat

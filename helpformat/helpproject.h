@@ -108,21 +108,6 @@ std::string deleteTopic(const Lines &lines, std::string_view selection);
 // Reads one topic source file for the RTF build; nullopt when it cannot be read.
 using SourceReader = std::function<std::optional<std::string>(const std::string &path)>;
 
-struct BuildResult
-{
-    enum class Status { Ok, SourceUnreadable };
-    Status status = Status::Ok;
-    std::string bytes; // the help file, or what was written before the failure
-    std::string failedPath; // with SourceUnreadable: the path that could not be read
-    std::size_t failedLine = 0; // with SourceUnreadable: its line number in the project
-};
-
-// The RTF build: the project's lines, each followed by CR LF, except that every line whose
-// preceding line (in the project, not in the output) begins with "[" is replaced by the lines of
-// the file it names, each followed by CR LF. Stops at the first source that cannot be read; an
-// empty path counts as unreadable without asking the reader.
-BuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSource);
-
 // Called for each piece of output as it is produced, so a large help file need not be held in
 // memory twice. Returns false to stop the build (for example when the disk is full); it is not
 // called again after that. Small lines reach it gathered into larger pieces.
@@ -134,6 +119,11 @@ struct StreamedBuildResult
     std::string failedPath;
     std::size_t failedLine = 0;
 };
+// The RTF build (helpbuild.h runs it for the programs): the project's lines, each followed by
+// CR LF, except that every line whose preceding line (in the project, not in the output) begins
+// with "[" is replaced by the lines of the file it names, each followed by CR LF. Stops at the
+// first source that cannot be read, what was written before it handed on; an empty path counts
+// as unreadable without asking the reader.
 StreamedBuildResult buildRtfHelp(const Lines &lines, const SourceReader &readSource,
                                  const OutputSink &write);
 

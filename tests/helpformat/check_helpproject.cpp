@@ -72,11 +72,16 @@ void checkRtfBuild()
     for (const RtfBuildRow &row : rtfBuildRows()) {
         const Lines project = splitLines(row.project);
         const bool fails = row.failedLine != 0;
-        const BuildResult whole = buildRtfHelp(project, readerFor(row.sources));
-        CHECK_BYTES(whole.bytes, row.help, row.name);
-        CHECK((whole.status == BuildResult::Status::SourceUnreadable) == fails, row.name);
-        CHECK_BYTES(whole.failedPath, row.failedPath, row.name);
-        CHECK(whole.failedLine == row.failedLine, row.name);
+        std::string builtBytes;
+        const HelpBuildResult built
+            = buildHelpFile(rtfBuildOf(row.project, row.sources), [&](std::string_view piece) {
+                  builtBytes.append(piece);
+                  return true;
+              });
+        CHECK_BYTES(builtBytes, row.help, row.name);
+        CHECK((built.status == HelpBuildResult::Status::SourceUnreadable) == fails, row.name);
+        CHECK_BYTES(built.failedFile.string(), row.failedPath, row.name);
+        CHECK(built.failedLine == row.failedLine, row.name);
 
         std::string streamedBytes;
         const StreamedBuildResult streamed

@@ -4,9 +4,11 @@
 // check_helpproject (without Qt, also run under Wine) both go through every row, so that a row
 // added here is checked on Linux and on Windows alike.
 
+#include "helpformat/helpbuild.h"
 #include "helpformat/helpproject.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -406,6 +408,20 @@ inline helpformat::SourceReader readerFor(const Sources &sources)
         }
         return std::nullopt;
     };
+}
+
+// A row's project as the programs build it (helpformat::buildHelpFile), with no project folder:
+// a topic path is then taken as written, and is the key of its file.
+inline helpformat::HelpBuildSources rtfBuildOf(std::string_view project, const Sources &sources)
+{
+    const helpformat::SourceReader reader = readerFor(sources);
+    return {{},
+            project,
+            helpformat::rtfHelp,
+            [](std::string_view line) { return std::filesystem::path(std::string(line)); },
+            [reader](const std::filesystem::path &file) {
+                return reader(file.string());
+            }};
 }
 
 } // namespace helpprojectrows

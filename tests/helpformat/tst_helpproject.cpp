@@ -1,7 +1,9 @@
+#include "helpformat/helpbuild.h"
 #include "helpformat/helpproject.h"
 #include "helpprojectrows.h"
 
 #include <QtTest>
+#include <filesystem>
 #include <string>
 
 using namespace helpformat;
@@ -240,11 +242,26 @@ void TestHelpProject::buildingAnRtfHelp()
     const Lines lines = splitLines(view(project));
     const bool fails = failedLine != 0;
 
-    const BuildResult whole = buildRtfHelp(lines, readerFor(sources));
-    QCOMPARE(toBytes(whole.bytes), help);
-    QCOMPARE(whole.status, fails ? BuildResult::Status::SourceUnreadable : BuildResult::Status::Ok);
-    QCOMPARE(toBytes(whole.failedPath), failedPath);
-    QCOMPARE(whole.failedLine, static_cast<std::size_t>(failedLine));
+    // As the programs build it, with no project folder: a topic path is taken as written.
+    const SourceReader reader = readerFor(sources);
+    const HelpBuildSources asBuilt {
+        {},
+        view(project),
+        rtfHelp,
+        [](std::string_view line) { return std::filesystem::path(std::string(line)); },
+        [&reader](const std::filesystem::path &file) {
+            return reader(file.string());
+        }};
+    QByteArray builtBytes;
+    const HelpBuildResult built = buildHelpFile(asBuilt, [&builtBytes](std::string_view piece) {
+        builtBytes.append(piece.data(), static_cast<qsizetype>(piece.size()));
+        return true;
+    });
+    QCOMPARE(builtBytes, help);
+    QCOMPARE(built.status,
+             fails ? HelpBuildResult::Status::SourceUnreadable : HelpBuildResult::Status::Ok);
+    QCOMPARE(toBytes(built.failedFile.string()), failedPath);
+    QCOMPARE(built.failedLine, static_cast<std::size_t>(failedLine));
 
     QByteArray streamedBytes;
     const StreamedBuildResult streamed
