@@ -35,7 +35,8 @@ startDisplay() {
         sleep 0.1
     done
     [ -s "$number" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$number")"
+    DISPLAY=":$(cat "$number")"
+    export DISPLAY
     rm -f "$number"
 }
 
@@ -146,9 +147,10 @@ categoryPicture() {
 }
 
 factionPictures() {
-    local haupt=$1 title=$2 name=$3 keys=$4
+    local haupt=$1 title=$2 name=$3
+    shift 3
     local faction
-    faction=$(showByKeys "$haupt" "^$title\$" $keys)
+    faction=$(showByKeys "$haupt" "^$title\$" "$@")
     takePicture "$faction" "$name"
     # The buttons in their focus order: Infantrie, Gebäude, Einheiten, Barriere.
     categoryPicture "$faction" "^$title: Infantrie\$" "${name}Infantrie" space
@@ -181,8 +183,8 @@ kordexPictures() {
     pictureAndClose "$(showByKeys "$haupt" '^Info$' F3)" frmInfo
     # The main window's buttons in their focus order: Nod, GDI, GDI und Nod.
     factionPictures "$haupt" Nod frmNod space
-    factionPictures "$haupt" GDI frmGDI "Tab space"
-    factionPictures "$haupt" "GDI und Nod" frmGDIuNod "Tab space"
+    factionPictures "$haupt" GDI frmGDI Tab space
+    factionPictures "$haupt" "GDI und Nod" frmGDIuNod Tab space
     closeWindow "$haupt"
 }
 
@@ -192,6 +194,7 @@ quirnalPictures() {
     local haupt
     haupt=$(windowNamed '^Quirnal$')
     takePicture "$haupt" quirnal-frmHaupt
+    pictureAndClose "$(showByKeys "$haupt" '^Info$' F2)" quirnal-frmInfo
     closeWindow "$haupt"
 }
 
