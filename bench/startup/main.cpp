@@ -1,5 +1,6 @@
 // Start-up of whole programs against a yardstick, as a table: the median time from the start
-// of the process to its first window shown, and the median peak memory up to then.
+// of the process to its first window shown, the median processor time and the median peak
+// memory up to then.
 //   startup <runs> <probe library> <label>:<window>:<program>[:<argument>...] ...
 // The first program is the yardstick and the second a second one; the runs of all programs take
 // turns, so a slow phase of the machine hits them alike.
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
         programs.push_back(programFrom(argv[i]));
 
     std::vector<std::vector<double>> times(programs.size());
+    std::vector<std::vector<double>> processorTimes(programs.size());
     std::vector<std::vector<long>> memory(programs.size());
     for (int run = -1; run < runs; ++run) { // run -1 warms the file cache
         for (std::size_t p = 0; p < programs.size(); ++p) {
@@ -57,6 +59,7 @@ int main(int argc, char *argv[])
             }
             if (run >= 0) {
                 times[p].push_back(sample->milliseconds);
+                processorTimes[p].push_back(sample->processorMilliseconds);
                 memory[p].push_back(sample->peakKibibytes);
             }
         }
@@ -66,16 +69,20 @@ int main(int argc, char *argv[])
     const double baseMemory = static_cast<double>(median(memory[0]));
     const std::size_t second = std::min<std::size_t>(1, programs.size() - 1);
     const double secondTime = median(times[second]);
-    std::printf("%-12s %12s %8s %10s %14s %8s\n", "program", "start-up ms", "ratio", "ratio 2nd",
-                "peak MiB", "ratio");
+    const double baseProcessorTime = median(processorTimes[0]);
+    std::printf("%-12s %12s %8s %10s %8s %8s %14s %8s\n", "program", "start-up ms", "ratio",
+                "ratio 2nd", "cpu ms", "ratio", "peak MiB", "ratio");
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const double time = median(times[p]);
+        const double processorTime = median(processorTimes[p]);
         const double peak = static_cast<double>(median(memory[p]));
-        std::printf("%-12s %12.1f %8.2f %10.2f %14.1f %8.2f\n", programs[p].label.c_str(), time,
-                    time / baseTime, time / secondTime, peak / 1024.0, peak / baseMemory);
+        std::printf("%-12s %12.1f %8.2f %10.2f %8.1f %8.2f %14.1f %8.2f\n",
+                    programs[p].label.c_str(), time, time / baseTime, time / secondTime,
+                    processorTime, processorTime / baseProcessorTime, peak / 1024.0,
+                    peak / baseMemory);
     }
     std::printf("(medians of %d runs each, offscreen; ratios against %s, \"ratio 2nd\" against "
-                "%s)\n",
+                "%s; cpu: user and system time of all threads)\n",
                 runs, programs[0].label.c_str(), programs[second].label.c_str());
     return 0;
 }

@@ -111,7 +111,12 @@ std::optional<StartupSample> measureStartup(const Program &program, const std::s
     while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
     if (!marked)
         return std::nullopt;
-    return StartupSample {static_cast<double>(shown - start) / 1e6, usage.ru_maxrss};
+    const auto milliseconds = [](const timeval &time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return StartupSample {static_cast<double>(shown - start) / 1e6,
+                          milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+                          usage.ru_maxrss};
 }
 
 } // namespace bench

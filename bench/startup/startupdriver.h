@@ -1,7 +1,8 @@
 #pragma once
 
 // Starts a program with the start-up probe preloaded and measures the time from the start of
-// the process to its first window shown, and the process's peak memory up to then.
+// the process to its first window shown, the processor time it took up to then (user and
+// system, all its threads) and its peak memory.
 
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ struct Program
 struct StartupSample
 {
     double milliseconds = 0;
+    // Less moved by other programs on a busy machine than the time: waiting for a core is not
+    // counted, though the caches shared with them still count.
+    double processorMilliseconds = 0;
     long peakKibibytes = 0;
 };
 
