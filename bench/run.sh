@@ -73,12 +73,12 @@ settleAssistant() {
         sleep 1
         if (( second % 3 == 0 )); then
             local now
-            now=$(du -sk "$index" 2>/dev/null | cut -f1)
+            now=$(du -sk "$index" 2>/dev/null | cut -f1) || now=""
             [[ -n $now && $now == "$size" ]] && break
             size=${now:-$size}
         fi
     done
-    kill "$pid"
+    kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
 echo
