@@ -1,6 +1,6 @@
 #include "helppages.h"
 
-#include "helpviewer/window/loadedhelp.h"
+#include "helpviewer/help/loadedhelp.h"
 
 #include <algorithm>
 
@@ -11,6 +11,13 @@ namespace {
 QString notFoundHeading()
 {
     return QStringLiteral("Thema nicht gefunden");
+}
+
+// A name that is no list of the viewer's own: its section, or that the help has none.
+Page namedTopicPage(const LoadedHelp &help, const QString &topic)
+{
+    const auto section = help.findTopic(topic);
+    return section ? sectionPage(help, *section) : notFoundPage(help, topic);
 }
 
 } // namespace
@@ -27,7 +34,23 @@ QString quoted(const QString &text)
     return u'\u201E' + text + u'\u201C';
 }
 
-QString pageTitle(const Page &page, const QString &topic)
+Page topicPage(const LoadedHelp *help, const QString &topic)
+{
+    Page page;
+    if (topic.isEmpty() || topic == contentsTopic) {
+        page.kind = Page::Kind::Contents;
+    } else if (topic == indexTopic) {
+        page.kind = Page::Kind::Index;
+    } else if (help) {
+        page = namedTopicPage(*help, topic);
+    } else {
+        page.kind = Page::Kind::Message;
+        page.topic = topic;
+    }
+    return page;
+}
+
+QString pageTitle(const Page &page)
 {
     switch (page.kind) {
     case Page::Kind::Contents:
@@ -35,7 +58,7 @@ QString pageTitle(const Page &page, const QString &topic)
     case Page::Kind::Index:
         return indexTopic.toString();
     case Page::Kind::Section:
-        return topic;
+        return page.topic;
     case Page::Kind::IndexEntry:
         return QStringLiteral("Themen zu %1").arg(quoted(page.heading));
     case Page::Kind::Message:
@@ -44,7 +67,7 @@ QString pageTitle(const Page &page, const QString &topic)
     return {};
 }
 
-std::vector<std::size_t> topicsOfIndexItem(const IndexPane::Item &item, const LoadedHelp &help)
+std::vector<std::size_t> topicsOfIndexItem(const IndexItem &item, const LoadedHelp &help)
 {
     std::vector<std::size_t> sections;
     if (item.sections.empty())
@@ -60,7 +83,7 @@ std::vector<std::size_t> topicsOfIndexItem(const IndexPane::Item &item, const Lo
     return sections;
 }
 
-Page contentsEntryPage(const LoadedHelp &help, int contentsRow, const QString &entryName)
+Page contentsEntryPage(const LoadedHelp &help, int contentsRow)
 {
     Page page;
     if (const auto section = help.sectionOfEntry(contentsRow)) {
@@ -70,13 +93,13 @@ Page contentsEntryPage(const LoadedHelp &help, int contentsRow, const QString &e
         page.heading = notFoundHeading();
         page.message = QStringLiteral("Das Thema %1 steht im Inhalt, aber die Hilfedatei enthält "
                                       "keinen Text dazu.")
-                           .arg(quoted(entryName));
+                           .arg(quoted(help.entryName(contentsRow)));
     }
     page.contentsRow = contentsRow;
     return page;
 }
 
-std::optional<Page> indexItemPage(const LoadedHelp &help, const IndexPane::Item &item)
+std::optional<Page> indexItemPage(const LoadedHelp &help, const IndexItem &item)
 {
     std::vector<std::size_t> sections = topicsOfIndexItem(item, help);
     if (sections.empty())
@@ -109,8 +132,7 @@ Page samePlaceInHelp(const LoadedHelp &help, const Page &page)
         }
         return same;
     }
-    const auto section = help.findTopic(page.topic);
-    Page found = section ? sectionPage(help, *section) : notFoundPage(help, page.topic);
+    Page found = namedTopicPage(help, page.topic);
     found.highlighted = page.highlighted;
     found.indexName = page.indexName;
     found.bookmark = page.bookmark;

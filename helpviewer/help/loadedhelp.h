@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/regularfile.h"
+#include "helpviewer/help/helpindex.h"
+#include "helpviewer/help/helpsearch.h"
 #include "helpviewer/helpfile/helpfile.h"
 
 #include <QByteArray>
@@ -21,10 +23,14 @@ struct HelpProblem
 };
 
 // The help file a window shows, without the window: the file as read, its names decoded, the
-// contents list tied to the sections, and the lookup of a topic by its name.
+// contents list tied to the sections, the lookup of a topic by its name, its index and the
+// search in its topics. The window's panes show what it holds.
 class LoadedHelp
 {
 public:
+    LoadedHelp(const LoadedHelp &) = delete; // its index and search refer to its members
+    LoadedHelp &operator=(const LoadedHelp &) = delete;
+
     struct Reading
     {
         std::unique_ptr<LoadedHelp> help; // empty when the file cannot be shown
@@ -40,6 +46,8 @@ public:
     const QString &name() const { return m_name; }
     // The contents list, a row each, as written.
     const QStringList &entries() const { return m_entries; }
+    // The name of a contents row as written, empty for none.
+    QString entryName(int contentsRow) const { return m_entries.value(contentsRow); }
     std::optional<std::size_t> sectionOfEntry(int contentsRow) const;
     // The first contents row of the section, -1 when the contents do not list it.
     int entryOfSection(std::size_t section) const;
@@ -57,6 +65,9 @@ public:
     bool changedOnDisk() const;
     bool sameContent(const LoadedHelp &other) const { return *m_bytes == *other.m_bytes; }
 
+    HelpIndex &index() { return m_index; }
+    HelpSearch &search() { return m_search; }
+
 private:
     LoadedHelp(const QString &path, std::shared_ptr<const QByteArray> bytes);
     static std::optional<QByteArray> readBytes(const QString &path, HelpProblem &problem,
@@ -71,6 +82,8 @@ private:
     QStringList m_entries;
     std::vector<std::optional<std::size_t>> m_sectionOfEntry; // per contents row
     std::vector<int> m_entryOfSection; // first contents row, or -1
+    HelpSearch m_search {m_file};
+    HelpIndex m_index {m_entries, m_search.topics()};
 };
 
 } // namespace helpviewer

@@ -2,11 +2,11 @@
 
 #include "common/qt/quoted.h"
 #include "common/qt/waitcursor.h"
+#include "helpviewer/help/helpfilewatcher.h"
+#include "helpviewer/help/helppages.h"
+#include "helpviewer/help/loadedhelp.h"
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/helpcommands.h"
-#include "helpviewer/window/helpfilewatcher.h"
-#include "helpviewer/window/helppages.h"
-#include "helpviewer/window/loadedhelp.h"
 #include "helpviewer/window/navigationtabs.h"
 #include "helpviewer/window/pagewriting.h"
 #include "helpviewer/window/printmodule.h"
@@ -101,7 +101,8 @@ QWidget *HelpWindow::createNavigation()
     connect(m_navigation, &NavigationTabs::hitChosen, this, &HelpWindow::showSection);
     connect(m_navigation, &NavigationTabs::leftWithEscape, m_text, [this] { m_text->setFocus(); });
     m_text->setMarker([this](QStringView text, const QString &query) {
-        return m_navigation->searchMarks(text, query);
+        return m_help ? m_help->search().marks(text, query)
+                      : std::vector<std::pair<qsizetype, qsizetype>> {};
     });
     return m_navigation;
 }
@@ -141,16 +142,8 @@ void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
     LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath);
     if (!reading.help) {
         showProblem(reading.problem);
-        // Once the file can be read, the topic asked for; as a message until then.
-        Page asked;
-        asked.kind = Page::Kind::Contents;
-        if (topic == indexTopic) {
-            asked.kind = Page::Kind::Index;
-        } else if (!topic.isEmpty() && topic != contentsTopic) {
-            asked.kind = Page::Kind::Message;
-            asked.topic = topic;
-        }
-        m_awaitedPage = asked;
+        // Once the file can be read, the topic asked for.
+        m_awaitedPage = topicPage(nullptr, topic);
         return;
     }
     installHelp(std::move(reading.help));
@@ -263,23 +256,15 @@ void HelpWindow::showTopic(const QString &topic)
 {
     if (!m_help)
         return;
-    Page page;
-    if (topic.isEmpty() || topic == contentsTopic) {
-        page.kind = Page::Kind::Contents;
+    const Page page = topicPage(m_help.get(), topic);
+    if (page.kind == Page::Kind::Contents) {
         m_navigation->goToTab(0);
-    } else if (topic == indexTopic) {
-        page.kind = Page::Kind::Index;
+    } else if (page.kind == Page::Kind::Index) {
         m_navigation->goToTab(1);
     } else {
         m_text->setFocus(); // the arrow keys scroll the topic at once
-        const auto section = m_help->findTopic(topic);
-        if (!section) {
-            // The index shows the names near the one asked for.
+        if (page.kind == Page::Kind::Message) // the index shows the names near the one asked for
             m_navigation->setIndexFilter(topic.trimmed());
-            navigate(notFoundPage(*m_help, topic));
-            return;
-        }
-        page = sectionPage(*m_help, *section);
     }
     navigate(page);
 }
@@ -288,7 +273,7 @@ void HelpWindow::showContentsEntry(int contentsRow)
 {
     if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
         return;
-    navigate(contentsEntryPage(*m_help, contentsRow, m_navigation->entryName(contentsRow)));
+    navigate(contentsEntryPage(*m_help, contentsRow));
 }
 
 // The reader went through the list with the keys and stopped here: the page follows, unless it
@@ -310,37 +295,46 @@ void HelpWindow::showRestedEntry(int contentsRow)
 // An item of the index: its topic, or when several topics have it, a page that lists them.
 void HelpWindow::showIndexItem(int item)
 {
-    const std::vector<IndexPane::Item> &items = m_navigation->indexItems();
-    if (!m_help || item < 0 || static_cast<std::size_t>(item) >= items.size())
+    const IndexItem *chosen = indexItem(item);
+    if (!chosen)
         return;
-    const IndexPane::Item &chosen = items[static_cast<std::size_t>(item)];
-    if (const std::optional<Page> page = indexItemPage(*m_help, chosen))
+    if (const std::optional<Page> page = indexItemPage(*m_help, *chosen))
         navigate(*page);
     else
-        showContentsEntry(chosen.contentsRow); // missing topic and all
+        showContentsEntry(chosen->contentsRow); // missing topic and all
 }
 
 // The reader went through the index with the keys and stopped here: the page follows, unless
 // it shows what the item leads to already.
 void HelpWindow::showRestedItem(int item)
 {
-    const std::vector<IndexPane::Item> &items = m_navigation->indexItems();
-    if (!m_help || item < 0 || static_cast<std::size_t>(item) >= items.size())
+    const IndexItem *rested = indexItem(item);
+    if (!rested)
         return;
-    const IndexPane::Item &rested = items[static_cast<std::size_t>(item)];
-    const std::vector<std::size_t> sections = topicsOfIndexItem(rested, *m_help);
+    const std::vector<std::size_t> sections = topicsOfIndexItem(*rested, *m_help);
     if (sections.empty()) {
-        showRestedEntry(rested.contentsRow);
+        showRestedEntry(rested->contentsRow);
         return;
     }
     if (!m_history.isEmpty()) {
         const Page &shown = m_history.current();
-        if (shown.indexName == rested.name
+        if (shown.indexName == rested->name
             || (sections.size() == 1 && shown.kind == Page::Kind::Section
                 && shown.section == sections.front()))
             return;
     }
     showIndexItem(item);
+}
+
+// The item the pane or the index page offered as this one, none without a help or such an item.
+const IndexItem *HelpWindow::indexItem(int item) const
+{
+    if (!m_help)
+        return nullptr;
+    const std::vector<IndexItem> &items = m_help->index().items();
+    return item >= 0 && static_cast<std::size_t>(item) < items.size()
+        ? &items[static_cast<std::size_t>(item)]
+        : nullptr;
 }
 
 // A link of a list the topic pane shows: its number is a contents row, an item of the index or
@@ -411,12 +405,11 @@ void HelpWindow::returnTo(const Page &page)
 
 void HelpWindow::render(const Page &page)
 {
-    writePage(*m_text, m_help.get(), *m_navigation, page);
+    writePage(*m_text, m_help.get(), page);
     // The title names the shown topic first: a window list or task bar shows where one is.
-    const QString topic
-        = page.kind == Page::Kind::Section ? m_help->sectionName(page.section) : QString();
+    const QString topic = page.kind == Page::Kind::Section ? page.topic : QString();
     setWindowTitle(topic.isEmpty() ? helpName() : topic + QStringLiteral(" \u2013 ") + helpName());
-    m_text->setAccessibleDescription(pageTitle(page, topic));
+    m_text->setAccessibleDescription(pageTitle(page));
     m_text->scrollToTop();
     m_text->highlight(page.highlighted);
     markShownTopic(page);
@@ -427,7 +420,7 @@ void HelpWindow::rewriteForZoom()
 {
     if (!m_history.isEmpty()) {
         const Page &page = m_history.current();
-        writePage(*m_text, m_help.get(), *m_navigation, page);
+        writePage(*m_text, m_help.get(), page);
         m_text->highlight(page.highlighted);
     }
     updateActions();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpviewer/window/history.h"
+#include "helpviewer/help/history.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -15,6 +15,7 @@ namespace helpviewer {
 class FindBar;
 class HelpCommands;
 class HelpFileWatcher;
+struct IndexItem;
 class LoadedHelp;
 struct HelpProblem;
 class NavigationTabs;
@@ -72,6 +73,7 @@ private:
     void showRestedEntry(int contentsRow);
     void showIndexItem(int item);
     void showRestedItem(int item);
+    const IndexItem *indexItem(int item) const;
     void chooseListedEntry(int entry);
     void showSection(std::size_t section, const QStringList &highlighted);
     void showBookmark(const QString &name);

@@ -1,69 +1,19 @@
 #include "indexpane.h"
 
+#include "common/qt/waitcursor.h"
+#include "helpviewer/help/loadedhelp.h"
 #include "helpviewer/search/wordfold.h"
 #include "helpviewer/window/listbrowsing.h"
 
-#include <QCollator>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QLocale>
 #include <QStringListModel>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <numeric>
 
 namespace helpviewer {
-
-namespace {
-
-// The contents' names and the topics' index entries, one item per name, in German order.
-std::vector<IndexPane::Item> sortedItems(const QStringList &contents,
-                                         const std::vector<TopicKeyword> &keywords)
-{
-    std::vector<IndexPane::Item> items;
-    QHash<QString, std::size_t> itemOfName;
-    for (int row = 0; row < static_cast<int>(contents.size()); ++row) {
-        const QString name = contents.at(row).trimmed();
-        if (name.isEmpty() || itemOfName.contains(name))
-            continue;
-        itemOfName.insert(name, items.size());
-        items.push_back({name, row, {}});
-    }
-    for (const TopicKeyword &keyword : keywords) {
-        const auto known = itemOfName.constFind(keyword.name);
-        if (known == itemOfName.constEnd()) {
-            itemOfName.insert(keyword.name, items.size());
-            items.push_back({keyword.name, -1, {keyword.section}});
-            continue;
-        }
-        // The keywords come in the file's order, each once per topic.
-        std::vector<std::size_t> &sections = items[*known].sections;
-        if (sections.empty() || sections.back() != keyword.section)
-            sections.push_back(keyword.section);
-    }
-
-    QCollator collator {QLocale(QLocale::German)};
-    collator.setNumericMode(true);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(items.size());
-    for (const IndexPane::Item &item : items)
-        keys.push_back(collator.sortKey(item.name));
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t {0});
-    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-        return keys[a].compare(keys[b]) < 0;
-    });
-    std::vector<IndexPane::Item> sorted;
-    sorted.reserve(items.size());
-    for (const std::size_t item : order)
-        sorted.push_back(std::move(items[item]));
-    return sorted;
-}
-
-} // namespace
 
 IndexPane::IndexPane(QWidget *parent)
     : QWidget(parent)
@@ -130,26 +80,14 @@ void IndexPane::ensureControls()
         filter(m_filter->text()); // marks the first entry
 }
 
-void IndexPane::setKeywordSource(KeywordSource source)
+void IndexPane::setHelp(LoadedHelp *help)
 {
-    m_keywordSource = std::move(source);
-}
-
-void IndexPane::setEntries(const QStringList &entries)
-{
-    m_entries = entries;
-    m_items.clear();
+    m_help = help;
     m_shown.clear();
     m_ordered = false;
     m_model->setStringList({});
     if (isVisible())
         ensureOrder();
-}
-
-const std::vector<IndexPane::Item> &IndexPane::items()
-{
-    ensureOrder();
-    return m_items;
 }
 
 void IndexPane::focusFilter()
@@ -176,8 +114,10 @@ void IndexPane::ensureOrder()
     if (m_ordered)
         return;
     m_ordered = true;
-    m_items
-        = m_keywordSource ? sortedItems(m_entries, m_keywordSource()) : sortedItems(m_entries, {});
+    if (m_help && m_help->index().readsTopicsFirst()) {
+        common::WaitCursor wait;
+        m_help->index().items();
+    }
     filter(m_filter ? m_filter->text() : QString());
 }
 
@@ -189,8 +129,9 @@ void IndexPane::filter(const QString &text)
     m_shown.clear();
     QStringList names;
     int firstStarting = -1;
-    for (int item = 0; item < static_cast<int>(m_items.size()); ++item) {
-        const QString &name = m_items[static_cast<std::size_t>(item)].name;
+    const std::vector<IndexItem> &items = indexItems();
+    for (int item = 0; item < static_cast<int>(items.size()); ++item) {
+        const QString &name = items[static_cast<std::size_t>(item)].name;
         const QString folded = search::foldForSearch(name);
         if (!folded.contains(wanted))
             continue;
@@ -221,15 +162,21 @@ void IndexPane::showWhetherAnythingMatches(const QString &text)
 
 void IndexPane::markEntry(int contentsRow)
 {
-    markItem(contentsRow >= 0 ? m_entries.value(contentsRow).trimmed() : QString());
+    markItem(m_help && contentsRow >= 0 ? m_help->entryName(contentsRow).trimmed() : QString());
 }
 
 void IndexPane::markItem(const QString &name)
 {
-    if (!m_list || !m_ordered)
+    if (!m_list)
         return;
+    // An index the window has ordered meanwhile (to show it as a page) is listed at once.
+    if (!m_ordered && m_help && m_help->index().isOrdered())
+        ensureOrder();
+    if (!m_ordered)
+        return;
+    const std::vector<IndexItem> &items = indexItems();
     for (std::size_t shown = 0; !name.isEmpty() && shown < m_shown.size(); ++shown) {
-        if (m_items[static_cast<std::size_t>(m_shown[shown])].name == name) {
+        if (items[static_cast<std::size_t>(m_shown[shown])].name == name) {
             m_browsing->setCurrentQuietly(m_model->index(static_cast<int>(shown)));
             return;
         }
@@ -237,6 +184,11 @@ void IndexPane::markItem(const QString &name)
     // Not in the list as the filter narrows it: no entry is marked as if it were the page's.
     m_browsing->cancel();
     m_list->clearSelection();
+}
+
+const std::vector<IndexItem> &IndexPane::indexItems()
+{
+    return m_help ? m_help->index().items() : m_noItems;
 }
 
 void IndexPane::stepSelection(int rows)

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "helpviewer/search/topicsearch.h"
+#include "helpviewer/help/helpindex.h"
 
-#include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 class QLabel;
@@ -15,36 +13,20 @@ class QStringListModel;
 namespace helpviewer {
 
 class ListBrowsing;
+class LoadedHelp;
 
-// The "Index" tab: the contents' names and the index entries the topics mark, in German
-// alphabetical order, each name once, narrowed by what the reader types into the field above
-// them.
+// The "Index" tab: the help's index (its contents' names and the index entries its topics mark),
+// narrowed by what the reader types into the field above it.
 class IndexPane : public QWidget
 {
     Q_OBJECT
 
 public:
-    // A name of the index and where it leads: a contents row, the topics that mark it, or both
-    // (a contents entry and an index entry of the same name are one item).
-    struct Item
-    {
-        QString name;
-        int contentsRow = -1;
-        std::vector<std::size_t> sections; // the topics marking it, in the file's order
-    };
-
-    // Gives the index entries the topics mark, reading the topics first where needed.
-    using KeywordSource = std::function<const std::vector<TopicKeyword> &()>;
-
     explicit IndexPane(QWidget *parent = nullptr);
 
-    void setKeywordSource(KeywordSource source);
-    // The names of the contents list, a contents row each. The order is made when it is first
-    // needed, the topics' index entries taken then: a help of thousands of topics need not read
-    // and sort them for a reader who never asks.
-    void setEntries(const QStringList &entries);
-    // The items in index order.
-    const std::vector<Item> &items();
+    // The help whose index the pane lists (none: nothing is open); it must outlive the pane's
+    // use of it, until the next call. Its index is ordered once the pane is first shown.
+    void setHelp(LoadedHelp *help);
     void focusFilter();
     // Marks the entry of this contents row (none: -1) as the one the page shows, where the
     // filter lets it through.
@@ -55,7 +37,7 @@ public:
     void setFilterText(const QString &text);
 
 signals:
-    // An item was chosen: its place in items().
+    // An item was chosen: its place in the help's index.
     void itemChosen(int item);
     // The reader went through the list with the keys and rests on this item.
     void itemRestedOn(int item);
@@ -74,12 +56,12 @@ private:
     void stepSelection(int rows);
     void chooseRow(int shownRow);
     int itemOfRow(int shownRow) const; // -1 for none
+    const std::vector<IndexItem> &indexItems();
 
-    KeywordSource m_keywordSource;
-    QStringList m_entries;
-    std::vector<Item> m_items; // alphabetical, each name once
+    LoadedHelp *m_help = nullptr;
+    const std::vector<IndexItem> m_noItems; // the index while no help is open
     std::vector<int> m_shown; // the items the filter lets through
-    bool m_ordered = false;
+    bool m_ordered = false; // the help's index is ordered and listed
 
     QLineEdit *m_filter = nullptr;
     QListView *m_list = nullptr;

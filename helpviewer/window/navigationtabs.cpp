@@ -1,8 +1,9 @@
 #include "navigationtabs.h"
 
-#include "helpviewer/window/history.h"
+#include "helpviewer/help/history.h"
+#include "helpviewer/help/loadedhelp.h"
+#include "helpviewer/window/indexpane.h"
 #include "helpviewer/window/listbrowsing.h"
-#include "helpviewer/window/loadedhelp.h"
 #include "helpviewer/window/searchpane.h"
 
 #include <QEvent>
@@ -36,9 +37,6 @@ NavigationTabs::NavigationTabs(QWidget *parent)
     connect(m_indexPane, &IndexPane::itemRestedOn, this, &NavigationTabs::indexItemRestedOn);
     connect(m_indexPane, &IndexPane::leftWithEscape, this, &NavigationTabs::leftWithEscape);
     m_searchPane = new SearchPane;
-    // The index entries the topics mark are gathered as the search reads the topics.
-    m_indexPane->setKeywordSource(
-        [this]() -> const std::vector<TopicKeyword> & { return m_searchPane->keywords(); });
     connect(m_searchPane, &SearchPane::hitChosen, this, &NavigationTabs::hitChosen);
     connect(m_searchPane, &SearchPane::leftWithEscape, this, &NavigationTabs::leftWithEscape);
 
@@ -74,17 +72,11 @@ QWidget *NavigationTabs::createContentsTab()
     return m_contentsList;
 }
 
-void NavigationTabs::setHelp(const LoadedHelp *help)
+void NavigationTabs::setHelp(LoadedHelp *help)
 {
-    if (!help) {
-        m_searchPane->setHelp(nullptr);
-        m_indexPane->setEntries({});
-        m_contentsModel->setStringList({});
-        return;
-    }
-    m_contentsModel->setStringList(help->entries());
-    m_searchPane->setHelp(&help->file()); // first: a shown index takes its keywords from it
-    m_indexPane->setEntries(help->entries());
+    m_contentsModel->setStringList(help ? help->entries() : QStringList());
+    m_searchPane->setHelp(help);
+    m_indexPane->setHelp(help);
 }
 
 void NavigationTabs::goToTab(int tab)
@@ -135,22 +127,6 @@ QList<QWidget *> NavigationTabs::tabStopsOfTabs() const
     for (int tab = 0; tab < count(); ++tab)
         stops.append(tabStops(widget(tab)));
     return stops;
-}
-
-QString NavigationTabs::entryName(int contentsRow) const
-{
-    return m_contentsModel->data(m_contentsModel->index(contentsRow)).toString();
-}
-
-const std::vector<IndexPane::Item> &NavigationTabs::indexItems()
-{
-    return m_indexPane->items();
-}
-
-std::vector<std::pair<qsizetype, qsizetype>> NavigationTabs::searchMarks(QStringView text,
-                                                                         const QString &query)
-{
-    return m_searchPane->marks(text, query);
 }
 
 void NavigationTabs::prepareSearchWhenIdle()

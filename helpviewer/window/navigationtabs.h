@@ -1,18 +1,16 @@
 #pragma once
 
-#include "helpviewer/window/indexpane.h"
-
 #include <QList>
 #include <QStringList>
 #include <QTabWidget>
-#include <utility>
-#include <vector>
+#include <cstddef>
 
 class QListView;
 class QStringListModel;
 
 namespace helpviewer {
 
+class IndexPane;
 class ListBrowsing;
 class LoadedHelp;
 struct Page;
@@ -30,8 +28,9 @@ class NavigationTabs : public QTabWidget
 public:
     explicit NavigationTabs(QWidget *parent = nullptr);
 
-    // The help the tabs list and search; none empties them.
-    void setHelp(const LoadedHelp *help);
+    // The help the tabs list and search; none empties them. It must outlive the tabs' use of
+    // it, until the next call.
+    void setHelp(LoadedHelp *help);
 
     // Shows a tab and puts the focus into it: 0 the contents, 1 the index, 2 the search.
     void goToTab(int tab);
@@ -43,11 +42,6 @@ public:
     // The Tab stops of all tabs, tab by tab.
     QList<QWidget *> tabStopsOfTabs() const;
 
-    QString entryName(int contentsRow) const;
-    const std::vector<IndexPane::Item> &indexItems();
-    // Where the search's words stand in text.
-    std::vector<std::pair<qsizetype, qsizetype>> searchMarks(QStringView text,
-                                                             const QString &query);
     void prepareSearchWhenIdle();
 
 signals:

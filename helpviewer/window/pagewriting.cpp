@@ -1,9 +1,8 @@
 #include "pagewriting.h"
 
-#include "helpviewer/rtf/ansitext.h"
-#include "helpviewer/window/helppages.h"
-#include "helpviewer/window/loadedhelp.h"
-#include "helpviewer/window/navigationtabs.h"
+#include "common/qt/waitcursor.h"
+#include "helpviewer/help/helppages.h"
+#include "helpviewer/help/loadedhelp.h"
 #include "helpviewer/window/topicview.h"
 
 #include <utility>
@@ -13,19 +12,28 @@ namespace helpviewer {
 
 namespace {
 
-void writeContents(TopicView &view, const LoadedHelp &help, const NavigationTabs &lists)
+void writeContents(TopicView &view, const LoadedHelp &help)
 {
     std::vector<std::pair<int, QString>> entries;
     entries.reserve(static_cast<std::size_t>(help.entries().size()));
     for (int row = 0; row < help.entries().size(); ++row)
-        entries.emplace_back(row, lists.entryName(row));
+        entries.emplace_back(row, help.entryName(row));
     view.showEntryList(help.name(), entries,
                        QStringLiteral("Diese Hilfe hat kein Inhaltsverzeichnis."));
 }
 
-void writeIndex(TopicView &view, NavigationTabs &lists)
+const std::vector<IndexItem> &orderedIndex(HelpIndex &index)
 {
-    const std::vector<IndexPane::Item> &items = lists.indexItems();
+    if (index.readsTopicsFirst()) {
+        common::WaitCursor wait;
+        return index.items();
+    }
+    return index.items();
+}
+
+void writeIndex(TopicView &view, LoadedHelp &help)
+{
+    const std::vector<IndexItem> &items = orderedIndex(help.index());
     std::vector<std::pair<int, QString>> entries;
     entries.reserve(items.size());
     for (std::size_t item = 0; item < items.size(); ++item)
@@ -39,19 +47,18 @@ void writeIndexEntry(TopicView &view, const LoadedHelp &help, const Page &page)
     std::vector<std::pair<int, QString>> topics;
     for (const std::size_t section : page.sections)
         topics.emplace_back(static_cast<int>(section), help.sectionName(section));
-    view.showEntryList(pageTitle(page, {}), topics, {});
+    view.showEntryList(pageTitle(page), topics, {});
 }
 
 void writeSection(TopicView &view, const LoadedHelp &help, const Page &page)
 {
     const HelpFile &file = help.file();
-    const Section &section = file.sections[page.section];
-    view.showBody(ansiText(section.name), file.body(section), file.kind == HelpKind::Rtf);
+    view.showBody(page.topic, file.body(file.sections[page.section]), file.kind == HelpKind::Rtf);
 }
 
 } // namespace
 
-void writePage(TopicView &view, const LoadedHelp *help, NavigationTabs &lists, const Page &page)
+void writePage(TopicView &view, LoadedHelp *help, const Page &page)
 {
     if (page.kind == Page::Kind::Message || !help) {
         view.showMessage(page.heading, page.message, page.nearTopics);
@@ -59,10 +66,10 @@ void writePage(TopicView &view, const LoadedHelp *help, NavigationTabs &lists, c
     }
     switch (page.kind) {
     case Page::Kind::Contents:
-        writeContents(view, *help, lists);
+        writeContents(view, *help);
         break;
     case Page::Kind::Index:
-        writeIndex(view, lists);
+        writeIndex(view, *help);
         break;
     case Page::Kind::IndexEntry:
         writeIndexEntry(view, *help, page);

@@ -1,7 +1,7 @@
 #include "searchpane.h"
 
 #include "common/qt/waitcursor.h"
-#include "helpviewer/rtf/ansitext.h"
+#include "helpviewer/help/loadedhelp.h"
 #include "hitdelegate.h"
 #include "listbrowsing.h"
 
@@ -120,9 +120,7 @@ void SearchPane::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-SearchPane::~SearchPane() = default;
-
-void SearchPane::setHelp(const HelpFile *help)
+void SearchPane::setHelp(LoadedHelp *help)
 {
     m_preparation->stop();
     m_typingPause->stop();
@@ -130,52 +128,20 @@ void SearchPane::setHelp(const HelpFile *help)
         m_hits->clear();
         m_result->clear();
     }
-    m_lastQuery.reset();
     m_help = help;
-    m_search = help ? std::make_unique<TopicSearch>(*help) : nullptr;
 }
 
 void SearchPane::prepareWhenIdle()
 {
-    if (m_search)
+    if (m_help)
         m_preparation->start();
 }
 
 void SearchPane::prepareSlice()
 {
     constexpr int slice = 15; // milliseconds: typing and scrolling stay smooth meanwhile
-    if (!m_search || m_search->prepare(QDeadlineTimer(slice)))
+    if (!m_help || m_help->search().topics().prepare(QDeadlineTimer(slice)))
         m_preparation->stop();
-}
-
-const std::vector<TopicKeyword> &SearchPane::keywords()
-{
-    static const std::vector<TopicKeyword> none;
-    if (!m_search)
-        return none;
-    if (!m_search->hasAllKeywords()) {
-        common::WaitCursor wait;
-        return m_search->keywords();
-    }
-    return m_search->keywords();
-}
-
-const TopicSearch::Query &SearchPane::prepared(const QString &query)
-{
-    if (!m_lastQuery || m_lastQuery->first != query)
-        m_lastQuery.emplace(query, m_search->prepareQuery(query));
-    return m_lastQuery->second;
-}
-
-std::vector<std::pair<qsizetype, qsizetype>> SearchPane::marks(QStringView text,
-                                                               const QString &query)
-{
-    std::vector<std::pair<qsizetype, qsizetype>> ranges;
-    if (!m_search || !TopicSearch::hasWords(query))
-        return ranges;
-    for (const TextRange &range : m_search->marks(text, prepared(query)))
-        ranges.emplace_back(range.start, range.length);
-    return ranges;
 }
 
 void SearchPane::run()
@@ -184,7 +150,7 @@ void SearchPane::run()
     // Old rows go at once, and are not left drawn until the next repaint.
     m_hits->clear();
     m_hits->viewport()->update();
-    if (!m_search) {
+    if (!m_help) {
         m_result->setText(QStringLiteral("Es ist keine Hilfe geöffnet."));
         return;
     }
@@ -194,10 +160,11 @@ void SearchPane::run()
                                          "soll."));
         return;
     }
+    HelpSearch &search = m_help->search();
     std::vector<TopicSearch::Hit> hits;
     {
         common::WaitCursor wait;
-        hits = m_search->find(prepared(text));
+        hits = search.topics().find(search.prepared(text));
     }
     if (hits.empty()) {
         m_result->setText(
@@ -209,10 +176,10 @@ void SearchPane::run()
     QList<QTreeWidgetItem *> items;
     items.reserve(static_cast<qsizetype>(hits.size()));
     for (const TopicSearch::Hit &hit : hits) {
-        auto *item = new QTreeWidgetItem({ansiText(m_help->sections[hit.section].name)});
+        auto *item = new QTreeWidgetItem({m_help->sectionName(hit.section)});
         item->setData(0, sectionRole, QVariant::fromValue<qulonglong>(hit.section));
         if (static_cast<std::size_t>(items.size()) < rowsWithContext) {
-            const HitContext context = m_search->context(hit.section, prepared(text));
+            const HitContext context = search.topics().context(hit.section, search.prepared(text));
             QVariantList marks;
             for (const TextRange &mark : context.marks)
                 marks.append(QPoint(static_cast<int>(mark.start), static_cast<int>(mark.length)));
@@ -231,7 +198,7 @@ void SearchPane::choose(QTreeWidgetItem *item)
     if (!item || !m_help)
         return;
     const auto section = static_cast<std::size_t>(item->data(0, sectionRole).toULongLong());
-    if (section < m_help->sections.size())
+    if (section < m_help->file().sections.size())
         emit hitChosen(section, {m_query->text()});
 }
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "helpviewer/helpfile/helpfile.h"
-#include "helpviewer/search/topicsearch.h"
-
 #include <QStringList>
 #include <QWidget>
-#include <memory>
-#include <optional>
+#include <cstddef>
 
 class QLabel;
 class QLineEdit;
@@ -18,6 +14,7 @@ class QTreeWidgetItem;
 namespace helpviewer {
 
 class ListBrowsing;
+class LoadedHelp;
 
 // The "Suchen" tab: a full-text search over every topic as the reader types (after a short
 // pause) and on Enter, its hits listed by relevance, each with the line of its best hit.
@@ -27,24 +24,16 @@ class SearchPane : public QWidget
 
 public:
     explicit SearchPane(QWidget *parent = nullptr);
-    ~SearchPane() override;
 
     // Searches this help from now on (none: nothing is open); it must outlive the pane's use
     // of it, until the next call.
-    void setHelp(const HelpFile *help);
+    void setHelp(LoadedHelp *help);
     // Reads the topics' texts for the search between the reader's actions, a few milliseconds
     // at a time, so that the first search does not wait for all of them.
     void prepareWhenIdle();
 
     // Puts the focus into the field, its text selected to be typed over.
     void focusQuery();
-
-    // The index entries the topics mark, gathered as the search reads the topics; the topics
-    // not read yet are read at once. Empty while no help is open.
-    const std::vector<TopicKeyword> &keywords();
-
-    // The stretches of a text that the query's hits are, by the search's own rule.
-    std::vector<std::pair<qsizetype, qsizetype>> marks(QStringView text, const QString &query);
 
     // Roles of a hit's row: its section, the line of its best hit and that hit's places in it.
     static constexpr int sectionRole = Qt::UserRole;
@@ -66,11 +55,8 @@ private:
     void prepareSlice();
     void run();
     void choose(QTreeWidgetItem *item);
-    const TopicSearch::Query &prepared(const QString &query);
 
-    const HelpFile *m_help = nullptr;
-    std::unique_ptr<TopicSearch> m_search;
-    std::optional<std::pair<QString, TopicSearch::Query>> m_lastQuery;
+    LoadedHelp *m_help = nullptr;
 
     QLineEdit *m_query = nullptr;
     QPushButton *m_searchButton = nullptr;

@@ -1,7 +1,7 @@
 #include "ansilines.h"
-#include "helpviewer/window/helppages.h"
-#include "helpviewer/window/loadedhelp.h"
-#include "shownhelp.h"
+#include "helpfilewriting.h"
+#include "helpviewer/help/helppages.h"
+#include "helpviewer/help/loadedhelp.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -10,6 +10,8 @@
 using helpviewer::LoadedHelp;
 using helpviewer::Page;
 using Kind = helpviewer::Page::Kind;
+
+Q_DECLARE_METATYPE(helpviewer::Page::Kind)
 
 namespace {
 
@@ -46,6 +48,10 @@ private slots:
     void contentsLoseTheRowTheyWereChosenBy();
     void indexItemLeadsToItsTopicsOnce();
     void indexItemLeadsToATopicOrAList();
+    void contentsEntryWithoutTextIsToldByItsName();
+    void topicNameLeadsToItsPage_data();
+    void topicNameLeadsToItsPage();
+    void everySectionIsFoundByTheNameItsPageCarries();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -58,7 +64,7 @@ void TestHelpPages::init()
     m_folder = std::make_unique<QTemporaryDir>();
     const auto load = [&](const QString &name, const QByteArray &bytes) {
         const QString path = m_folder->filePath(name);
-        helpwindowtest::writeHelpFile(path, bytes);
+        helptest::writeHelpFile(path, bytes);
         return LoadedHelp::read(path).help;
     };
     m_before = load(QStringLiteral("vorher.pgl"), before);
@@ -125,7 +131,7 @@ void TestHelpPages::contentsLoseTheRowTheyWereChosenBy()
 
 void TestHelpPages::indexItemLeadsToItsTopicsOnce()
 {
-    helpviewer::IndexPane::Item item;
+    helpviewer::IndexItem item;
     item.name = QStringLiteral("Kosten");
     item.contentsRow = 1; // "Kosten", section 1 of the rebuilt help
     item.sections = {0, 1, 0};
@@ -137,7 +143,7 @@ void TestHelpPages::indexItemLeadsToItsTopicsOnce()
 // One topic is shown at once; several are listed under the item's name.
 void TestHelpPages::indexItemLeadsToATopicOrAList()
 {
-    helpviewer::IndexPane::Item item;
+    helpviewer::IndexItem item;
     item.name = QStringLiteral("Preis");
     item.sections = {1};
     std::optional<Page> page = indexItemPage(*m_after, item);
@@ -156,11 +162,88 @@ void TestHelpPages::indexItemLeadsToATopicOrAList()
     item.sections.clear();
     item.contentsRow = 0;
     QVERIFY(!indexItemPage(*m_after, item)); // leads as its contents entry
-    const Page entry = contentsEntryPage(*m_after, 0, QStringLiteral("Panzer"));
+    const Page entry = contentsEntryPage(*m_after, 0);
     QCOMPARE(entry.kind, Kind::Section);
     QCOMPARE(entry.topic, QStringLiteral("Panzer"));
     QCOMPARE(entry.contentsRow, 0);
 }
 
-QTEST_MAIN(TestHelpPages)
+// The message names the entry as the contents list it, blanks and all.
+void TestHelpPages::contentsEntryWithoutTextIsToldByItsName()
+{
+    const QString path = m_folder->filePath(QStringLiteral("ohnetext.pgl"));
+    helptest::writeHelpFile(path,
+                            crlf({"PAGELORN", "TXT", "Werte", "Kosten", " Fehlt ", "", "[Kosten]",
+                                  "Was ein Objekt kostet.", ""}));
+    const auto help = LoadedHelp::read(path).help;
+    QVERIFY(help);
+    const Page page = contentsEntryPage(*help, 1);
+    QCOMPARE(page.kind, Kind::Message);
+    QCOMPARE(page.contentsRow, 1);
+    QCOMPARE(page.heading, QStringLiteral("Thema nicht gefunden"));
+    QVERIFY2(page.message.contains(QStringLiteral("\u201E Fehlt \u201C")),
+             qPrintable(page.message));
+}
+
+void TestHelpPages::topicNameLeadsToItsPage_data()
+{
+    QTest::addColumn<bool>("helpRead"); // false: the file cannot be read (yet)
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("pageTopic");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("nearTopics");
+
+    QTest::newRow("no name: the contents") << true << "" << Kind::Contents << ""
+                                           << "" << QStringList();
+    QTest::newRow("Inhalt: the contents") << true << "Inhalt" << Kind::Contents << ""
+                                          << "" << QStringList();
+    QTest::newRow("Index: the index") << true << "Index" << Kind::Index << ""
+                                      << "" << QStringList();
+    QTest::newRow("a name in another case: its section")
+        << true << " kosten" << Kind::Section << "Kosten"
+        << "" << QStringList();
+    QTest::newRow("a name the help lacks: told, with the near ones")
+        << true << "Tarnbar" << Kind::Message << "Tarnbar"
+        << "Thema nicht gefunden" << QStringList {"Tarnbarkeit"};
+    QTest::newRow("without the help: a name waits for it")
+        << false << "Kosten" << Kind::Message << "Kosten"
+        << "" << QStringList();
+    QTest::newRow("without the help: Index is still the index")
+        << false << "Index" << Kind::Index << ""
+        << "" << QStringList();
+    QTest::newRow("without the help: no name is still the contents")
+        << false << "" << Kind::Contents << ""
+        << "" << QStringList();
+}
+
+void TestHelpPages::topicNameLeadsToItsPage()
+{
+    QFETCH(bool, helpRead);
+    QFETCH(QString, topic);
+    const Page page = helpviewer::topicPage(helpRead ? m_after.get() : nullptr, topic);
+    QTEST(page.kind, "kind");
+    QTEST(page.topic, "pageTopic");
+    QTEST(page.heading, "heading");
+    QTEST(page.nearTopics, "nearTopics");
+    if (page.kind == Kind::Section)
+        QCOMPARE(page.section, std::size_t(1));
+}
+
+// From a section to its page and by the page's name back to the same section, as a reload finds
+// the reader's topic again.
+void TestHelpPages::everySectionIsFoundByTheNameItsPageCarries()
+{
+    const std::size_t count = m_after->file().sections.size();
+    QCOMPARE(count, std::size_t(3));
+    for (std::size_t section = 0; section < count; ++section) {
+        const Page page = sectionPage(*m_after, section);
+        QCOMPARE(helpviewer::pageTitle(page), m_after->sectionName(section));
+        const Page again = helpviewer::topicPage(m_after.get(), page.topic);
+        QCOMPARE(again.kind, Kind::Section);
+        QCOMPARE(again.section, section);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestHelpPages)
 #include "tst_helppages.moc"

@@ -1,4 +1,4 @@
-#include "helpviewer/window/history.h"
+#include "helpviewer/help/history.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "ansilines.h"
 #include "flippingpath.h"
-#include "helpviewer/window/loadedhelp.h"
-#include "shownhelp.h"
+#include "helpfilewriting.h"
+#include "helpviewer/help/loadedhelp.h"
 
 #include <QtTest>
 
@@ -92,7 +92,7 @@ void TestLoadedHelp::findsTopics()
     QFETCH(QString, topic);
     QFETCH(QString, section);
     const QString path = m_folder.filePath(QStringLiteral("namen.pgl"));
-    helpwindowtest::writeHelpFile(path, namesHelp);
+    helptest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading reading = LoadedHelp::read(path);
     QVERIFY(reading.help);
     const auto found = reading.help->findTopic(topic);
@@ -104,7 +104,7 @@ void TestLoadedHelp::findsTopics()
 void TestLoadedHelp::offersNearTopicsFromAllSections()
 {
     const QString path = m_folder.filePath(QStringLiteral("namen.pgl"));
-    helpwindowtest::writeHelpFile(path, namesHelp);
+    helptest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading reading = LoadedHelp::read(path);
     QVERIFY(reading.help);
     // Sections missing from the contents too; a name written twice once.
@@ -166,7 +166,7 @@ void TestLoadedHelp::tellsWhyAFileCannotBeShown()
 void TestLoadedHelp::noticesAChangeOnDisk()
 {
     const QString path = m_folder.filePath(QStringLiteral("wechsel.pgl"));
-    helpwindowtest::writeHelpFile(path, namesHelp);
+    helptest::writeHelpFile(path, namesHelp);
     const LoadedHelp::Reading first = LoadedHelp::read(path);
     QVERIFY(first.help);
     QVERIFY(!first.help->changedOnDisk());
