@@ -61,8 +61,8 @@ void TestIndexItems::itemsAreInGermanOrderEachNameOnce_data()
         << QStringList {"Zug", QStringLiteral("Öl"), "Ofen", "Apfel"} << QStringList()
         << QStringList {"Apfel|3|", "Ofen|2|", QStringLiteral("Öl|1|"), "Zug|0|"};
     QTest::newRow("sharp s as ss")
-        << QStringList {"Strom", QStringLiteral("Straße"), "Strasse"} << QStringList()
-        << QStringList {"Strasse|2|", QStringLiteral("Straße|1|"), "Strom|0|"};
+        << QStringList {"Strassenbahn", QStringLiteral("Straßen"), "Strasse"} << QStringList()
+        << QStringList {"Strasse|2|", QStringLiteral("Straßen|1|"), "Strassenbahn|0|"};
     QTest::newRow("numbers by their value") << QStringList {"Stufe 10", "Stufe 9"} << QStringList()
                                             << QStringList {"Stufe 9|1|", "Stufe 10|0|"};
     QTest::newRow("small and capital letters together")
