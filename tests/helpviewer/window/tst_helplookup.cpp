@@ -120,13 +120,16 @@ bool anyContains(const QStringList &texts, const QString &part)
 
 } // namespace
 
-class TestHelpLookup : public QObject
+class TestHelpLookup : public helpwindowtest::ShownHelpTest
 {
     Q_OBJECT
 
+public:
+    TestHelpLookup()
+        : ShownHelpTest(QStringLiteral("Kordex.pgl"), help)
+    { }
+
 private slots:
-    void init();
-    void cleanup();
     void findsATopicAskedInAnotherCase_data();
     void findsATopicAskedInAnotherCase();
     void notFoundPageLeadsToNearTopics();
@@ -135,32 +138,7 @@ private slots:
     void linksOutKeepTheirAddress();
     void linkChosenWithTheKeyboardOffersItsTopic();
     void copiedContentsKeepNoInternalAddress();
-
-private:
-    HelpWindow &openShown(const QString &topic);
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<HelpWindow> m_window;
 };
-
-void TestHelpLookup::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-}
-
-void TestHelpLookup::cleanup()
-{
-    m_window.reset();
-    m_folder.reset();
-}
-
-HelpWindow &TestHelpLookup::openShown(const QString &topic)
-{
-    m_window
-        = helpwindowtest::showHelp(m_folder->filePath(QStringLiteral("Kordex.pgl")), help, topic);
-    return *m_window;
-}
 
 void TestHelpLookup::findsATopicAskedInAnotherCase_data()
 {

@@ -82,13 +82,17 @@ bool setWrittenTime(const QString &path, const timespec &written)
 
 } // namespace
 
-class TestHelpReload : public QObject
+class TestHelpReload : public helpwindowtest::ShownHelpTest
 {
     Q_OBJECT
 
+public:
+    // Each test writes the help file itself, as the editor would.
+    TestHelpReload()
+        : ShownHelpTest(QStringLiteral("Kordex Hilfe.pgl"), QByteArray())
+    { }
+
 private slots:
-    void init();
-    void cleanup();
     void rebuiltHelpIsShownWhereTheReaderWas_data();
     void rebuiltHelpIsShownWhereTheReaderWas();
     void topicsGoneFromTheRebuiltHelpAreToldOf();
@@ -100,33 +104,7 @@ private slots:
     void unreadableFileIsToldAndReadOnceItIsReadable();
     void fileMissingAtTheStartIsReadOnceItIsThere();
     void topicsOfAnIndexEntryGiveWayToTheIndex();
-
-private:
-    HelpWindow &openShown(const QString &topic);
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    QString m_path;
-    std::unique_ptr<HelpWindow> m_window;
 };
-
-void TestHelpReload::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-    m_path = m_folder->filePath(QStringLiteral("Kordex Hilfe.pgl"));
-}
-
-void TestHelpReload::cleanup()
-{
-    m_window.reset();
-    m_folder.reset();
-}
-
-HelpWindow &TestHelpReload::openShown(const QString &topic)
-{
-    m_window = helpwindowtest::showHelp(m_path, topic);
-    return *m_window;
-}
 
 void TestHelpReload::rebuiltHelpIsShownWhereTheReaderWas_data()
 {
@@ -139,15 +117,16 @@ void TestHelpReload::rebuiltHelpIsShownWhereTheReaderWas()
 {
     QFETCH(bool, safely);
     const auto write = safely ? saveSafely : writeInPlace;
-    QVERIFY(write(m_path, helpWith(firstTopics)));
-    HelpWindow &window = openShown(QStringLiteral("Zug"));
+    QVERIFY(write(helpPath(), helpWith(firstTopics)));
+    HelpWindow &window = showHelpFile(QStringLiteral("Zug"));
     window.showTopic(QStringLiteral("Lang"));
     QScrollBar *scroll = scrollBar(window);
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum() / 2);
     const int whereTheReaderWas = scroll->value();
 
-    QVERIFY(write(m_path, helpWith({"Zug", "Lang", "Affe", "Neu"}, QStringLiteral("Schluss."))));
+    QVERIFY(
+        write(helpPath(), helpWith({"Zug", "Lang", "Affe", "Neu"}, QStringLiteral("Schluss."))));
     QTRY_VERIFY(pageText(window).endsWith(QStringLiteral("Schluss.")));
     QCOMPARE(scroll->value(), whereTheReaderWas);
     QCOMPARE(window.windowTitle(), QStringLiteral("Lang – Kordex-Hilfe"));
@@ -157,19 +136,19 @@ void TestHelpReload::rebuiltHelpIsShownWhereTheReaderWas()
     QCOMPARE(pageText(window), QStringLiteral("Thema Zug."));
 
     // Every later rebuild is followed too.
-    QVERIFY(write(m_path, helpWith({"Zug", "Lang"})));
+    QVERIFY(write(helpPath(), helpWith({"Zug", "Lang"})));
     QTRY_COMPARE(contentsList(window), (QStringList {"Zug", "Lang"}));
     QCOMPARE(pageText(window), QStringLiteral("Thema Zug."));
 }
 
 void TestHelpReload::topicsGoneFromTheRebuiltHelpAreToldOf()
 {
-    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
-    HelpWindow &window = openShown(QStringLiteral("Affe"));
+    QVERIFY(saveSafely(helpPath(), helpWith(firstTopics)));
+    HelpWindow &window = showHelpFile(QStringLiteral("Affe"));
     window.showTopic(QStringLiteral("Zug"));
 
     // The shown topic is gone: the contents instead.
-    QVERIFY(saveSafely(m_path, helpWith({"Lang"})));
+    QVERIFY(saveSafely(helpPath(), helpWith({"Lang"})));
     QTRY_COMPARE(contentsList(window), QStringList {"Lang"});
     QCOMPARE(pageText(window), QStringLiteral("Kordex-Hilfe\nLang"));
     // A topic of the history that is gone: told when the reader comes back to it.
@@ -182,7 +161,7 @@ void TestHelpReload::topicsGoneFromTheRebuiltHelpAreToldOf()
         pageText(window).startsWith(QStringLiteral("Thema nicht gefunden\n\nDas Thema „Affe“")));
 
     // Once the topic is back, so is its page.
-    QVERIFY(saveSafely(m_path, helpWith({"Lang", "Affe"})));
+    QVERIFY(saveSafely(helpPath(), helpWith({"Lang", "Affe"})));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
 }
 
@@ -196,22 +175,22 @@ void TestHelpReload::rewriteKeepingSizeAndTimeIsShown_data()
 void TestHelpReload::rewriteKeepingSizeAndTimeIsShown()
 {
     QFETCH(bool, renamedOnto);
-    QVERIFY(writeInPlace(m_path, helpWith(firstTopics)));
-    const timespec written = writtenTime(m_path);
-    HelpWindow &window = openShown(QStringLiteral("Zug"));
+    QVERIFY(writeInPlace(helpPath(), helpWith(firstTopics)));
+    const timespec written = writtenTime(helpPath());
+    HelpWindow &window = showHelpFile(QStringLiteral("Zug"));
 
     // "Ente" in place of "Affe": not a byte more or less.
     const QByteArray rebuilt = helpWith({"Zug", "Lang", "Ente"});
     QCOMPARE(rebuilt.size(), helpWith(firstTopics).size());
-    const QString copy = renamedOnto ? m_path + QStringLiteral(".tmp") : m_path;
+    const QString copy = renamedOnto ? helpPath() + QStringLiteral(".tmp") : helpPath();
     QVERIFY(writeInPlace(copy, rebuilt));
     QVERIFY(setWrittenTime(copy, written));
     if (renamedOnto)
-        QCOMPARE(
-            ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(m_path).constData()),
-            0);
-    QCOMPARE(QFileInfo(m_path).size(), rebuilt.size());
-    QCOMPARE(writtenTime(m_path).tv_nsec, written.tv_nsec);
+        QCOMPARE(::rename(QFile::encodeName(copy).constData(),
+                          QFile::encodeName(helpPath()).constData()),
+                 0);
+    QCOMPARE(QFileInfo(helpPath()).size(), rebuilt.size());
+    QCOMPARE(writtenTime(helpPath()).tv_nsec, written.tv_nsec);
 
     QTRY_COMPARE(contentsList(window), (QStringList {"Zug", "Lang", "Ente"}));
     QCOMPARE(pageText(window), QStringLiteral("Thema Zug."));
@@ -221,12 +200,12 @@ void TestHelpReload::rewriteKeepingSizeAndTimeIsShown()
 // topic, further on, is not left for that.
 void TestHelpReload::slowCopyKeepsTheShownTopic()
 {
-    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
-    HelpWindow &window = openShown(QStringLiteral("Affe"));
+    QVERIFY(saveSafely(helpPath(), helpWith(firstTopics)));
+    HelpWindow &window = showHelpFile(QStringLiteral("Affe"));
 
     const QByteArray rebuilt = helpWith({"Zug", "Lang", "Affe", "Neu"});
     const qsizetype affe = rebuilt.indexOf("[Affe]");
-    QFile copy(m_path);
+    QFile copy(helpPath());
     QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
     QCOMPARE(copy.write(rebuilt.left(affe)), affe);
     // The copy pauses for longer than the viewer waits after a change before it reads.
@@ -242,18 +221,18 @@ void TestHelpReload::slowCopyKeepsTheShownTopic()
 
 void TestHelpReload::missingFileIsToldAndReadOnceItIsBack()
 {
-    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
-    HelpWindow &window = openShown(QStringLiteral("Lang"));
+    QVERIFY(saveSafely(helpPath(), helpWith(firstTopics)));
+    HelpWindow &window = showHelpFile(QStringLiteral("Lang"));
     QScrollBar *scroll = scrollBar(window);
     scroll->setValue(scroll->maximum() / 3);
     const int whereTheReaderWas = scroll->value();
 
-    QVERIFY(QFile::remove(m_path));
+    QVERIFY(QFile::remove(helpPath()));
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Hilfedatei nicht gefunden\n\n")));
-    QVERIFY(pageText(window).contains(QDir::toNativeSeparators(m_path)));
+    QVERIFY(pageText(window).contains(QDir::toNativeSeparators(helpPath())));
     QVERIFY(contentsList(window).isEmpty());
 
-    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
+    QVERIFY(saveSafely(helpPath(), helpWith(firstTopics)));
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Absatz")));
     QCOMPARE(scroll->value(), whereTheReaderWas);
     QCOMPARE(contentsList(window), firstTopics);
@@ -261,14 +240,14 @@ void TestHelpReload::missingFileIsToldAndReadOnceItIsBack()
 
 void TestHelpReload::fileThatBecomesAFolderIsToldAndReadOnceItIsBack()
 {
-    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
-    HelpWindow &window = openShown(QStringLiteral("Affe"));
-    QVERIFY(QFile::remove(m_path));
-    QVERIFY(QDir().mkdir(m_path));
+    QVERIFY(saveSafely(helpPath(), helpWith(firstTopics)));
+    HelpWindow &window = showHelpFile(QStringLiteral("Affe"));
+    QVERIFY(QFile::remove(helpPath()));
+    QVERIFY(QDir().mkdir(helpPath()));
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Hilfedatei nicht lesbar\n\n")));
 
-    QVERIFY(QDir().rmdir(m_path));
-    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
+    QVERIFY(QDir().rmdir(helpPath()));
+    QVERIFY(saveSafely(helpPath(), helpWith(firstTopics)));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
 }
 
@@ -278,22 +257,22 @@ void TestHelpReload::unreadableFileIsToldAndReadOnceItIsReadable()
     const testsupport::FilePermissionsBindThisThread bound;
     if (!bound.bound())
         QSKIP("root's right to read any file cannot be set aside here");
-    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
-    HelpWindow &window = openShown(QStringLiteral("Affe"));
-    QVERIFY(QFile::setPermissions(m_path, {}));
-    QFile probe(m_path);
+    QVERIFY(saveSafely(helpPath(), helpWith(firstTopics)));
+    HelpWindow &window = showHelpFile(QStringLiteral("Affe"));
+    QVERIFY(QFile::setPermissions(helpPath(), {}));
+    QFile probe(helpPath());
     if (probe.open(QIODevice::ReadOnly))
         QSKIP("this user reads any file");
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Hilfedatei nicht lesbar\n\n")));
-    QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(helpPath(), QFile::ReadOwner | QFile::WriteOwner));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
 }
 
 void TestHelpReload::fileMissingAtTheStartIsReadOnceItIsThere()
 {
-    HelpWindow &window = openShown(QStringLiteral("affe"));
+    HelpWindow &window = showHelpFile(QStringLiteral("affe"));
     QVERIFY(pageText(window).startsWith(QStringLiteral("Hilfedatei nicht gefunden\n\n")));
-    QVERIFY(saveSafely(m_path, helpWith(firstTopics)));
+    QVERIFY(saveSafely(helpPath(), helpWith(firstTopics)));
     QTRY_COMPARE(pageText(window), QStringLiteral("Thema Affe."));
     QCOMPARE(window.windowTitle(), QStringLiteral("Affe – Kordex-Hilfe"));
 }
@@ -310,8 +289,8 @@ void TestHelpReload::topicsOfAnIndexEntryGiveWayToTheIndex()
                   << "";
         return crlf(lines);
     };
-    QVERIFY(saveSafely(m_path, withPanzerIn({"Zug", "Kosten", "Objekte"})));
-    HelpWindow &window = openShown(QStringLiteral("Index"));
+    QVERIFY(saveSafely(helpPath(), withPanzerIn({"Zug", "Kosten", "Objekte"})));
+    HelpWindow &window = showHelpFile(QStringLiteral("Index"));
     auto *text = window.findChild<QTextBrowser *>(QStringLiteral("txtThema"));
     QTRY_VERIFY(pageText(window).contains(QStringLiteral("Panzer")));
     QTextCursor link = text->document()->find(QStringLiteral("Panzer"));
@@ -319,7 +298,7 @@ void TestHelpReload::topicsOfAnIndexEntryGiveWayToTheIndex()
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->cursorRect(link).center());
     QCOMPARE(pageText(window), QStringLiteral("Themen zu „Panzer“\nZug\nKosten\nObjekte"));
 
-    QVERIFY(saveSafely(m_path, withPanzerIn({"Objekte"})));
+    QVERIFY(saveSafely(helpPath(), withPanzerIn({"Objekte"})));
     QTRY_VERIFY(pageText(window).startsWith(QStringLiteral("Index\n")));
     QTRY_VERIFY(pageText(window).contains(QStringLiteral("Panzer")));
     link = text->document()->find(QStringLiteral("Panzer"));

@@ -57,13 +57,16 @@ bool currentIsSelected(const QAbstractItemView *list)
 
 } // namespace
 
-class TestListBrowsing : public QObject
+class TestListBrowsing : public helpwindowtest::ShownHelpTest
 {
     Q_OBJECT
 
+public:
+    TestListBrowsing()
+        : ShownHelpTest(QStringLiteral("zählen.pgl"), numberedHelp)
+    { }
+
 private slots:
-    void init();
-    void cleanup();
     void pageFollowsTheArrowKeysAfterAPause_data();
     void pageFollowsTheArrowKeysAfterAPause();
     void clickAndEnterShowAtOnce();
@@ -74,41 +77,20 @@ private slots:
     void focusedListShowsItsCurrentRow();
 
 private:
-    HelpWindow *openShown(const QString &topic);
     QString pageText() const;
     QListView *list(const char *name) const
     {
-        return m_window->findChild<QListView *>(QLatin1String(name));
+        return shownWindow().findChild<QListView *>(QLatin1String(name));
     }
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<HelpWindow> m_window;
-    helpviewer::TopicView *m_text = nullptr;
+    helpviewer::TopicView *topicView() const
+    {
+        return shownWindow().findChild<helpviewer::TopicView *>(QStringLiteral("txtThema"));
+    }
 };
-
-void TestListBrowsing::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-}
-
-void TestListBrowsing::cleanup()
-{
-    m_window.reset();
-    m_folder.reset();
-}
-
-HelpWindow *TestListBrowsing::openShown(const QString &topic)
-{
-    m_window = helpwindowtest::showHelp(m_folder->filePath(QStringLiteral("zählen.pgl")),
-                                        numberedHelp, topic);
-    m_text = m_window->findChild<helpviewer::TopicView *>(QStringLiteral("txtThema"));
-    return m_window.get();
-}
 
 QString TestListBrowsing::pageText() const
 {
-    return m_text->toPlainText().trimmed();
+    return topicView()->toPlainText().trimmed();
 }
 
 void TestListBrowsing::pageFollowsTheArrowKeysAfterAPause_data()
@@ -145,12 +127,12 @@ void TestListBrowsing::pageFollowsTheArrowKeysAfterAPause()
     const QString before = pageText();
     QListView *shown = list(qPrintable(listName));
     QWidget *keys = keysInTheFilter
-        ? m_window->findChild<QLineEdit *>(QStringLiteral("txtStichwort"))
+        ? shownWindow().findChild<QLineEdit *>(QStringLiteral("txtStichwort"))
         : static_cast<QWidget *>(shown);
     keys->setFocus();
     if (!keysInTheFilter && !shown->currentIndex().isValid())
         QTest::keyClick(keys, Qt::Key_Home);
-    QSignalSpy written(m_text, &helpviewer::TopicView::pageWritten);
+    QSignalSpy written(topicView(), &helpviewer::TopicView::pageWritten);
 
     // A held key: its repeats come faster than the pause.
     for (int i = 0; i < downs; ++i)
@@ -165,7 +147,7 @@ void TestListBrowsing::pageFollowsTheArrowKeysAfterAPause()
     // One step in the history, not one for each entry passed.
     QTest::qWait(pastThePause);
     QCOMPARE(written.size(), 1);
-    m_window->findChild<QAction *>(QStringLiteral("cmdZurück"))->trigger();
+    shownWindow().findChild<QAction *>(QStringLiteral("cmdZurück"))->trigger();
     QCOMPARE(pageText(), before);
 }
 
@@ -173,7 +155,7 @@ void TestListBrowsing::clickAndEnterShowAtOnce()
 {
     openShown(QStringLiteral("Erstens"));
     QListView *contents = list("lstInhalt");
-    QSignalSpy written(m_text, &helpviewer::TopicView::pageWritten);
+    QSignalSpy written(topicView(), &helpviewer::TopicView::pageWritten);
     QTest::mouseClick(contents->viewport(), Qt::LeftButton, {},
                       contents->visualRect(contents->model()->index(2, 0)).center());
     QCOMPARE(pageText(), QStringLiteral("Drei, gesucht."));
@@ -185,8 +167,8 @@ void TestListBrowsing::clickAndEnterShowAtOnce()
     QCOMPARE(currentName(contents), QStringLiteral("Zweitens"));
 
     // In the index's field the keys step through its list; Enter shows the entry at once.
-    m_window->showTopic(QStringLiteral("Index"));
-    auto *filter = m_window->findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    shownWindow().showTopic(QStringLiteral("Index"));
+    auto *filter = shownWindow().findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
     QVERIFY(filter->hasFocus());
     QTest::keyClick(filter, Qt::Key_Down);
     QTest::keyClick(filter, Qt::Key_Return);
@@ -198,14 +180,14 @@ void TestListBrowsing::clickAndEnterShowAtOnce()
 
 void TestListBrowsing::listsFollowThePage()
 {
-    HelpWindow &window = *openShown(QStringLiteral("Erstens"));
+    HelpWindow &window = openShown(QStringLiteral("Erstens"));
     QListView *contents = list("lstInhalt");
     window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"))->setCurrentIndex(1);
     QListView *index = list("lstIndex");
     QCOMPARE(currentName(contents), QStringLiteral("Erstens"));
 
     // A link in the page.
-    emit m_text->anchorClicked(QUrl(QStringLiteral("#Viertens")));
+    emit topicView()->anchorClicked(QUrl(QStringLiteral("#Viertens")));
     QCOMPARE(pageText(), QStringLiteral("Vier, gesucht."));
     QCOMPARE(currentName(contents), QStringLiteral("Viertens"));
     QVERIFY(currentIsSelected(contents));
@@ -234,12 +216,12 @@ void TestListBrowsing::listsFollowThePage()
 
 void TestListBrowsing::aPendingMoveGivesWayToWhatTheReaderDidSince()
 {
-    HelpWindow &window = *openShown(QStringLiteral("Erstens"));
+    HelpWindow &window = openShown(QStringLiteral("Erstens"));
     QListView *contents = list("lstInhalt");
     contents->setFocus();
     QTest::keyClick(contents, Qt::Key_Down);
     // Before the pause ends the reader follows the link in the page instead.
-    emit m_text->anchorClicked(QUrl(QStringLiteral("#Viertens")));
+    emit topicView()->anchorClicked(QUrl(QStringLiteral("#Viertens")));
     QTest::qWait(pastThePause);
     QCOMPARE(pageText(), QStringLiteral("Vier, gesucht."));
     QCOMPARE(currentName(contents), QStringLiteral("Viertens"));
@@ -268,7 +250,7 @@ void TestListBrowsing::entryWithoutTextKeepsItsPlaceInTheList()
 
 void TestListBrowsing::indexFilterWithoutMatchesSaysSo()
 {
-    HelpWindow &window = *openShown(QStringLiteral("Index"));
+    HelpWindow &window = openShown(QStringLiteral("Index"));
     auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
     auto *noMatch = window.findChild<QLabel *>(QStringLiteral("lblKeinEintrag"));
     QVERIFY(noMatch);
@@ -295,7 +277,7 @@ void TestListBrowsing::indexFilterWithoutMatchesSaysSo()
 
 void TestListBrowsing::focusedListShowsItsCurrentRow()
 {
-    HelpWindow &window = *openShown(QStringLiteral("Inhalt"));
+    HelpWindow &window = openShown(QStringLiteral("Inhalt"));
     QListView *contents = list("lstInhalt");
     QVERIFY(contents->hasFocus());
     QCOMPARE(currentName(contents), QStringLiteral("Erstens"));
@@ -323,13 +305,13 @@ void TestListBrowsing::focusedListShowsItsCurrentRow()
                                          {"Drittens", "Drei, gesucht."},
                                          {"Viertens", "Vier, gesucht."}};
     const QString first = hits->currentItem()->text(0);
-    QSignalSpy written(m_text, &helpviewer::TopicView::pageWritten);
+    QSignalSpy written(topicView(), &helpviewer::TopicView::pageWritten);
     QTest::keyClick(hits, Qt::Key_Down);
     QTRY_COMPARE(written.size(), 1);
     const QString second = hits->currentItem()->text(0);
     QVERIFY(second != first);
     QCOMPARE(pageText(), pages.value(second));
-    QCOMPARE(m_text->extraSelections().size(), 1);
+    QCOMPARE(topicView()->extraSelections().size(), 1);
 }
 
 QTEST_MAIN(TestListBrowsing)

@@ -189,13 +189,17 @@ QImage firstPage(const QString &pdf)
 
 } // namespace
 
-class TestPageColours : public QObject
+class TestPageColours : public helpwindowtest::ShownHelpTest
 {
     Q_OBJECT
 
+public:
+    TestPageColours()
+        : ShownHelpTest(QStringLiteral("farben.pgl"), colourHelp)
+    { }
+
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
     void contrastOfKnownColours_data();
     void contrastOfKnownColours();
@@ -216,12 +220,9 @@ private slots:
     void linksArePrintedReadably();
 
 private:
-    HelpWindow *openShown(const QString &topic);
     QTextBrowser *page() const;
 
     QPalette m_original;
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<HelpWindow> m_window;
 };
 
 void TestPageColours::initTestCase()
@@ -230,29 +231,15 @@ void TestPageColours::initTestCase()
     m_original = QApplication::palette();
 }
 
-void TestPageColours::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-}
-
 void TestPageColours::cleanup()
 {
-    m_window.reset();
-    m_folder.reset();
+    ShownHelpTest::cleanup();
     QApplication::setPalette(m_original);
-}
-
-HelpWindow *TestPageColours::openShown(const QString &topic)
-{
-    m_window = helpwindowtest::showHelp(m_folder->filePath(QStringLiteral("farben.pgl")),
-                                        colourHelp, topic);
-    return m_window.get();
 }
 
 QTextBrowser *TestPageColours::page() const
 {
-    return m_window->findChild<QTextBrowser *>(QStringLiteral("txtThema"));
+    return shownWindow().findChild<QTextBrowser *>(QStringLiteral("txtThema"));
 }
 
 void TestPageColours::contrastOfKnownColours_data()
@@ -389,7 +376,7 @@ void TestPageColours::pageIsReadable()
     const QPalette other
         = palette.color(QPalette::Base).lightness() > 128 ? darkPalette() : lightPalette();
     QApplication::setPalette(changedWhileOpen ? other : palette);
-    HelpWindow &window = *openShown(QStringLiteral("Inhalt"));
+    HelpWindow &window = openShown(QStringLiteral("Inhalt"));
     QTextBrowser *text = page();
     if (changedWhileOpen)
         QApplication::setPalette(palette);
@@ -548,7 +535,7 @@ void TestPageColours::hitListMarksAreDrawnReadably()
 {
     QFETCH(QPalette, palette);
     QApplication::setPalette(palette);
-    HelpWindow &window = *openShown(QStringLiteral("Verweise"));
+    HelpWindow &window = openShown(QStringLiteral("Verweise"));
     window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"))->setCurrentIndex(2);
     auto *query = window.findChild<QLineEdit *>(QStringLiteral("txtSuchbegriff"));
     QTest::keyClicks(query, "rohstoff");
@@ -583,8 +570,8 @@ void TestPageColours::linksArePrintedReadably()
 {
     QFETCH(QPalette, palette);
     QApplication::setPalette(palette);
-    HelpWindow &window = *openShown(QStringLiteral("Verweise"));
-    const QString pdf = m_folder->filePath(QStringLiteral("Verweise.pdf"));
+    HelpWindow &window = openShown(QStringLiteral("Verweise"));
+    const QString pdf = filePath(QStringLiteral("Verweise.pdf"));
     ModalDriver driver;
     driver.whenModalShown([&](QWidget *dialog) { printToFile(dialog, pdf); }, "QPrintDialog");
     window.findChild<QAction *>(QStringLiteral("cmdDrucken"))->trigger();
