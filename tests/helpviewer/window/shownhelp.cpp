@@ -152,6 +152,10 @@ QString focusName()
     return focus->objectName();
 }
 
+ShownHelpTest::ShownHelpTest()
+    : ShownHelpTest(QStringLiteral("Kordex Hilfe, neu.pgl"), windowTestHelp())
+{ }
+
 ShownHelpTest::ShownHelpTest(QString fileName, QByteArray help)
     : m_fileName(std::move(fileName))
     , m_help(std::move(help))

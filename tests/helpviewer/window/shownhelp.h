@@ -61,12 +61,15 @@ QString focusName();
 
 // The fixture of most of the window's tests: for each test function a folder of its own with
 // the help file in it and a window shown on that file, both gone when the function ends.
-// A test class derives from it and names the help file and its content.
+// A test class derives from it and names the help file and its content, or takes the help of
+// windowTestHelp().
 class ShownHelpTest : public QObject
 {
     Q_OBJECT
 
 protected:
+    // The help of windowTestHelp() in a file whose name has a blank and a comma.
+    ShownHelpTest();
     ShownHelpTest(QString fileName, QByteArray help);
 
     // Writes the help file with the test class's help (or with help) and shows it on topic.

@@ -71,13 +71,16 @@ void clickLine(QTextBrowser *text, const QString &label)
 
 } // namespace
 
-class TestHelpIndex : public QObject
+class TestHelpIndex : public helpwindowtest::ShownHelpTest
 {
     Q_OBJECT
 
+public:
+    TestHelpIndex()
+        : ShownHelpTest(QStringLiteral("katalog.pgl"), keywordHelp)
+    { }
+
 private slots:
-    void init();
-    void cleanup();
     void listsTheTopicsEntriesWithTheContents();
     void readsTheTopicsWhenTheIndexIsAskedForFirst();
     void entryLeadsToItsTopic_data();
@@ -86,40 +89,18 @@ private slots:
     void entryOfSeveralTopicsListsThem();
     void indexPageLeadsAsTheList();
     void pageFollowsTheKeysAndTheEntryStaysMarked();
+    void showsIndexInGermanOrderWithFilter();
 
 private:
-    HelpWindow &openShown(const QString &topic);
     void choose(const QString &typed);
-
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<HelpWindow> m_window;
 };
-
-void TestHelpIndex::init()
-{
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
-}
-
-void TestHelpIndex::cleanup()
-{
-    m_window.reset();
-    m_folder.reset();
-}
-
-HelpWindow &TestHelpIndex::openShown(const QString &topic)
-{
-    m_window = helpwindowtest::showHelp(m_folder->filePath(QStringLiteral("katalog.pgl")),
-                                        keywordHelp, topic);
-    return *m_window;
-}
 
 // Types into the index's field and takes the entry it selects with Enter.
 void TestHelpIndex::choose(const QString &typed)
 {
-    auto *tabs = m_window->findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    auto *tabs = shownWindow().findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-    auto *filter = m_window->findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    auto *filter = shownWindow().findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
     QVERIFY(filter);
     filter->clear();
     QTest::keyClicks(filter, typed);
@@ -159,7 +140,7 @@ void TestHelpIndex::listsTheTopicsEntriesWithTheContents()
 // before the search would have read them after the first paint.
 void TestHelpIndex::readsTheTopicsWhenTheIndexIsAskedForFirst()
 {
-    const QString path = m_folder->filePath(QStringLiteral("katalog.pgl"));
+    const QString path = helpPath();
     helpwindowtest::writeHelpFile(path, keywordHelp);
     HelpWindow window;
     window.openHelp(path, QStringLiteral("Index"));
@@ -269,6 +250,51 @@ void TestHelpIndex::pageFollowsTheKeysAndTheEntryStaysMarked()
     QTRY_COMPARE(pageText(window), QStringLiteral("Themen zu „Kosten“\nKosten\nObjekte"));
     QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Kosten"));
     QVERIFY(index->selectionModel()->isSelected(index->currentIndex()));
+}
+
+// The index of a help without entries of its own: the contents' names in German order, the
+// filter folding umlauts, type-ahead and the arrows.
+void TestHelpIndex::showsIndexInGermanOrderWithFilter()
+{
+    HelpWindow &window = openShown(QStringLiteral("Index"), helpwindowtest::windowTestHelp());
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    QCOMPARE(tabs->currentIndex(), 1);
+    auto *index = window.findChild<QListView *>(QStringLiteral("lstIndex"));
+    const QStringList german {
+        "Affe", QStringLiteral("Ärger"), "Ober", QStringLiteral("Öl"), "Verwaist", "Zug"};
+    QCOMPARE(listTexts(index), german);
+    QCOMPARE(pageText(window), QStringLiteral("Index\n") + german.join(u'\n'));
+
+    auto *filter = window.findChild<QLineEdit *>(QStringLiteral("txtStichwort"));
+    QVERIFY(filter->hasFocus());
+    QTest::keyClicks(filter, "er");
+    QCOMPARE(listTexts(index), (QStringList {QStringLiteral("Ärger"), "Ober", "Verwaist"}));
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QTest::keyClicks(filter, "ob");
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Ober"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    QCOMPARE(pageText(window), QStringLiteral("Der Ober bringt den Rohstoff."));
+
+    // Umlauts fold: written out or left out, they find the entry.
+    filter->clear();
+    QTest::keyClicks(filter, "aerg");
+    QCOMPARE(listTexts(index), (QStringList {QStringLiteral("Ärger")}));
+    filter->clear();
+    QTest::keyClicks(filter, "ARG");
+    QCOMPARE(listTexts(index), (QStringList {QStringLiteral("Ärger")}));
+
+    // Type-ahead selects the first entry that starts with the text; the arrows move on.
+    filter->clear();
+    QTest::keyClicks(filter, "v");
+    QCOMPARE(listTexts(index), (QStringList {"Verwaist"}));
+    filter->clear();
+    QCOMPARE(listTexts(index), german);
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Affe"));
+    QTest::keyClick(filter, Qt::Key_Down);
+    QCOMPARE(index->currentIndex().data().toString(), QStringLiteral("Ärger"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    QCOMPARE(pageText(window), QStringLiteral("Viel Ärger."));
 }
 
 QTEST_MAIN(TestHelpIndex)
