@@ -64,6 +64,24 @@ FileFault notCommitted(QSaveFile &help, const QString &hilfedatei, qint64 size)
     return helpFileNotWritten(hilfedatei, writeFailureReason(hilfedatei, size, help.errorString()));
 }
 
+// The help file replaced by what the build wrote, unless writing failed.
+HelpBuildResult replaceHelpFile(QSaveFile &help, const QString &hilfedatei,
+                                helpformat::HelpBuildResult::Status built, qint64 needed)
+{
+    using Status = helpformat::HelpBuildResult::Status;
+    if (built == Status::OutputFailed) {
+        const FileFault fault = notCommitted(help, hilfedatei, needed);
+        help.cancelWriting();
+        return withFault(fault);
+    }
+    // After an unreadable source the lines written so far make the help file, incomplete.
+    const qint64 size = help.size();
+    if (!help.commit())
+        return withFault(notCommitted(help, hilfedatei, size));
+    return withOutcome(built == Status::SourceUnreadable ? Outcome::SourceUnreadable
+                                                         : Outcome::Built);
+}
+
 } // namespace
 
 std::optional<FileFault> refuseProjectAsHelpFile(const QString &projektdatei,
@@ -103,26 +121,14 @@ HelpBuildResult buildHelpFile(const QString &projektdatei, helpformat::HelpKind 
     const helpformat::HelpBuildResult built = helpformat::buildHelpFile(
         sources, [&help](std::string_view piece) { return writeAll(help, piece); });
 
-    using Status = helpformat::HelpBuildResult::Status;
     if (sourceFault) {
         help.cancelWriting();
         return withFault(*sourceFault);
     }
-    if (built.status == Status::OutputFailed) {
-        // A TXT help needs the project's size; an RTF help's size is known only as far as it
-        // was written.
-        const qint64 needed
-            = helpformat::isTxt(hilfeart) ? qint64(project.bytes->size()) : help.size();
-        const FileFault fault = notCommitted(help, hilfedatei, needed);
-        help.cancelWriting();
-        return withFault(fault);
-    }
-    // After an unreadable source the lines written so far make the help file, incomplete.
-    const qint64 size = help.size();
-    if (!help.commit())
-        return withFault(notCommitted(help, hilfedatei, size));
-    return withOutcome(built.status == Status::SourceUnreadable ? Outcome::SourceUnreadable
-                                                                : Outcome::Built);
+    // A TXT help needs the project's size; an RTF help's size is known only as far as it was
+    // written.
+    const qint64 needed = helpformat::isTxt(hilfeart) ? qint64(project.bytes->size()) : help.size();
+    return replaceHelpFile(help, hilfedatei, built.status, needed);
 }
 
 } // namespace editor

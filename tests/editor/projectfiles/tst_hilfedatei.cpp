@@ -1,3 +1,4 @@
+#include "common/qt/ansicodepage.h"
 #include "editor/shell/frmhaupt.h"
 #include "editordriver.h"
 #include "editorwindowtest.h"
@@ -101,6 +102,9 @@ void TestHilfedatei::relativeTopicPathsAreTakenFromTheProjectsFolder_data()
                                     << "themen/a.rtf";
     QTest::newRow("dot folder") << "./a.rtf"
                                 << "a.rtf";
+    // Written in the ANSI code page, as the build tool reads it too.
+    QTest::newRow("name with an umlaut")
+        << QStringLiteral("Gebäude.rtf") << QStringLiteral("Gebäude.rtf");
 }
 
 void TestHilfedatei::relativeTopicPathsAreTakenFromTheProjectsFolder()
@@ -119,7 +123,7 @@ void TestHilfedatei::relativeTopicPathsAreTakenFromTheProjectsFolder()
 
     writeFile(project(),
               crlf({"PAGELORN", "RTF", "H", "", "", "[A]"})
-                  + QDir::toNativeSeparators(written).toLocal8Bit() + "\r\n\r\n");
+                  + *common::toAnsi(QDir::toNativeSeparators(written)).bytes + "\r\n\r\n");
     QVERIFY(oeffnen(window(), project()));
     build(help());
     QVERIFY(calls(0).isEmpty());
