@@ -100,7 +100,7 @@ QString shortened(const QString &name, int maxBytes)
     return name.left(end);
 }
 
-// Windows keeps these names for devices, whatever suffix follows them.
+// Windows keeps these names for devices, whatever suffixes follow them: "nul.txt_.pdf" is one.
 bool isDeviceName(QStringView name)
 {
     static constexpr QStringView devices[]
@@ -126,7 +126,7 @@ QString pdfFileName(const QString &documentName)
     if (stem.isEmpty())
         stem = fallbackName();
     else if (isDeviceName(stem))
-        stem += u'_';
+        stem.insert(stem.contains(u'.') ? stem.indexOf(u'.') : stem.size(), u'_');
     return stem + pdfSuffix();
 }
 

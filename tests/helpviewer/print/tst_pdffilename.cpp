@@ -69,7 +69,7 @@ void TestPdfFileName::nameTheSystemCanCreate_data()
     QTest::newRow("device name of Windows") << "CON"
                                             << "CON_.pdf";
     QTest::newRow("device name with a suffix") << "nul.txt"
-                                               << "nul.txt_.pdf";
+                                               << "nul_.txt.pdf";
     QTest::newRow("device name inside a longer name kept") << "CONTRA"
                                                            << "CONTRA.pdf";
     QTest::newRow("broken surrogate pair")
