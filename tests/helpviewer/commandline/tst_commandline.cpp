@@ -153,7 +153,8 @@ void TestCommandLine::readsWhatTheHelpCallWrites()
     };
     for (const QStringList &arguments : {QStringList {argument}, argument.split(u' ')}) {
         const auto request = readHelpRequest(arguments, exists);
-        QCOMPARE(request.helpFile, file.fileName());
+        // On Windows the call joins the folder and the file with a backslash.
+        QCOMPARE(QDir::fromNativeSeparators(request.helpFile), file.fileName());
         QCOMPARE(request.topic, topic);
     }
 }
