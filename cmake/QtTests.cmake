@@ -4,10 +4,11 @@ set(KORDEX_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests-bin)
 
 # Qt Test's plain log goes to the debugger's output on Windows when the program has no console
 # window of its own, as under Wine; its TAP log always goes to standard output. Wine hands no
-# QT_ variable of the environment to Windows programs, so the platform is named on the command
-# line there.
+# QT_ variable of the environment to Windows programs: tools/windows/qttests.sh sets the
+# platform in the Wine prefix's environment, and a test that runs on another one names it on
+# its command line.
 if(WIN32)
-    set(KORDEX_QT_TEST_ARGUMENTS -platform offscreen -o -,tap)
+    set(KORDEX_QT_TEST_ARGUMENTS -o -,tap)
 endif()
 
 # kordex_add_test(name SOURCES a.cpp ... LIBRARIES lib ... [WINDOWS_PLATFORM plug-in])
@@ -32,6 +33,9 @@ function(kordex_add_test name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
         TIMEOUT 300)
+    if(WIN32 AND name IN_LIST KORDEX_NOT_UNDER_WINE)
+        set_tests_properties(${name} PROPERTIES DISABLED TRUE)
+    endif()
     if(TARGET pagelorn_standin)
         add_dependencies(${name} pagelorn_standin)
         add_custom_command(TARGET ${name} POST_BUILD
