@@ -154,6 +154,18 @@ std::vector<Candidate> SearchIndex::candidates(const QString &stemmerFormWord)
     return found;
 }
 
+std::vector<Candidate> SearchIndex::wholeWordCandidates(const QString &stemmerFormWord)
+{
+    sortWords();
+    std::vector<Candidate> found;
+    const auto own = m_stemIds.constFind(m_stemmer.stem(stemmerFormWord));
+    if (own != m_stemIds.constEnd())
+        found.push_back({*own, MatchKind::Form, 1.0f});
+    addVerbForms(stemmerFormWord, found);
+    addWordsSpeltAlike(baseLetters(stemmerFormWord), found);
+    return found;
+}
+
 // The German stemmer leaves the "-t" of verb forms ("speichert", "öffnet"): such a word also
 // stands for the verb without it.
 void SearchIndex::addVerbForms(const QString &stemmerFormWord, std::vector<Candidate> &into)
@@ -178,6 +190,14 @@ void SearchIndex::addWordsBeginningWith(const QString &base, std::vector<Candida
         const bool whole = word->baseLetters.size() == base.size();
         addCandidate(into, {word->stem, MatchKind::Form, whole ? 1.0f : 0.8f});
     }
+}
+
+void SearchIndex::addWordsSpeltAlike(const QString &base, std::vector<Candidate> &into)
+{
+    auto word = std::lower_bound(m_words.begin(), m_words.end(), base,
+                                 [](const Word &w, const QString &b) { return w.baseLetters < b; });
+    for (; word != m_words.end() && word->baseLetters == base; ++word)
+        addCandidate(into, {word->stem, MatchKind::Form, 1.0f});
 }
 
 void SearchIndex::addCompoundsWith(const QString &base, std::vector<Candidate> &into)

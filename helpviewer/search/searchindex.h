@@ -46,6 +46,9 @@ public:
     // the compounds it is part of; with at least five letters and none of those, the words one
     // edit away (two from eight letters on).
     std::vector<Candidate> candidates(const QString &stemmerFormWord);
+    // Only the stems of the word itself: its forms and its spellings folded alike, as a word of
+    // a phrase matches (no word beginnings, compounds or typos).
+    std::vector<Candidate> wholeWordCandidates(const QString &stemmerFormWord);
 
     // The stem of a word of any text, if the help holds it.
     std::optional<StemId> stemOf(QStringView word);
@@ -72,6 +75,7 @@ private:
     StemId stemIdOf(const QString &stemmerFormWord);
     void sortWords();
     void addWordsBeginningWith(const QString &base, std::vector<Candidate> &into);
+    void addWordsSpeltAlike(const QString &base, std::vector<Candidate> &into);
     void addCompoundsWith(const QString &base, std::vector<Candidate> &into);
     void addTyposOf(const QString &base, std::vector<Candidate> &into);
     void addVerbForms(const QString &stemmerFormWord, std::vector<Candidate> &into);

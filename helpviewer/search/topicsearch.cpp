@@ -85,8 +85,11 @@ TopicSearch::Query TopicSearch::prepareQuery(const QString &text)
     query.parts = search::parseQuery(text);
     for (const search::QueryPart &part : query.parts) {
         std::vector<std::vector<Candidate>> words;
+        // A phrase's words stand as typed, next to each other: a compound or a word beginning
+        // would mark and rank what the reader did not quote.
         for (const QString &word : part.words)
-            words.push_back(m_index.candidates(word));
+            words.push_back(part.phrase ? m_index.wholeWordCandidates(word)
+                                        : m_index.candidates(word));
         query.candidates.push_back(std::move(words));
     }
     return query;

@@ -55,6 +55,21 @@ const QByteArray txtHelp = crlf({"PAGELORN", "TXT", "Editor", "Neu", "", "", //
                                  "[Neu]", "Ein neues Projekt anlegen.", "", "Dann speichern.", "",
                                  "[Öffnen]", "Ein Projekt öffnen und speichern.", ""});
 
+// Words of a phrase beside their compounds ("Baulevel"), longer words they begin ("Levelgrenze")
+// and their other forms, as the help of Kordex has them.
+const QByteArray phraseHelp = crlf(
+    {"PAGELORN", "RTF", "Phrasen", "", "Erstes Bau - Level", "Anfang", "", //
+     "[Erstes Bau - Level]",
+     "{\\rtf1\\ansi Das erste Baulevel (im Fenster \\'84Informationen\\'93: \\'84Erstes Bau - "
+     "Level\\'93) ist das erste Level des Spiels, also der erste Einsatz, in dem Sie das Objekt "
+     "bauen k\\'f6nnen.\\par}",
+     "", //
+     "[Anfang]",
+     "{\\rtf1\\ansi Die erste Levelgrenze kommt bald.\\par Die ersten Levels sind leicht, "
+     "gro\\'dfe "
+     "Geb\\'e4ude selten.\\par}",
+     ""});
+
 QStringList topicsFound(const HelpFile &help, TopicSearch &search, const QString &query)
 {
     QStringList names;
@@ -90,6 +105,10 @@ private slots:
     void marksHitsByTheSameRule();
     void showsTheLineOfTheBestHit_data();
     void showsTheLineOfTheBestHit();
+    void marksAPhraseByItsWholeWords_data();
+    void marksAPhraseByItsWholeWords();
+    void showsTheLineOfAPhrase_data();
+    void showsTheLineOfAPhrase();
     void gathersIndexEntriesAsItReads();
 };
 
@@ -311,6 +330,71 @@ void TestTopicSearch::showsTheLineOfTheBestHit()
     const auto hits = search.find(prepared);
     QVERIFY(!hits.empty());
     const helpviewer::HitContext context = search.context(hits.front().section, prepared);
+    QTEST(context.line, "line");
+    QTEST(markedTexts(context.line, context.marks), "marked");
+}
+
+void TestTopicSearch::marksAPhraseByItsWholeWords_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("marked");
+    const QString erste = QStringLiteral("\"erste Level\"");
+    QTest::newRow("a compound of its word is no part of it")
+        << erste << "das erste Baulevel, das erste Level" << QStringList {"erste", "Level"};
+    QTest::newRow("a longer word its word begins is no part of it")
+        << erste << "die erste Levelgrenze, das erste Level" << QStringList {"erste", "Level"};
+    QTest::newRow("other forms of its words")
+        << erste << "die ersten Levels" << QStringList {"ersten", "Levels"};
+    QTest::newRow("its words spelt without umlaut")
+        << "\"grosse Gebaeude\"" << QStringLiteral("zwei große Gebäude")
+        << QStringList {QStringLiteral("große"), QStringLiteral("Gebäude")};
+    QTest::newRow("its words in another order")
+        << erste << "das Level, das erste" << QStringList {};
+    QTest::newRow("a word between its words") << erste << "das erste Bau - Level" << QStringList {};
+}
+
+void TestTopicSearch::marksAPhraseByItsWholeWords()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, text);
+    const HelpFile help = read(phraseHelp);
+    TopicSearch search(help);
+    const TopicSearch::Query prepared = search.prepareQuery(query);
+    QTEST(markedTexts(text, search.marks(text, prepared)), "marked");
+}
+
+void TestTopicSearch::showsTheLineOfAPhrase_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("the phrase after a compound of its words")
+        << "\"erste Level\""
+        << "Erstes Bau - Level"
+        << QStringLiteral("… „Erstes Bau - Level“) ist das erste Level des Spiels, also der "
+                          "erste Einsatz, in dem Sie …")
+        << QStringList {"erste", "Level"};
+    QTest::newRow("the phrase's line, not a line of a longer word")
+        << "\"erste Level\""
+        << "Anfang" << QStringLiteral("Die ersten Levels sind leicht, große Gebäude selten.")
+        << QStringList {"ersten", "Levels"};
+}
+
+void TestTopicSearch::showsTheLineOfAPhrase()
+{
+    QFETCH(QString, query);
+    const HelpFile help = read(phraseHelp);
+    TopicSearch search(help);
+    const TopicSearch::Query prepared = search.prepareQuery(query);
+    QFETCH(QString, topic);
+    const auto hits = search.find(prepared);
+    const auto hit = std::find_if(hits.begin(), hits.end(), [&](const TopicSearch::Hit &h) {
+        return common::fromAnsi(help.sections[h.section].name) == topic;
+    });
+    QVERIFY(hit != hits.end());
+    const helpviewer::HitContext context = search.context(hit->section, prepared);
     QTEST(context.line, "line");
     QTEST(markedTexts(context.line, context.marks), "marked");
 }
