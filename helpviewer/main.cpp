@@ -3,6 +3,7 @@
 #include "helpviewer/instance/viewerinstance.h"
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/viewerstyle.h"
+#include "helpviewer/window/windowmemory.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The settings file's folder, whatever the program file is called.
+    QApplication::setApplicationName(QStringLiteral("pagelorn"));
     QApplication::setStyle(new helpviewer::ViewerStyle);
 
     const helpviewer::HelpRequest request
@@ -23,6 +26,7 @@ int main(int argc, char *argv[])
     common::installGermanQtTranslations(app);
     helpviewer::HelpWindow window;
     window.openHelp(request.helpFile, request.topic);
+    window.rememberWindowIn(helpviewer::WindowMemory::userFilePath());
     QObject::connect(&instance, &helpviewer::ViewerInstance::topicHandedOver, &window,
                      &helpviewer::HelpWindow::showHandedOverTopic);
     window.show();

@@ -20,13 +20,16 @@ class LoadedHelp;
 struct HelpProblem;
 class NavigationTabs;
 class PrintModule;
+struct RememberedWindow;
 class SidePaneSplitter;
 class TopicView;
+class WindowMemory;
 
 // The viewer's one window: a help file's contents, index and search beside the shown topic.
 // Everything that can go wrong with the request (no file, no help file, no such topic) is told
-// in the window itself; nothing is written or remembered between runs. When the help file
-// changes on disk (an author rebuilt it), the window shows the new content at the same place.
+// in the window itself. Its place, size, side pane width and zoom are remembered between runs
+// only where told to (the viewer's settings file). When the help file changes on disk (an
+// author rebuilt it), the window shows the new content at the same place.
 class HelpWindow : public QMainWindow
 {
     Q_OBJECT
@@ -53,8 +56,14 @@ public:
     // Where the printing module lies: beside the program unless told otherwise.
     void setPrintModule(const QString &path);
 
+    // Takes the place, size, side pane width and zoom that the settings file remembers for the
+    // open help file (or the first window's place), clear of the open windows of other help
+    // files, and remembers them there when the window closes. Before the window is shown.
+    void rememberWindowIn(const QString &memoryFile);
+
 protected:
     bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void connectCommands();
@@ -88,12 +97,16 @@ private:
     void startSearchPreparation();
     void print();
     FindBar &findBar();
+    QString rememberedName() const;
+    void takePlace(const std::optional<RememberedWindow> &remembered, const QList<QRect> &others);
+    bool rememberWindow(bool open) const;
 
     std::unique_ptr<LoadedHelp> m_help;
     QString m_helpFilePath;
     HelpFileWatcher *m_watcher = nullptr;
     History m_history;
     std::unique_ptr<PrintModule> m_printModule;
+    std::unique_ptr<WindowMemory> m_memory;
     // While the help file cannot be shown: the page to come back to once it can.
     std::optional<Page> m_awaitedPage;
     bool m_searchPreparationDue = false;

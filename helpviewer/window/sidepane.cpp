@@ -42,6 +42,17 @@ void SidePaneSplitter::revealSidePane()
     m_toggle->setChecked(true);
 }
 
+int SidePaneSplitter::wantedSidePaneWidth() const
+{
+    return m_wantedSidePaneWidth;
+}
+
+void SidePaneSplitter::setWantedSidePaneWidth(int width)
+{
+    m_wantedSidePaneWidth = std::max(width, sidePaneMinimumWidth);
+    fitSidePane();
+}
+
 void SidePaneSplitter::setSidePaneShown(bool shown)
 {
     if (!shown && m_sidePane->isAncestorOf(QApplication::focusWidget()))

@@ -23,6 +23,10 @@ public:
     // Shows the pane if it is hidden: before a command puts the focus into one of its fields.
     void revealSidePane();
 
+    // The pane's width as the reader last made it, whether the window has room for it or not.
+    int wantedSidePaneWidth() const;
+    void setWantedSidePaneWidth(int width);
+
     static constexpr int sidePaneMinimumWidth = 160;
     static constexpr int topicMinimumWidth = 280;
 

@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace helpviewer {
@@ -300,6 +301,15 @@ void TopicView::zoomBy(int steps)
         = scrollBar->maximum() > 0 ? qreal(scrollBar->value()) / scrollBar->maximum() : 0.0;
     emit zoomChanged();
     scrollBar->setValue(qRound(position * scrollBar->maximum()));
+}
+
+void TopicView::zoomTo(qreal factor)
+{
+    const auto nearest
+        = std::min_element(zoomFactors.begin(), zoomFactors.end(), [factor](qreal a, qreal b) {
+              return std::abs(a - factor) < std::abs(b - factor);
+          });
+    zoomBy(static_cast<int>(nearest - zoomFactors.begin()) - m_zoomIndex);
 }
 
 void TopicView::resetZoom()

@@ -61,6 +61,8 @@ public:
     bool canZoomIn() const;
     bool canZoomOut() const;
     void zoomBy(int steps);
+    // Zooms to the zoom step nearest to factor.
+    void zoomTo(qreal factor);
     void resetZoom();
 
 signals:
