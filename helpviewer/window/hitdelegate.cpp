@@ -5,12 +5,93 @@
 #include <QApplication>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 namespace helpviewer {
 
 namespace {
 
 constexpr int padding = 2;
+constexpr int wordsBeforeHit = 3; // kept before a hit the line had to start later for
+const QString ellipsis = QStringLiteral("… ");
+
+struct Mark
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+// The context line as the row shows it, with its marks.
+struct ShownLine
+{
+    QString text;
+    std::vector<Mark> marks;
+};
+
+std::vector<Mark> marksOf(const QVariantList &marks)
+{
+    std::vector<Mark> read;
+    for (const QVariant &mark : marks)
+        read.push_back({mark.toPoint().x(), mark.toPoint().y()});
+    std::sort(read.begin(), read.end(),
+              [](const Mark &a, const Mark &b) { return a.start < b.start; });
+    return read;
+}
+
+// Where the line can break after a hit: the line is laid out in words, and a hit that ends in
+// punctuation ("Gebäude.") goes to the next line with it.
+qsizetype breakAfter(const QString &line, const Mark &hit)
+{
+    const qsizetype blank = line.indexOf(u' ', hit.start + hit.length);
+    return blank < 0 ? line.size() : blank;
+}
+
+// Where the line starts so that its first hit ends within width: a few words before the hit,
+// as many as fit after the ellipsis; the hit itself where none does.
+qsizetype startShowingHit(const QString &line, const Mark &hit, const QFontMetricsF &metrics,
+                          qreal width)
+{
+    const qsizetype hitEnd = breakAfter(line, hit);
+    const auto fits = [&](qsizetype from) {
+        return metrics.horizontalAdvance(ellipsis + line.mid(from, hitEnd - from)) <= width;
+    };
+    qsizetype start = hit.start;
+    int words = 0;
+    for (qsizetype at = hit.start - 1; at > 0 && words < wordsBeforeHit; --at) {
+        if (!line[at - 1].isSpace() || line[at].isSpace())
+            continue;
+        if (!fits(at))
+            break;
+        start = at;
+        ++words;
+    }
+    return start;
+}
+
+// A line whose first hit lies beyond the row's width starts later, after an ellipsis, so that
+// every row shows what it was found for at any width of the pane.
+ShownLine fittedToHit(const QString &line, std::vector<Mark> marks, const QFontMetricsF &metrics,
+                      qreal width)
+{
+    if (marks.empty())
+        return {line, std::move(marks)};
+    const Mark &first = marks.front();
+    if (metrics.horizontalAdvance(line.left(breakAfter(line, first))) <= width)
+        return {line, std::move(marks)};
+    const qsizetype start = startShowingHit(line, first, metrics, width);
+    // A hit wider than the row (a long compound) begins it, cut where the row ends.
+    const bool hitFits
+        = metrics.horizontalAdvance(ellipsis + line.mid(start, breakAfter(line, first) - start))
+        <= width;
+    const QString lead = hitFits ? ellipsis : QString();
+    ShownLine shown {lead + line.mid(start), {}};
+    for (const Mark &mark : marks) {
+        if (mark.start >= start)
+            shown.marks.push_back({mark.start - start + lead.size(), mark.length});
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -49,14 +130,16 @@ void HitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->drawText(QRect(area.left(), area.top(), area.width(), lineHeight),
                       Qt::AlignLeft | Qt::AlignVCenter, name);
 
-    QTextLayout layout(context, item.font);
+    const ShownLine shown = fittedToHit(context, marksOf(index.data(m_marksRole).toList()),
+                                        QFontMetricsF(item.font), area.width());
+    QTextLayout layout(shown.text, item.font);
     // As the marks in the topic, readable on the list's own colours.
     const MarkColours colours = markColours(item.palette);
     QList<QTextLayout::FormatRange> formats;
-    for (const QVariant &mark : index.data(m_marksRole).toList()) {
+    for (const Mark &mark : shown.marks) {
         QTextLayout::FormatRange range;
-        range.start = mark.toPoint().x();
-        range.length = mark.toPoint().y();
+        range.start = static_cast<int>(mark.start);
+        range.length = static_cast<int>(mark.length);
         range.format.setBackground(colours.background);
         range.format.setForeground(colours.text);
         formats.append(range);
