@@ -16,14 +16,14 @@ using helpwindowtest::clickRow;
 
 namespace {
 
-struct FindBarParts
+struct FindBarWidgets
 {
     QWidget *bar;
     QLineEdit *text;
     QLabel *count;
 };
 
-FindBarParts findBar(HelpWindow &window)
+FindBarWidgets findBar(HelpWindow &window)
 {
     return {window.findChild<QWidget *>(QStringLiteral("fraTextSuche")),
             window.findChild<QLineEdit *>(QStringLiteral("txtTextSuche")),
@@ -61,7 +61,7 @@ void TestFindBar::findsInTheTopic()
     QVERIFY(!noBar || !noBar->isVisible());
 
     QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
-    const FindBarParts find = findBar(window);
+    const FindBarWidgets find = findBar(window);
     QVERIFY(find.bar->isVisible());
     QVERIFY(find.text->hasFocus());
     QTest::keyClicks(find.text, "rohstoff");
@@ -115,7 +115,7 @@ void TestFindBar::findsFromWhereTheReaderIs()
 
     // A hit far down is scrolled into view.
     QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
-    const FindBarParts find = findBar(window);
+    const FindBarWidgets find = findBar(window);
     QTest::keyClicks(find.text, "ende");
     QCOMPARE(find.count->text(), QStringLiteral("1 von 1"));
     const QTextCursor end = text->document()->find(QStringLiteral("Ende"));
