@@ -129,6 +129,8 @@ void TestViewerInstance::initTestCase()
 {
     QVERIFY(m_runtime.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    // The viewers remember their windows in a settings file: the test's, not the user's.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_runtime.filePath(QStringLiteral("config"))));
 }
 
 void TestViewerInstance::init()
