@@ -19,10 +19,12 @@ void History::clear()
 {
     m_pages.clear();
     m_position = 0;
+    endBrowse();
 }
 
 void History::visit(const Page &page)
 {
+    endBrowse();
     if (!m_pages.empty() && m_pages[m_position].sameTopic(page)) {
         m_pages[m_position] = page;
         return;
@@ -33,10 +35,42 @@ void History::visit(const Page &page)
     m_position = m_pages.size() - 1;
 }
 
+void History::browse(const Page &page, BrowsedList list)
+{
+    if (m_browsed == list && m_browseStepShown) {
+        // The browse's step is the last page: the way forward went with its visit.
+        if (m_position > 0 && m_pages[m_position - 1].sameTopic(page)) {
+            m_pages.pop_back();
+            --m_position;
+            m_pages[m_position] = page;
+            m_browseStepShown = false;
+        } else {
+            m_pages[m_position] = page;
+        }
+        return;
+    }
+    const bool shownAlready = !m_pages.empty() && current().sameTopic(page);
+    visit(page);
+    m_browsed = list;
+    m_browseStepShown = !shownAlready;
+}
+
+void History::endBrowse()
+{
+    m_browsed.reset();
+    m_browseStepShown = false;
+}
+
 void History::rememberScrollPosition(int position)
 {
     if (!m_pages.empty())
         m_pages[m_position].scrollPosition = position;
+}
+
+void History::unmarkCurrentPage()
+{
+    if (!m_pages.empty())
+        m_pages[m_position].highlighted.clear();
 }
 
 void History::changePages(const std::function<void(Page &)> &change)
@@ -47,6 +81,7 @@ void History::changePages(const std::function<void(Page &)> &change)
 
 const Page *History::goBack()
 {
+    endBrowse();
     if (!canGoBack())
         return nullptr;
     --m_position;
@@ -55,6 +90,7 @@ const Page *History::goBack()
 
 const Page *History::goForward()
 {
+    endBrowse();
     if (!canGoForward())
         return nullptr;
     ++m_position;

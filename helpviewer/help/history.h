@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace helpviewer {
@@ -33,6 +34,9 @@ struct Page
     bool sameTopic(const Page &other) const;
 };
 
+// The lists a reader can go through with the arrow keys, the page following the row he rests on.
+enum class BrowsedList { Contents, Index, Hits };
+
 // The pages a reader went through, as a browser keeps them: a new page drops the way forward;
 // choosing the shown topic again replaces it instead of adding a step.
 class History
@@ -40,6 +44,11 @@ class History
 public:
     void clear();
     void visit(const Page &page);
+    // A page the reader rests on while going through a list with the keys. A browse is one
+    // step, however many rows it rests on: its first page is visited, the next ones of the same
+    // list replace it, until the reader does anything else with the history. Coming back to the
+    // page the browse began on drops its step.
+    void browse(const Page &page, BrowsedList list);
 
     bool isEmpty() const { return m_pages.empty(); }
     bool canGoBack() const { return m_position > 0; }
@@ -53,14 +62,22 @@ public:
     const Page &current() const { return m_pages[m_position]; }
     // Keeps where the reader is on the current page, for coming back to it.
     void rememberScrollPosition(int position);
+    // The current page no longer marks the hits of the search that led to it (only while not
+    // empty): the reader searched anew.
+    void unmarkCurrentPage();
 
     // Changes every page in place, the current one included (only while not empty): after the
     // help was read anew, its sections may have other places or be gone.
     void changePages(const std::function<void(Page &)> &change);
 
 private:
+    void endBrowse();
+
     std::vector<Page> m_pages;
     std::size_t m_position = 0;
+    // The list of the browse going on, and whether the current page is its step.
+    std::optional<BrowsedList> m_browsed;
+    bool m_browseStepShown = false;
 };
 
 } // namespace helpviewer

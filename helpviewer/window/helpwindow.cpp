@@ -98,12 +98,18 @@ QWidget *HelpWindow::createNavigation()
 {
     m_navigation = new NavigationTabs;
     connect(m_navigation, &NavigationTabs::contentsEntryChosen, this,
-            &HelpWindow::showContentsEntry);
+            [this](int contentsRow) { showContentsEntry(contentsRow); });
     connect(m_navigation, &NavigationTabs::contentsEntryRestedOn, this,
-            &HelpWindow::showRestedEntry);
-    connect(m_navigation, &NavigationTabs::indexItemChosen, this, &HelpWindow::showIndexItem);
+            [this](int contentsRow) { showRestedEntry(contentsRow, BrowsedList::Contents); });
+    connect(m_navigation, &NavigationTabs::indexItemChosen, this,
+            [this](int item) { showIndexItem(item); });
     connect(m_navigation, &NavigationTabs::indexItemRestedOn, this, &HelpWindow::showRestedItem);
-    connect(m_navigation, &NavigationTabs::hitChosen, this, &HelpWindow::showSection);
+    connect(m_navigation, &NavigationTabs::hitChosen, this,
+            [this](std::size_t section, const QStringList &highlighted) {
+                showSection(section, highlighted);
+            });
+    connect(m_navigation, &NavigationTabs::hitRestedOn, this, &HelpWindow::showRestedHit);
+    connect(m_navigation, &NavigationTabs::searchBegun, this, &HelpWindow::unmarkOtherSearch);
     connect(m_navigation, &NavigationTabs::leftWithEscape, m_text, [this] { m_text->setFocus(); });
     m_text->setMarker([this](QStringView text, const QString &query) {
         return m_help ? m_help->search().marks(text, query)
@@ -265,6 +271,8 @@ void HelpWindow::showTopic(const QString &topic)
     if (page.kind == Page::Kind::Contents) {
         m_navigation->goToTab(0);
     } else if (page.kind == Page::Kind::Index) {
+        // The whole index, as the page lists it: a filter typed earlier would narrow it unseen.
+        m_navigation->setIndexFilter({});
         m_navigation->goToTab(1);
     } else {
         m_text->setFocus(); // the arrow keys scroll the topic at once
@@ -274,16 +282,16 @@ void HelpWindow::showTopic(const QString &topic)
     navigate(page);
 }
 
-void HelpWindow::showContentsEntry(int contentsRow)
+void HelpWindow::showContentsEntry(int contentsRow, std::optional<BrowsedList> browsed)
 {
     if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
         return;
-    navigate(contentsEntryPage(*m_help, contentsRow));
+    navigate(contentsEntryPage(*m_help, contentsRow), browsed);
 }
 
 // The reader went through the list with the keys and stopped here: the page follows, unless it
 // shows the topic already.
-void HelpWindow::showRestedEntry(int contentsRow)
+void HelpWindow::showRestedEntry(int contentsRow, BrowsedList browsed)
 {
     if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
         return;
@@ -294,19 +302,19 @@ void HelpWindow::showRestedEntry(int contentsRow)
             || (section && shown.kind == Page::Kind::Section && shown.section == *section))
             return;
     }
-    showContentsEntry(contentsRow);
+    showContentsEntry(contentsRow, browsed);
 }
 
 // An item of the index: its topic, or when several topics have it, a page that lists them.
-void HelpWindow::showIndexItem(int item)
+void HelpWindow::showIndexItem(int item, std::optional<BrowsedList> browsed)
 {
     const IndexItem *chosen = indexItem(item);
     if (!chosen)
         return;
     if (const std::optional<Page> page = indexItemPage(*m_help, *chosen))
-        navigate(*page);
+        navigate(*page, browsed);
     else
-        showContentsEntry(chosen->contentsRow); // missing topic and all
+        showContentsEntry(chosen->contentsRow, browsed); // missing topic and all
 }
 
 // The reader went through the index with the keys and stopped here: the page follows, unless
@@ -318,7 +326,7 @@ void HelpWindow::showRestedItem(int item)
         return;
     const std::vector<std::size_t> sections = topicsOfIndexItem(*rested, *m_help);
     if (sections.empty()) {
-        showRestedEntry(rested->contentsRow);
+        showRestedEntry(rested->contentsRow, BrowsedList::Index);
         return;
     }
     if (!m_history.isEmpty()) {
@@ -328,7 +336,7 @@ void HelpWindow::showRestedItem(int item)
                 && shown.section == sections.front()))
             return;
     }
-    showIndexItem(item);
+    showIndexItem(item, BrowsedList::Index);
 }
 
 // The item the pane or the index page offered as this one, none without a help or such an item.
@@ -357,13 +365,30 @@ void HelpWindow::chooseListedEntry(int entry)
         showContentsEntry(entry);
 }
 
-void HelpWindow::showSection(std::size_t section, const QStringList &highlighted)
+void HelpWindow::showSection(std::size_t section, const QStringList &highlighted,
+                             std::optional<BrowsedList> browsed)
 {
     if (!m_help || section >= m_help->file().sections.size())
         return;
     Page page = sectionPage(*m_help, section);
     page.highlighted = highlighted;
-    navigate(page);
+    navigate(page, browsed);
+}
+
+// The reader went through the hits with the keys and stopped here.
+void HelpWindow::showRestedHit(std::size_t section, const QStringList &highlighted)
+{
+    showSection(section, highlighted, BrowsedList::Hits);
+}
+
+// A new search began: the shown topic no longer marks what the one before found.
+void HelpWindow::unmarkOtherSearch(const QStringList &query)
+{
+    if (m_history.isEmpty() || m_history.current().highlighted.isEmpty()
+        || m_history.current().highlighted == query)
+        return;
+    m_history.unmarkCurrentPage();
+    m_text->highlight({});
 }
 
 // A link to a bookmark of the shown topic: the page stays, scrolled to the bookmark, and Back
@@ -380,10 +405,15 @@ void HelpWindow::showBookmark(const QString &name)
     updateActions();
 }
 
-void HelpWindow::navigate(const Page &page)
+// A page the reader browsed to with the keys in one of the lists (browsed) joins the step that
+// the browse made; any other is a step of its own.
+void HelpWindow::navigate(const Page &page, std::optional<BrowsedList> browsed)
 {
     m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    m_history.visit(page);
+    if (browsed)
+        m_history.browse(page, *browsed);
+    else
+        m_history.visit(page);
     render(page);
 }
 

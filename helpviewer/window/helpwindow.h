@@ -78,15 +78,18 @@ private:
     void showRebuiltHelp(std::unique_ptr<LoadedHelp> help);
     QString helpName() const;
     void showMessage(const QString &heading, const QString &message);
-    void showContentsEntry(int contentsRow);
-    void showRestedEntry(int contentsRow);
-    void showIndexItem(int item);
+    void showContentsEntry(int contentsRow, std::optional<BrowsedList> browsed = std::nullopt);
+    void showRestedEntry(int contentsRow, BrowsedList browsed);
+    void showIndexItem(int item, std::optional<BrowsedList> browsed = std::nullopt);
     void showRestedItem(int item);
     const IndexItem *indexItem(int item) const;
     void chooseListedEntry(int entry);
-    void showSection(std::size_t section, const QStringList &highlighted);
+    void showSection(std::size_t section, const QStringList &highlighted,
+                     std::optional<BrowsedList> browsed = std::nullopt);
+    void showRestedHit(std::size_t section, const QStringList &highlighted);
+    void unmarkOtherSearch(const QStringList &query);
     void showBookmark(const QString &name);
-    void navigate(const Page &page);
+    void navigate(const Page &page, std::optional<BrowsedList> browsed = std::nullopt);
     void goBack();
     void goForward();
     void returnTo(const Page &page);

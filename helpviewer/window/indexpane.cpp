@@ -94,6 +94,8 @@ void IndexPane::focusFilter()
 {
     ensureControls();
     m_filter->setFocus();
+    // What the reader types next replaces the filter he sees, not narrows it further.
+    m_filter->selectAll();
 }
 
 void IndexPane::setFilterText(const QString &text)

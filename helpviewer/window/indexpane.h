@@ -27,6 +27,7 @@ public:
     // The help whose index the pane lists (none: nothing is open); it must outlive the pane's
     // use of it, until the next call. Its index is ordered once the pane is first shown.
     void setHelp(LoadedHelp *help);
+    // Puts the focus into the field, its text selected to be typed over.
     void focusFilter();
     // Marks the entry of this contents row (none: -1) as the one the page shows, where the
     // filter lets it through.

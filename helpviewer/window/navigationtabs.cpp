@@ -38,6 +38,8 @@ NavigationTabs::NavigationTabs(QWidget *parent)
     connect(m_indexPane, &IndexPane::leftWithEscape, this, &NavigationTabs::leftWithEscape);
     m_searchPane = new SearchPane;
     connect(m_searchPane, &SearchPane::hitChosen, this, &NavigationTabs::hitChosen);
+    connect(m_searchPane, &SearchPane::hitRestedOn, this, &NavigationTabs::hitRestedOn);
+    connect(m_searchPane, &SearchPane::searchBegun, this, &NavigationTabs::searchBegun);
     connect(m_searchPane, &SearchPane::leftWithEscape, this, &NavigationTabs::leftWithEscape);
 
     setObjectName(QStringLiteral("tabNavigation"));

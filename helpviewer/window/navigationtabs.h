@@ -52,6 +52,9 @@ signals:
     void indexItemChosen(int item);
     void indexItemRestedOn(int item);
     void hitChosen(std::size_t section, const QStringList &highlighted);
+    void hitRestedOn(std::size_t section, const QStringList &highlighted);
+    // A new search: the query whose hits it lists.
+    void searchBegun(const QStringList &query);
     void leftWithEscape();
 
 protected:

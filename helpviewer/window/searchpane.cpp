@@ -71,7 +71,7 @@ void SearchPane::ensureControls()
     m_browsing = new ListBrowsing(m_hits);
 
     connect(m_query, &QLineEdit::textEdited, m_typingPause, qOverload<>(&QTimer::start));
-    connect(m_query, &QLineEdit::returnPressed, this, &SearchPane::run);
+    connect(m_query, &QLineEdit::returnPressed, this, &SearchPane::enterQuery);
     connect(m_searchButton, &QPushButton::clicked, this, &SearchPane::run);
     const auto chooseAtOnce = [this](QTreeWidgetItem *item) {
         m_browsing->cancel();
@@ -79,8 +79,10 @@ void SearchPane::ensureControls()
     };
     connect(m_hits, &QTreeWidget::itemClicked, this, chooseAtOnce);
     connect(m_hits, &QTreeWidget::itemActivated, this, chooseAtOnce);
-    connect(m_browsing, &ListBrowsing::restedOn, this,
-            [this](const QModelIndex &index) { choose(m_hits->topLevelItem(index.row())); });
+    connect(m_browsing, &ListBrowsing::restedOn, this, [this](const QModelIndex &index) {
+        if (const QTreeWidgetItem *item = m_hits->topLevelItem(index.row()); item && m_help)
+            emit hitRestedOn(sectionOf(item), {m_searched});
+    });
 
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
@@ -99,10 +101,16 @@ void SearchPane::ensureControls()
 
 bool SearchPane::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_query && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        emit leftWithEscape();
-        return true;
+    if (watched == m_query && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Escape) {
+            emit leftWithEscape();
+            return true;
+        }
+        if (key == Qt::Key_Down && m_hits->topLevelItemCount() > 0) {
+            m_hits->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -129,6 +137,9 @@ void SearchPane::setHelp(LoadedHelp *help)
         m_result->clear();
     }
     m_help = help;
+    // A help read anew (rebuilt by its author) lists the hits it has now, not none.
+    if (m_hits && !m_searched.isEmpty())
+        listHits();
 }
 
 void SearchPane::prepareWhenIdle()
@@ -147,6 +158,36 @@ void SearchPane::prepareSlice()
 void SearchPane::run()
 {
     m_typingPause->stop();
+    emit searchBegun({m_query->text()});
+    listHits();
+}
+
+// Enter on the query the hits are listed for opens the chosen hit, as in the index's field;
+// any other query is searched.
+void SearchPane::enterQuery()
+{
+    QTreeWidgetItem *hit = chosenHit();
+    if (!hit || m_query->text() != m_searched) {
+        run();
+        return;
+    }
+    m_typingPause->stop();
+    m_browsing->cancel();
+    choose(hit);
+}
+
+QTreeWidgetItem *SearchPane::chosenHit() const
+{
+    QTreeWidgetItem *current = m_hits->currentItem();
+    return current ? current : m_hits->topLevelItem(0);
+}
+
+void SearchPane::listHits()
+{
+    // The reader stays on his hit where the list has it again.
+    const QTreeWidgetItem *current = m_hits->currentItem();
+    const bool hadChoice = current != nullptr;
+    const std::size_t chosenSection = hadChoice ? sectionOf(current) : 0;
     // Old rows go at once, and are not left drawn until the next repaint.
     m_hits->clear();
     m_hits->viewport()->update();
@@ -155,6 +196,7 @@ void SearchPane::run()
         return;
     }
     const QString text = m_query->text();
+    m_searched = text;
     if (!TopicSearch::hasWords(text)) {
         m_result->setText(QStringLiteral("Geben Sie ein Wort ein, nach dem gesucht werden "
                                          "soll."));
@@ -190,16 +232,28 @@ void SearchPane::run()
         items.append(item);
     }
     m_hits->addTopLevelItems(items);
-    m_browsing->setCurrentQuietly(m_hits->model()->index(0, 0));
+    int row = 0;
+    for (int i = 0; hadChoice && i < m_hits->topLevelItemCount(); ++i) {
+        if (sectionOf(m_hits->topLevelItem(i)) == chosenSection) {
+            row = i;
+            break;
+        }
+    }
+    m_browsing->setCurrentQuietly(m_hits->model()->index(row, 0));
+}
+
+std::size_t SearchPane::sectionOf(const QTreeWidgetItem *item) const
+{
+    return static_cast<std::size_t>(item->data(0, sectionRole).toULongLong());
 }
 
 void SearchPane::choose(QTreeWidgetItem *item)
 {
     if (!item || !m_help)
         return;
-    const auto section = static_cast<std::size_t>(item->data(0, sectionRole).toULongLong());
+    const std::size_t section = sectionOf(item);
     if (section < m_help->file().sections.size())
-        emit hitChosen(section, {m_query->text()});
+        emit hitChosen(section, {m_searched});
 }
 
 } // namespace helpviewer

@@ -17,7 +17,8 @@ class ListBrowsing;
 class LoadedHelp;
 
 // The "Suchen" tab: a full-text search over every topic as the reader types (after a short
-// pause) and on Enter, its hits listed by relevance, each with the line of its best hit.
+// pause) and on Enter, its hits listed by relevance, each with the line of its best hit. Down
+// leads from the field into the hits; Enter on a query searched already opens the chosen hit.
 class SearchPane : public QWidget
 {
     Q_OBJECT
@@ -43,6 +44,10 @@ public:
 signals:
     // A hit was chosen: its section, and the query whose hits to mark in it.
     void hitChosen(std::size_t section, const QStringList &query);
+    // The reader went through the hits with the keys and rests on this one.
+    void hitRestedOn(std::size_t section, const QStringList &query);
+    // The reader started a new search, for this query.
+    void searchBegun(const QStringList &query);
     // Esc in the field: the reader goes back to the topic.
     void leftWithEscape();
 
@@ -54,9 +59,16 @@ private:
     void ensureControls();
     void prepareSlice();
     void run();
+    void enterQuery();
+    void listHits();
+    std::size_t sectionOf(const QTreeWidgetItem *item) const;
+    QTreeWidgetItem *chosenHit() const;
     void choose(QTreeWidgetItem *item);
 
     LoadedHelp *m_help = nullptr;
+    // The query the hits were listed for, empty before the first search; it is searched again
+    // in a help read anew.
+    QString m_searched;
 
     QLineEdit *m_query = nullptr;
     QPushButton *m_searchButton = nullptr;

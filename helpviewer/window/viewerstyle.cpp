@@ -2,8 +2,9 @@
 
 #include "helpviewer/window/symbols.h"
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QPainter>
+#include <QStyleOption>
 
 namespace helpviewer {
 
@@ -26,7 +27,7 @@ void ViewerStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element != PE_Frame || !(option->state & State_HasFocus)
-        || !qobject_cast<const QAbstractItemView *>(widget))
+        || !qobject_cast<const QAbstractScrollArea *>(widget))
         return;
     const int width = std::max(1, pixelMetric(PM_DefaultFrameWidth, option, widget));
     painter->save();

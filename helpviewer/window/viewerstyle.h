@@ -7,8 +7,9 @@ namespace helpviewer {
 // The desktop's style, with the viewer's own drawn symbols where Qt would read a picture from
 // its resources: reading one loads every image-format plug-in installed, a tenth of the
 // viewer's start, for a tool bar button that is rarely shown and a field's clear button.
-// A list that has the focus shows it by a frame in the selection colour: some styles mark it
-// only by a faint rectangle round the current row.
+// A list or the topic pane that has the focus shows it by a frame in the selection colour: some
+// styles mark a list only by a faint rectangle round the current row, and a page without a text
+// cursor not at all.
 class ViewerStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -54,7 +54,74 @@ private slots:
     void clearForgetsEverything();
     void keepsWhereTheReaderWas();
     void changedPagesKeepTheirPlaceInTheWalk();
+    void browseIsOneStep_data();
+    void browseIsOneStep();
+    void unmarkedPageKeepsItsPlace();
 };
+
+// A walk's steps for the browses: rest on a section while browsing the contents (>= 0), the
+// index (100 and more), visit one (1000 and more), go back or forward.
+constexpr int indexBrowse = 100;
+constexpr int visited = 1000;
+
+void TestHistory::browseIsOneStep_data()
+{
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<QList<int>>("backwards"); // the sections back to the start, current first
+
+    QTest::newRow("rests of one browse") << QList<int> {visited + 1, 2, 3, 4} << QList<int> {4, 1};
+    QTest::newRow("a browse of another list is a step")
+        << QList<int> {visited + 1, 2, 3, indexBrowse + 4, indexBrowse + 5} << QList<int> {5, 3, 1};
+    QTest::newRow("a visit ends the browse")
+        << QList<int> {visited + 1, 2, visited + 3, 4, 5} << QList<int> {5, 3, 2, 1};
+    QTest::newRow("the same topic visited ends the browse")
+        << QList<int> {visited + 1, 2, visited + 2, 3} << QList<int> {3, 2, 1};
+    QTest::newRow("back ends the browse")
+        << QList<int> {visited + 1, visited + 2, 3, back, 4, 5} << QList<int> {5, 2, 1};
+    QTest::newRow("back at the start of the browse drops its step")
+        << QList<int> {visited + 1, 2, 3, 1} << QList<int> {1};
+    QTest::newRow("and the browse goes on from there")
+        << QList<int> {visited + 1, 2, 1, 3, 4} << QList<int> {4, 1};
+    QTest::newRow("a rest on the shown topic is no step")
+        << QList<int> {visited + 1, 1, 2, 3} << QList<int> {3, 1};
+}
+
+void TestHistory::browseIsOneStep()
+{
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, backwards);
+    History history;
+    for (const int step : steps) {
+        if (step == back)
+            history.goBack();
+        else if (step == forward)
+            history.goForward();
+        else if (step >= visited)
+            history.visit(section(static_cast<std::size_t>(step - visited)));
+        else if (step >= indexBrowse)
+            history.browse(section(static_cast<std::size_t>(step - indexBrowse)),
+                           helpviewer::BrowsedList::Index);
+        else
+            history.browse(section(static_cast<std::size_t>(step)),
+                           helpviewer::BrowsedList::Contents);
+    }
+    QList<int> walk {static_cast<int>(history.current().section)};
+    while (const Page *page = history.goBack())
+        walk.append(static_cast<int>(page->section));
+    QCOMPARE(walk, backwards);
+}
+
+void TestHistory::unmarkedPageKeepsItsPlace()
+{
+    History history;
+    history.visit(section(1, {"alt"}));
+    history.visit(section(2, {"alt"}));
+    history.unmarkCurrentPage();
+    QVERIFY(history.current().highlighted.isEmpty());
+    QCOMPARE(history.goBack()->highlighted, QStringList {"alt"});
+    QCOMPARE(history.goForward()->section, std::size_t(2));
+    QVERIFY(history.current().highlighted.isEmpty());
+}
 
 // After the help was read anew: every page changed in place, the walk and position as they were.
 void TestHistory::changedPagesKeepTheirPlaceInTheWalk()
