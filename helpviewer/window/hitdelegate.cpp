@@ -14,7 +14,11 @@ namespace {
 
 constexpr int padding = 2;
 constexpr int wordsBeforeHit = 3; // kept before a hit the line had to start later for
-const QString ellipsis = QStringLiteral("… ");
+
+QString ellipsis()
+{
+    return QStringLiteral("… ");
+}
 
 struct Mark
 {
@@ -29,11 +33,15 @@ struct ShownLine
     std::vector<Mark> marks;
 };
 
-std::vector<Mark> marksOf(const QVariantList &marks)
+// The marks that lie inside the line, in its order.
+std::vector<Mark> marksOf(const QVariantList &marks, const QString &line)
 {
     std::vector<Mark> read;
-    for (const QVariant &mark : marks)
-        read.push_back({mark.toPoint().x(), mark.toPoint().y()});
+    for (const QVariant &mark : marks) {
+        const QPoint range = mark.toPoint();
+        if (range.x() >= 0 && range.y() > 0 && range.x() + range.y() <= line.size())
+            read.push_back({range.x(), range.y()});
+    }
     std::sort(read.begin(), read.end(),
               [](const Mark &a, const Mark &b) { return a.start < b.start; });
     return read;
@@ -54,7 +62,7 @@ qsizetype startShowingHit(const QString &line, const Mark &hit, const QFontMetri
 {
     const qsizetype hitEnd = breakAfter(line, hit);
     const auto fits = [&](qsizetype from) {
-        return metrics.horizontalAdvance(ellipsis + line.mid(from, hitEnd - from)) <= width;
+        return metrics.horizontalAdvance(ellipsis() + line.mid(from, hitEnd - from)) <= width;
     };
     qsizetype start = hit.start;
     int words = 0;
@@ -82,9 +90,9 @@ ShownLine fittedToHit(const QString &line, std::vector<Mark> marks, const QFontM
     const qsizetype start = startShowingHit(line, first, metrics, width);
     // A hit wider than the row (a long compound) begins it, cut where the row ends.
     const bool hitFits
-        = metrics.horizontalAdvance(ellipsis + line.mid(start, breakAfter(line, first) - start))
+        = metrics.horizontalAdvance(ellipsis() + line.mid(start, breakAfter(line, first) - start))
         <= width;
-    const QString lead = hitFits ? ellipsis : QString();
+    const QString lead = hitFits ? ellipsis() : QString();
     ShownLine shown {lead + line.mid(start), {}};
     for (const Mark &mark : marks) {
         if (mark.start >= start)
@@ -130,7 +138,7 @@ void HitDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->drawText(QRect(area.left(), area.top(), area.width(), lineHeight),
                       Qt::AlignLeft | Qt::AlignVCenter, name);
 
-    const ShownLine shown = fittedToHit(context, marksOf(index.data(m_marksRole).toList()),
+    const ShownLine shown = fittedToHit(context, marksOf(index.data(m_marksRole).toList(), context),
                                         QFontMetricsF(item.font), area.width());
     QTextLayout layout(shown.text, item.font);
     // As the marks in the topic, readable on the list's own colours.
