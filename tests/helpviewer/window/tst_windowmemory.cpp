@@ -244,7 +244,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
 #ifdef Q_OS_WIN
     // There the folder is the user's application data, which no variable moves.
-    QStandardPaths::setTestMode(true);
+    QStandardPaths::setTestModeEnabled(true);
 #endif
     QCoreApplication app(argc, argv);
     TestWindowMemory test;

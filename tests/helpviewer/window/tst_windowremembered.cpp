@@ -181,7 +181,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
 #ifdef Q_OS_WIN
     // There the folder is the user's application data, which no variable moves.
-    QStandardPaths::setTestMode(true);
+    QStandardPaths::setTestModeEnabled(true);
 #endif
     QApplication app(argc, argv);
     TestWindowRemembered test;
