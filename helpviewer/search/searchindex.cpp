@@ -139,12 +139,7 @@ double SearchIndex::averageTopicLength() const
 
 std::vector<Candidate> SearchIndex::candidates(const QString &stemmerFormWord)
 {
-    sortWords();
-    std::vector<Candidate> found;
-    const auto own = m_stemIds.constFind(m_stemmer.stem(stemmerFormWord));
-    if (own != m_stemIds.constEnd())
-        found.push_back({*own, MatchKind::Form, 1.0f});
-    addVerbForms(stemmerFormWord, found);
+    std::vector<Candidate> found = ownForms(stemmerFormWord);
     const QString base = baseLetters(stemmerFormWord);
     addWordsBeginningWith(base, found);
     if (base.size() >= compoundPartLetters)
@@ -156,13 +151,20 @@ std::vector<Candidate> SearchIndex::candidates(const QString &stemmerFormWord)
 
 std::vector<Candidate> SearchIndex::wholeWordCandidates(const QString &stemmerFormWord)
 {
+    std::vector<Candidate> found = ownForms(stemmerFormWord);
+    addWordsSpeltAlike(baseLetters(stemmerFormWord), found);
+    return found;
+}
+
+// The word's own stem and, for a verb's "-t" form, the verb's: what every query word stands for.
+std::vector<Candidate> SearchIndex::ownForms(const QString &stemmerFormWord)
+{
     sortWords();
     std::vector<Candidate> found;
     const auto own = m_stemIds.constFind(m_stemmer.stem(stemmerFormWord));
     if (own != m_stemIds.constEnd())
         found.push_back({*own, MatchKind::Form, 1.0f});
     addVerbForms(stemmerFormWord, found);
-    addWordsSpeltAlike(baseLetters(stemmerFormWord), found);
     return found;
 }
 

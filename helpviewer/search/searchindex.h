@@ -78,6 +78,7 @@ private:
     void addWordsSpeltAlike(const QString &base, std::vector<Candidate> &into);
     void addCompoundsWith(const QString &base, std::vector<Candidate> &into);
     void addTyposOf(const QString &base, std::vector<Candidate> &into);
+    std::vector<Candidate> ownForms(const QString &stemmerFormWord);
     void addVerbForms(const QString &stemmerFormWord, std::vector<Candidate> &into);
 
     GermanStemmer m_stemmer;
