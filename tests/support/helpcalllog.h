@@ -15,7 +15,7 @@ public:
 
     // Waits until at least count starts are recorded, then a little longer so that surplus
     // starts show up too, and returns all of them.
-    QStringList waitForCalls(int count, int timeoutMs = 5000) const;
+    QStringList waitForCalls(int count, int timeoutMs = 15000) const;
 
     // What the stand-in records for topic of a help file beside the test program: the viewer's
     // argument, on Windows its whole command line (the viewer's path, a blank, the argument).

@@ -55,5 +55,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build" --parallel
 
 started=$SECONDS
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" "$@")
+# Now and then Wine fails to start a process when many start at once (a test program ends
+# within 0.02 s without a line of output, or the stand-in viewer a test starts leaves no
+# record). A test that fails in the parallel run is therefore run once more, alone; it counts
+# as failed when it fails there too. The tests run again are named, so a test that fails
+# only with company stays visible.
+if ! (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" "$@"); then
+    echo "Run again alone, after failing in the parallel run:"
+    (cd "$build" && ctest --rerun-failed --output-on-failure "$@")
+fi
 echo "Windows tests under Wine: $((SECONDS - started)) s"
