@@ -65,9 +65,12 @@ class Failures:
         if (check, detail) not in self.m_lines:
             self.m_lines.append((check, detail))
 
-    def report(self):
+    def report(self, checks):
         for check, detail in self.m_lines:
             print(f"FAIL {check}: {detail}")
+        print("== checks: " + ", ".join(
+            f"{check} {'FAILED' if any(c == check for c, _ in self.m_lines) else 'passed'}"
+            for check in checks))
         return len(self.m_lines)
 
 
@@ -149,9 +152,10 @@ def print_tree(nodes, title="AT-SPI tree", known=()):
         print(f"{marks} {'  ' * depth}{node.label()}")
 
 
-def find_application(pid):
+def find_application(process):
+    pid = process.pid
     deadline = time.monotonic() + START_SECONDS
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and process.poll() is None:
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(safe(lambda: desktop.childCount, 0)):
             application = safe(lambda: desktop.getChildAtIndex(index), None)
@@ -222,9 +226,12 @@ class Walk:
     def run(self):
         self.m_process = subprocess.Popen([self.m_viewer, self.m_helpFile, self.m_topic])
         try:
-            application = find_application(self.m_process.pid)
+            application = find_application(self.m_process)
             if application is None:
-                print(f"pagelorn (pid {self.m_process.pid}) did not appear on the accessibility"
+                ended = self.m_process.poll()
+                print(f"pagelorn ended with exit code {ended} before it appeared on the"
+                      f" accessibility bus" if ended is not None else
+                      f"pagelorn (pid {self.m_process.pid}) did not appear on the accessibility"
                       f" bus within {START_SECONDS} s", file=sys.stderr)
                 return 2
             nodes = self.settled_tree(application)
@@ -236,7 +243,8 @@ class Walk:
             if pane is not None:
                 self.check_caret_browsing(application, pane)
             self.check_side_tabs(application, nodes)
-            failed = self.m_failures.report()
+            failed = self.m_failures.report(
+                ["name", "role", "title", "topic text", "focus", "caret", "links", "tabs"])
             print(f"== {failed} check(s) failed" if failed else "== every check passed")
             return 1 if failed else 0
         finally:
