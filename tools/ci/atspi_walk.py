@@ -241,7 +241,7 @@ class Walk:
             self.check_title(nodes)
             pane = self.check_topic_text(nodes)
             if pane is not None:
-                self.check_caret_browsing(application, pane)
+                self.check_caret_browsing(application, pane, nodes)
             self.check_side_tabs(application, nodes)
             failed = self.m_failures.report(
                 ["name", "role", "title", "topic text", "focus", "caret", "links", "tabs"])
@@ -312,12 +312,16 @@ class Walk:
             print(f"== topic pane: {pane.path}, interfaces {', '.join(sorted(pane.interfaces))}")
         return pane
 
-    def check_caret_browsing(self, application, pane):
+    def check_caret_browsing(self, application, pane, nodes):
         self.focus(pane)
         press_key("F7")
         # Caret browsing may give the pane another accessible (or another widget): found anew.
         time.sleep(0.5)
-        pane = self.topic_pane(walk(application)) or pane
+        browsing = walk(application)
+        print_tree(browsing, "new nodes with caret browsing on (F7)", {n.path for n in nodes})
+        self.check_names(browsing)
+        self.check_roles(browsing)
+        pane = self.topic_pane(browsing) or pane
         text = pane.accessible.queryText()
         before = safe(lambda: text.caretOffset, -1)
         if before < 0:
