@@ -340,7 +340,7 @@ class Walk:
         known = {node.path for node in nodes}
         for key, tab in (("alt+d", "Index"), ("alt+s", "Suchen")):
             press_key(key)
-            if not self.tab_chosen(application, tab):
+            if not self.tab_chosen(nodes, tab):
                 self.m_failures.add("tabs", f"{key} did not choose the tab {tab!r}")
                 continue
             shown = walk(application)
@@ -349,19 +349,23 @@ class Walk:
             self.check_names(shown)
             self.check_roles(shown)
 
-    def tab_chosen(self, application, tab):
+    def tab_chosen(self, nodes, tab):
         """Whether the tab is the chosen one: its tab selected, or (as Qt 6.4 tells it) the tab
         list named after it."""
+        tabs = [n.accessible for n in nodes
+                if n.role in (pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_PAGE_TAB)]
         deadline = time.monotonic() + 3
         while time.monotonic() < deadline:
-            for node in walk(application):
-                if node.role == pyatspi.ROLE_PAGE_TAB_LIST and node.name == tab:
+            for accessible in tabs:
+                role = safe(lambda: accessible.getRole(), None)
+                if safe(lambda: accessible.name, "") != tab:
+                    continue
+                if role == pyatspi.ROLE_PAGE_TAB_LIST:
                     return True
-                if node.role == pyatspi.ROLE_PAGE_TAB and node.name == tab:
-                    states = safe(lambda: node.accessible.getState(), None)
-                    if states and states.contains(pyatspi.STATE_SELECTED):
-                        return True
-            time.sleep(0.2)
+                states = safe(lambda: accessible.getState(), None)
+                if states and states.contains(pyatspi.STATE_SELECTED):
+                    return True
+            time.sleep(0.1)
         return False
 
     def focus(self, pane):
