@@ -60,18 +60,25 @@ SETTLE_SECONDS = 5
 class Failures:
     def __init__(self):
         self.m_lines = []
+        self.m_skipped = set()
 
     def add(self, check, detail):
         if (check, detail) not in self.m_lines:
             self.m_lines.append((check, detail))
 
+    def skip(self, check):
+        self.m_skipped.add(check)
+
     def report(self, checks):
         for check, detail in self.m_lines:
             print(f"FAIL {check}: {detail}")
-        print("== checks: " + ", ".join(
-            f"{check} {'FAILED' if any(c == check for c, _ in self.m_lines) else 'passed'}"
-            for check in checks))
+        print("== checks: " + ", ".join(f"{check} {self.outcome(check)}" for check in checks))
         return len(self.m_lines)
+
+    def outcome(self, check):
+        if any(failed == check for failed, _ in self.m_lines):
+            return "FAILED"
+        return "not run" if check in self.m_skipped else "passed"
 
 
 class Node:
@@ -242,6 +249,9 @@ class Walk:
             pane = self.check_topic_text(nodes)
             if pane is not None:
                 self.check_caret_browsing(application, pane, nodes)
+            else:
+                for check in ("focus", "caret", "links"):
+                    self.m_failures.skip(check)
             self.check_side_tabs(application, nodes)
             failed = self.m_failures.report(
                 ["name", "role", "title", "topic text", "focus", "caret", "links", "tabs"])
