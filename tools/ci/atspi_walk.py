@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Starts pagelorn on one topic and walks its accessibility tree over AT-SPI, as a screen reader
-would, checking what a blind reader needs: every shown node that a reader lands on has a name,
-no node has the role "unknown", the window's title names the topic, the topic pane offers its
+would, checking what a blind reader needs: every node of a role that a reader lands on has a
+name (hidden ones too, as they show with a change of the window), no node has the role "unknown", the window's title names the topic, the topic pane offers its
 text, and with caret browsing (F7) a caret that the arrow keys move and links that are links
 with names. Prints the tree (role and name of each node) and every failed check with the paths
 of the nodes it concerns; exits 1 when a check failed, 2 when the walk itself could not run.
@@ -114,8 +114,8 @@ def walk(application):
     seen = set()
     while stack and len(nodes) < MAX_NODES:
         accessible, path, depth = stack.pop()
-        key = safe(lambda: (accessible.path, accessible.app), None) or id(accessible)
-        key = str(key)
+        # One application's nodes: its object path names each.
+        key = safe(lambda: accessible.path, None) or id(accessible)
         if key in seen:
             continue
         seen.add(key)
