@@ -167,18 +167,22 @@ ReaderColours paperColours(const QPalette &palette)
     return {Qt::black, Qt::white, palette.color(QPalette::Link)};
 }
 
+// All changes are one edit: the page is laid out again once, not after each link.
 void applyReaderColours(QTextDocument &page, const ReaderColours &colours)
 {
-    for (const Recolouring &change : textToRecolour(page, colours)) {
+    const std::vector<Recolouring> changes = textToRecolour(page, colours);
+    QTextCursor cursor(&page);
+    cursor.beginEditBlock();
+    for (const Recolouring &change : changes) {
         QTextCharFormat format;
         format.setForeground(change.colour);
         format.setProperty(readerColourProperty, true);
-        QTextCursor cursor(&page);
         cursor.setPosition(change.start);
         cursor.setPosition(change.end, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(format);
     }
     colourBorders(*page.rootFrame(), colours.text);
+    cursor.endEditBlock();
 }
 
 } // namespace helpviewer
