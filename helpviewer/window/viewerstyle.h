@@ -13,7 +13,7 @@ namespace helpviewer {
 // The tool bar's lines and the tab frame are drawn in small pieces: Qt's raster engine hands
 // the pixels of one long line or frame to its painting threads and waits for them, which on a
 // busy machine holds up the first paint by up to a time slice per wait. A piece's few pixels
-// it draws at once; the pixels come out the same.
+// it draws at once; the pixels come out the same (a gradient's within one step of 255).
 class ViewerStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -27,6 +27,9 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+
+private:
+    bool drawsLinesOfPixels() const;
 };
 
 } // namespace helpviewer

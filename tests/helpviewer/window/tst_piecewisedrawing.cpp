@@ -17,6 +17,19 @@
 // The viewer's style draws the tool bar's lines and the tab widget's frame in small pieces, so
 // that Qt draws them at once instead of handing them to its painting threads and waiting for
 // them (which held up the first paint); the pixels are those of the desktop style.
+// A tab widget's frame as the tab widget itself describes it (its tab bar and chosen tab).
+class FramedTabs : public QTabWidget
+{
+public:
+    using QTabWidget::QTabWidget;
+    QStyleOptionTabWidgetFrame frameOption() const
+    {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        return option;
+    }
+};
+
 class TestPiecewiseDrawing : public QObject
 {
     Q_OBJECT
@@ -35,7 +48,7 @@ private:
     std::unique_ptr<QStyle> m_viewer;
     QMainWindow m_window; // Fusion gives only a main window's tool bar its lines
     QToolBar *m_toolBar = nullptr;
-    QTabWidget *m_tabs = nullptr;
+    FramedTabs *m_tabs = nullptr;
 };
 
 void TestPiecewiseDrawing::initTestCase()
@@ -44,8 +57,12 @@ void TestPiecewiseDrawing::initTestCase()
     m_viewer = std::make_unique<helpviewer::ViewerStyle>(
         QStyleFactory::create(QStringLiteral("Fusion")));
     m_toolBar = m_window.addToolBar(QStringLiteral("Navigation"));
-    m_tabs = new QTabWidget(&m_window);
+    m_tabs = new FramedTabs(&m_window);
+    m_tabs->addTab(new QWidget, QStringLiteral("Inhalt"));
+    m_tabs->addTab(new QWidget, QStringLiteral("Index"));
+    m_tabs->addTab(new QWidget, QStringLiteral("Suchen"));
     m_window.setCentralWidget(m_tabs);
+    m_window.resize(900, 650);
 }
 
 QImage TestPiecewiseDrawing::drawn(const QStyle &style, Element element, const QSize &size) const
@@ -63,10 +80,8 @@ QImage TestPiecewiseDrawing::drawn(const QStyle &style, Element element, const Q
         option.positionWithinLine = QStyleOptionToolBar::OnlyOne;
         style.drawControl(QStyle::CE_ToolBar, &option, &painter, m_toolBar);
     } else {
-        QStyleOptionTabWidgetFrame option;
-        option.initFrom(m_tabs);
+        QStyleOptionTabWidgetFrame option = m_tabs->frameOption();
         option.rect = area;
-        option.shape = QTabBar::RoundedNorth;
         style.drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, m_tabs);
     }
     return image;
@@ -112,6 +127,8 @@ void TestPiecewiseDrawing::sameAsTheDesktopStyle_data()
     QTest::newRow("tool bar narrower than a piece") << int(Element::ToolBar) << QSize(30, 35);
     QTest::newRow("tool bar taller than two pieces") << int(Element::ToolBar) << QSize(300, 97);
     QTest::newRow("tab frame of a tall pane") << int(Element::TabFrame) << QSize(260, 600);
+    QTest::newRow("tab frame one pixel wider than its edge bands")
+        << int(Element::TabFrame) << QSize(33, 200);
     QTest::newRow("tab frame smaller than a piece") << int(Element::TabFrame) << QSize(25, 30);
     QTest::newRow("tab frame of two pieces and one pixel")
         << int(Element::TabFrame) << QSize(81, 81);
@@ -121,6 +138,10 @@ void TestPiecewiseDrawing::sameAsTheDesktopStyle()
 {
     QFETCH(int, element);
     QFETCH(QSize, size);
+    if (!m_window.isVisible()) { // shown after the threads were counted: its tab bar laid out
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+    }
     const QImage plain = drawn(*m_plain, static_cast<Element>(element), size);
     const QImage viewer = drawn(*m_viewer, static_cast<Element>(element), size);
     QImage background(plain.size(), plain.format());
