@@ -7,6 +7,9 @@
 
 #include <QFileInfo>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace helpviewer {
 
@@ -37,40 +40,55 @@ QString notAHelpFile(const QString &path, const QByteArray &bytes)
         .arg(file);
 }
 
+// The bytes as read, seen as a QByteArray without a copy of them (a help file of megabytes
+// was copied once more at every start, with its pages faulted in twice).
+struct ReadBytes
+{
+    explicit ReadBytes(std::string read)
+        : text(std::move(read))
+        , bytes(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())))
+    { }
+
+    std::string text;
+    QByteArray bytes; // refers to text
+};
+
 } // namespace
 
-std::optional<QByteArray> LoadedHelp::readBytes(const QString &path, HelpProblem &problem,
-                                                common::FileIdentity &identity)
+std::shared_ptr<const QByteArray> LoadedHelp::readBytes(const QString &path, HelpProblem &problem,
+                                                        common::FileIdentity &identity)
 {
     if (path.trimmed().isEmpty()) {
         problem = {QStringLiteral("Keine Hilfedatei angegeben"),
                    QStringLiteral("Die Hilfe wurde ohne Hilfedatei aufgerufen. Aufruf: "
                                   "pagelorn <Hilfedatei>, <Thema>")};
-        return std::nullopt;
+        return nullptr;
     }
     common::RegularFileRead read
         = common::readRegularFile(QFileInfo(path).filesystemFilePath(), largestHelpFile);
     switch (read.fault) {
-    case common::ReadFault::None:
+    case common::ReadFault::None: {
         identity = read.identity;
-        return QByteArray::fromStdString(read.bytes);
+        const auto owner = std::make_shared<const ReadBytes>(std::move(read.bytes));
+        return std::shared_ptr<const QByteArray>(owner, &owner->bytes);
+    }
     case common::ReadFault::Missing:
         problem = {QStringLiteral("Hilfedatei nicht gefunden"),
                    QStringLiteral("Die Hilfedatei %1 gibt es nicht. Sie gehört in denselben "
                                   "Ordner wie das Programm, das diese Hilfe aufgerufen hat.")
                        .arg(common::quoted(path))};
-        return std::nullopt;
+        return nullptr;
     case common::ReadFault::TooLarge:
         problem = {QStringLiteral("Hilfedatei nicht lesbar"),
                    QStringLiteral("Die Hilfedatei %1 ist zu groß (mehr als %2 MB).")
                        .arg(common::quoted(path))
                        .arg(largestHelpFile / (1024 * 1024))};
-        return std::nullopt;
+        return nullptr;
     default:
         problem = {QStringLiteral("Hilfedatei nicht lesbar"),
                    QStringLiteral("Die Hilfedatei %1 kann nicht gelesen werden.")
                        .arg(common::quoted(path))};
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -78,11 +96,10 @@ LoadedHelp::Reading LoadedHelp::read(const QString &path)
 {
     Reading reading;
     common::FileIdentity identity;
-    const std::optional<QByteArray> bytes = readBytes(path, reading.problem, identity);
+    const std::shared_ptr<const QByteArray> bytes = readBytes(path, reading.problem, identity);
     if (!bytes)
         return reading;
-    std::unique_ptr<LoadedHelp> help(
-        new LoadedHelp(path, std::make_shared<const QByteArray>(*bytes)));
+    std::unique_ptr<LoadedHelp> help(new LoadedHelp(path, bytes));
     if (!help->m_file.isHelpFile) {
         reading.problem = {QStringLiteral("Keine Hilfedatei"), notAHelpFile(path, *bytes)};
         return reading;

@@ -70,8 +70,9 @@ public:
 
 private:
     LoadedHelp(const QString &path, std::shared_ptr<const QByteArray> bytes);
-    static std::optional<QByteArray> readBytes(const QString &path, HelpProblem &problem,
-                                               common::FileIdentity &identity);
+    // The whole file, or none where it cannot be read (the problem says why).
+    static std::shared_ptr<const QByteArray> readBytes(const QString &path, HelpProblem &problem,
+                                                       common::FileIdentity &identity);
     QStringList sectionNames() const;
 
     QString m_path;
