@@ -8,6 +8,23 @@
 
 namespace helpviewer {
 
+namespace {
+
+// What the collator is given of a name. German order files "ß" as "ss", and the platforms'
+// collations disagree about it (Wine's puts "Straße" before "Strasse", ICU's after), so the
+// collator never sees one; a letter with an accent written as two characters is given as one,
+// which not every platform's collation holds equal. Names equal but for these then follow the
+// tie break.
+QString collatedForm(const QString &name)
+{
+    QString form = name.normalized(QString::NormalizationForm_C);
+    form.replace(QChar(0x00DF), QLatin1String("ss"));
+    form.replace(QChar(0x1E9E), QLatin1String("SS"));
+    return form;
+}
+
+} // namespace
+
 std::vector<IndexItem> sortedIndexItems(const QStringList &contents,
                                         const std::vector<TopicKeyword> &keywords)
 {
@@ -35,14 +52,20 @@ std::vector<IndexItem> sortedIndexItems(const QStringList &contents,
 
     QCollator collator {QLocale(QLocale::German)};
     collator.setNumericMode(true);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(items.size());
+    // Compared, not by sort keys: under Wine, Qt 6.4's sort keys of two equal names compared
+    // unequal (the forms "Strasse" of "Straße" and "Strasse" kept the order they came in).
+    std::vector<QString> forms;
+    forms.reserve(items.size());
     for (const IndexItem &item : items)
-        keys.push_back(collator.sortKey(item.name));
+        forms.push_back(collatedForm(item.name));
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t {0});
-    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) {
-        return keys[a].compare(keys[b]) < 0;
+    // The names are distinct, so the order is total: the same whatever order they came in.
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int collated = collator.compare(forms[a], forms[b]);
+        if (collated != 0)
+            return collated < 0;
+        return items[a].name < items[b].name;
     });
     std::vector<IndexItem> sorted;
     sorted.reserve(items.size());

@@ -19,7 +19,9 @@ struct IndexItem
 };
 
 // The contents' names and the index entries the topics mark, one item per name, in German
-// alphabetical order (numbers by their value).
+// alphabetical order (numbers by their value, "ß" as "ss"); names the collation holds equal
+// follow in the order of their UTF-16 code units, so that the order is the same on every
+// platform and whatever order the names came in.
 std::vector<IndexItem> sortedIndexItems(const QStringList &contents,
                                         const std::vector<TopicKeyword> &keywords);
 

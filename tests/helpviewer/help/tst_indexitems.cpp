@@ -63,6 +63,18 @@ void TestIndexItems::itemsAreInGermanOrderEachNameOnce_data()
     QTest::newRow("sharp s as ss")
         << QStringList {"Strassenbahn", QStringLiteral("Straßen"), "Strasse"} << QStringList()
         << QStringList {"Strasse|2|", QStringLiteral("Straßen|1|"), "Strassenbahn|0|"};
+    QTest::newRow("sharp s after ss where the names are otherwise the same")
+        << QStringList {QStringLiteral("Straße"), "Strasse", QStringLiteral("Maße"), "Masse"}
+        << QStringList()
+        << QStringList {"Masse|3|", QStringLiteral("Maße|2|"), "Strasse|1|",
+                        QStringLiteral("Straße|0|")};
+    // "é" written as one character and as "e" with a combining accent.
+    QTest::newRow("names the collation holds equal in a fixed order, either way round")
+        << QStringList {QStringLiteral("Caf\u00e9"), QStringLiteral("Cafe\u0301"), "Zug",
+                        QStringLiteral("Zu\u0308ge"), QStringLiteral("Z\u00fcge")}
+        << QStringList()
+        << QStringList {QStringLiteral("Cafe\u0301|1|"), QStringLiteral("Caf\u00e9|0|"), "Zug|2|",
+                        QStringLiteral("Zu\u0308ge|3|"), QStringLiteral("Z\u00fcge|4|")};
     QTest::newRow("numbers by their value") << QStringList {"Stufe 10", "Stufe 9"} << QStringList()
                                             << QStringList {"Stufe 9|1|", "Stufe 10|0|"};
     QTest::newRow("small and capital letters together")
