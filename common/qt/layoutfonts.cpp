@@ -78,6 +78,17 @@ int inkHeight(const QFontMetrics &metrics, const QStringList &lines)
         + belowBaseline;
 }
 
+// A button's style centres the line of its text in its box. Where the box is lower than the
+// face's line (a 17-pixel button in Windows' own style, which keeps a pixel more around it
+// than other styles for the default button's frame), the line's empty top and bottom reach
+// past it, but the letters need not.
+bool inkInsideCentredLine(const QFontMetrics &metrics, const QString &text, const QRect &box)
+{
+    const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(text).translated(0, baseline);
+    return ink.top() >= box.top() && ink.bottom() <= box.bottom();
+}
+
 QRect labelTextBox(const QLabel *label)
 {
     const int margin = label->margin();
@@ -125,8 +136,8 @@ bool buttonFits(const QAbstractButton *button, const QFont &font)
     option.text = text;
     option.fontMetrics = QFontMetrics(font);
     const QRect box = button->style()->subElementRect(contentsElement(button), &option, button);
-    const QSize needed = option.fontMetrics.size(0, text);
-    return needed.width() <= box.width() && needed.height() <= box.height();
+    return option.fontMetrics.horizontalAdvance(text) <= box.width()
+        && inkInsideCentredLine(option.fontMetrics, text, box);
 }
 
 bool showsText(const QWidget *control)

@@ -1,12 +1,17 @@
 #include "common/qt/layoutfonts.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <QtEndian>
 #include <QtTest>
+#include <memory>
 
 // The layout's faces, the narrow face for a word too wide for its box, and captions broken at
 // blanks only.
@@ -25,6 +30,8 @@ private slots:
     void blankBreakLabelDrawsItsLines();
     void fitting_data();
     void fitting();
+    void buttonFitting_data();
+    void buttonFitting();
     void faceNamedLikeTheLayoutsIsNotTaken_data();
     void faceNamedLikeTheLayoutsIsNotTaken();
 };
@@ -176,6 +183,36 @@ void TestLayoutFonts::fitting()
     const QFontInfo drawn(label->font());
     QCOMPARE(drawn.family(), family);
     QCOMPARE(label->font().pointSizeF(), drawnAt);
+}
+
+// A dialog's buttons are its default button's candidates; Windows' own style keeps a frame's
+// pixel more around their text than other styles.
+void TestLayoutFonts::buttonFitting_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("17 pixels, Windows' style: the line reaches past the box, the letters do not")
+        << "Windows" << 17 << "Liberation Sans";
+    QTest::newRow("17 pixels, Fusion: the whole line fits") << "Fusion" << 17 << "Liberation Sans";
+}
+
+void TestLayoutFonts::buttonFitting()
+{
+    QFETCH(QString, style);
+    QFETCH(int, height);
+    QFETCH(QString, family);
+    const std::unique_ptr<QStyle> drawnIn(QStyleFactory::create(style));
+    QVERIFY(drawnIn);
+    QDialog window;
+    common::useLayoutFont(&window);
+    auto *button = new QPushButton(QStringLiteral("Weiter"), &window);
+    button->setStyle(drawnIn.get());
+    button->setGeometry(0, 0, 65, height);
+    QVERIFY(button->autoDefault());
+    common::fitLayoutTexts(&window);
+    QCOMPARE(QFontInfo(button->font()).family(), family);
+    QCOMPARE(button->font().pointSizeF(), 8.0);
 }
 
 namespace {

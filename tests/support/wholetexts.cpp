@@ -57,6 +57,13 @@ QString labelProblem(const QLabel *label)
     return {};
 }
 
+// A button's text as drawn: a mnemonic's "&" is not shown, "&&" shows one.
+QString shownText(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(QLatin1String("&&"), QChar(0x1)).remove(u'&').replace(QChar(0x1), u'&');
+}
+
 QString buttonProblem(const QAbstractButton *button)
 {
     QStyleOptionButton option;
@@ -69,13 +76,19 @@ QString buttonProblem(const QAbstractButton *button)
         contents = QStyle::SE_CheckBoxContents;
     const QRect box = button->style()->subElementRect(contents, &option, button);
     const QFontMetrics metrics(button->font());
-    const QSize needed = metrics.size(Qt::TextShowMnemonic, button->text());
-    if (needed.width() > box.width() || needed.height() > box.height())
-        return QStringLiteral("needs %1 × %2 px, has %3 × %4")
-            .arg(needed.width())
-            .arg(needed.height())
-            .arg(box.width())
-            .arg(box.height());
+    const int width = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+    if (width > box.width())
+        return QStringLiteral("needs %1 px, has %2").arg(width).arg(box.width());
+    // The style centres the text's line in the box: its letters, from the highest to the
+    // lowest ink, must lie inside, the line's empty top and bottom need not.
+    const int baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    const QRect ink = metrics.tightBoundingRect(shownText(button->text())).translated(0, baseline);
+    if (ink.top() < box.top() || ink.bottom() > box.bottom())
+        return QStringLiteral("ink in rows %1 to %2, box %3 to %4")
+            .arg(ink.top())
+            .arg(ink.bottom())
+            .arg(box.top())
+            .arg(box.bottom());
     return {};
 }
 
@@ -107,7 +120,7 @@ void verifyTextsShownWhole(const QWidget *window, int atLeast)
     QVERIFY(window);
     const TextsSeen seen = checkTextsShownWhole(window);
     QVERIFY2(seen.controls >= atLeast, qPrintable(QString::number(seen.controls)));
-    QCOMPARE(seen.notWhole, QStringList());
+    QVERIFY2(seen.notWhole.isEmpty(), qPrintable(seen.notWhole.join(QStringLiteral("; "))));
 }
 
 void verifyDrawnInLayoutFace(const QWidget *control, qreal points)

@@ -1,3 +1,4 @@
+#include "common/qt/programstyle.h"
 #include "editor/about/frminfo.h"
 #include "editor/shell/frmhaupt.h"
 #include "editor/topics/frmrtfotxt.h"
@@ -35,6 +36,7 @@ class TestWholeTexts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void mainWindow();
     void kindChooser();
@@ -44,6 +46,12 @@ private slots:
     void layoutFaces_data();
     void layoutFaces();
 };
+
+// Drawn in the program's own style, as Quirnal draws them.
+void TestWholeTexts::initTestCase()
+{
+    QApplication::setStyle(new common::ProgramStyle);
+}
 
 void TestWholeTexts::cleanup()
 {
