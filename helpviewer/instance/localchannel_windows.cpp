@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 #include <windows.h>
 
@@ -60,10 +62,150 @@ HANDLE pipeOf(const QLocalSocket &socket)
     return reinterpret_cast<HANDLE>(socket.socketDescriptor());
 }
 
-bool serverIsThisUser(const QLocalSocket &socket)
+bool serverIsThisUser(HANDLE pipe)
 {
     ULONG server = 0;
-    return ::GetNamedPipeServerProcessId(pipeOf(socket), &server) && processIsThisUser(server);
+    return ::GetNamedPipeServerProcessId(pipe, &server) && processIsThisUser(server);
+}
+
+// How long a cancelled read or write may take to end.
+constexpr DWORD cancelWaitMs = 1000;
+// How long the answer to a client may take to reach it.
+constexpr int answerWriteMs = 1000;
+
+// A pipe handle whose every read and write ends by a deadline: one still pending then is
+// cancelled. A peer that stops reading or answering (hung, stopped, or another user's program
+// that took the name) cannot hold the viewer, and a write to a pipe whose reader never reads
+// does not wait for it. The buffer and the system's record of the operation are the object's
+// own, as the system may write into them until the operation has ended.
+class TimedPipe
+{
+public:
+    // Takes the handle, which must have been opened for overlapped operations.
+    explicit TimedPipe(HANDLE pipe)
+        : m_pipe(pipe)
+        , m_event(::CreateEventW(nullptr, TRUE, FALSE, nullptr))
+    { }
+    ~TimedPipe()
+    {
+        // Closing the pipe ends an operation that even its cancelling did not end.
+        ::CloseHandle(m_pipe);
+        if (m_pending)
+            ::WaitForSingleObject(m_event, cancelWaitMs);
+        if (m_event)
+            ::CloseHandle(m_event);
+    }
+    TimedPipe(const TimedPipe &) = delete;
+    TimedPipe &operator=(const TimedPipe &) = delete;
+
+    HANDLE handle() const { return m_pipe; }
+
+    bool writeAll(QByteArrayView bytes, const QDeadlineTimer &deadline)
+    {
+        if (!m_event)
+            return false;
+        m_buffer = bytes.toByteArray();
+        qsizetype written = 0;
+        while (written < m_buffer.size()) {
+            const qint64 moved
+                = finish(::WriteFile(m_pipe, m_buffer.constData() + written,
+                                     DWORD(m_buffer.size() - written), nullptr, started()),
+                         deadline);
+            if (moved <= 0)
+                return false;
+            written += moved;
+        }
+        return true;
+    }
+
+    // Exactly size bytes, or fewer when the peer closed or the deadline passed first.
+    QByteArray read(qsizetype size, const QDeadlineTimer &deadline)
+    {
+        QByteArray received;
+        if (!m_event)
+            return received;
+        m_buffer.resize(size);
+        while (received.size() < size) {
+            const qint64 moved
+                = finish(::ReadFile(m_pipe, m_buffer.data(), DWORD(size - received.size()), nullptr,
+                                    started()),
+                         deadline);
+            if (moved <= 0)
+                break;
+            received.append(m_buffer.constData(), moved);
+        }
+        return received;
+    }
+
+private:
+    OVERLAPPED *started()
+    {
+        m_overlapped = {};
+        m_overlapped.hEvent = m_event;
+        m_pending = true;
+        return &m_overlapped;
+    }
+
+    // The bytes the operation just begun moved, or -1 when it failed or did not end in time.
+    qint64 finish(BOOL doneAtOnce, const QDeadlineTimer &deadline)
+    {
+        if (!doneAtOnce && ::GetLastError() != ERROR_IO_PENDING) {
+            m_pending = false;
+            return -1;
+        }
+        if (::WaitForSingleObject(m_event, DWORD(remainingMs(deadline))) != WAIT_OBJECT_0) {
+            ::CancelIoEx(m_pipe, &m_overlapped);
+            if (::WaitForSingleObject(m_event, cancelWaitMs) != WAIT_OBJECT_0)
+                return -1; // still pending: the destructor closes the pipe and waits once more
+            m_pending = false;
+            return -1;
+        }
+        m_pending = false;
+        DWORD moved = 0;
+        if (!::GetOverlappedResult(m_pipe, &m_overlapped, &moved, FALSE))
+            return -1;
+        return moved;
+    }
+
+    HANDLE m_pipe;
+    HANDLE m_event;
+    OVERLAPPED m_overlapped {};
+    QByteArray m_buffer;
+    bool m_pending = false;
+};
+
+// The pipe name as the listener (Qt's local server) made it.
+std::wstring pipePath(const QString &name)
+{
+    const QString prefix = QStringLiteral("\\\\.\\pipe\\");
+    return (name.startsWith(prefix) ? name : prefix + name).toStdWString();
+}
+
+struct OpenedPipe
+{
+    Exchange::Outcome failure = Exchange::Outcome::NoAnswer; // when not opened
+    std::unique_ptr<TimedPipe> pipe;
+};
+
+// Opens the client's end of the pipe, waiting until the deadline while all its instances are
+// busy. The listener may only identify this program, not act as it.
+OpenedPipe openPipe(const QString &name, const QDeadlineTimer &deadline)
+{
+    const std::wstring path = pipePath(name);
+    constexpr DWORD busyWaitMs = 50;
+    for (;;) {
+        const HANDLE pipe = ::CreateFileW(
+            path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+            FILE_FLAG_OVERLAPPED | SECURITY_SQOS_PRESENT | SECURITY_IDENTIFICATION, nullptr);
+        if (pipe != INVALID_HANDLE_VALUE)
+            return {Exchange::Outcome::Answered, std::make_unique<TimedPipe>(pipe)};
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND)
+            return {Exchange::Outcome::NoListener, nullptr};
+        if (error != ERROR_PIPE_BUSY || deadline.hasExpired())
+            return {};
+        ::WaitNamedPipeW(path.c_str(), std::min<DWORD>(busyWaitMs, DWORD(remainingMs(deadline))));
+    }
 }
 
 bool clientIsThisUser(const QLocalSocket &socket)
@@ -107,10 +249,16 @@ bool LocalConnection::isOpen() const
 
 bool LocalConnection::answerAndClose(QByteArrayView answer)
 {
-    // A client that gave up waiting has closed the pipe: the write fails.
-    const bool delivered = isOpen()
-        && d->socket->write(answer.data(), answer.size()) == answer.size()
-        && (d->socket->bytesToWrite() == 0 || d->socket->waitForBytesWritten(1000));
+    // A client that gave up waiting has closed the pipe: the write fails. One that no longer
+    // reads leaves it pending, which ends by the deadline. The write goes through a handle of
+    // the connection's own, so that it is cancelled on its own and Qt never waits for it.
+    std::unique_ptr<TimedPipe> own;
+    HANDLE duplicate = nullptr;
+    if (isOpen()
+        && ::DuplicateHandle(::GetCurrentProcess(), pipeOf(*d->socket), ::GetCurrentProcess(),
+                             &duplicate, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        own = std::make_unique<TimedPipe>(duplicate);
+    const bool delivered = own && own->writeAll(answer, QDeadlineTimer(answerWriteMs));
     d->socket->disconnectFromServer();
     return delivered;
 }
@@ -167,27 +315,15 @@ Exchange exchangeWithListener(const QString &name, QByteArrayView message, qsize
                               QDeadlineTimer deadline)
 {
     const Exchange noAnswer {Exchange::Outcome::NoAnswer, {}};
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(remainingMs(deadline))) {
-        if (socket.error() == QLocalSocket::ServerNotFoundError)
-            return {Exchange::Outcome::NoListener, {}};
-        return noAnswer;
-    }
+    const OpenedPipe opened = openPipe(name, deadline);
+    if (!opened.pipe)
+        return {opened.failure, {}};
     // Before a byte is sent: another user may have made a pipe of this name first.
-    if (!serverIsThisUser(socket))
+    if (!serverIsThisUser(opened.pipe->handle()) || !opened.pipe->writeAll(message, deadline))
         return noAnswer;
-    socket.write(message.data(), message.size());
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(remainingMs(deadline)))
-            return noAnswer;
-    }
-    QByteArray answer;
-    while (answer.size() < answerSize) {
-        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(remainingMs(deadline)))
-            return noAnswer;
-        answer += socket.read(answerSize - answer.size());
-    }
+    QByteArray answer = opened.pipe->read(answerSize, deadline);
+    if (answer.size() < answerSize)
+        return noAnswer;
     return {Exchange::Outcome::Answered, answer};
 }
 

@@ -386,9 +386,16 @@ void TestViewerInstance::topicOfStartThatGaveUpIsNotShown()
     QVERIFY(server.listen(address.serverNames.first()));
     QSignalSpy handedOver(&server, &helpviewer::HandoverServer::topicHandedOver);
 
+    auto *listener = server.findChild<helpviewer::LocalListener *>();
+    QVERIFY(listener);
+    QSignalSpy accepted(listener, &helpviewer::LocalListener::newConnection);
     QLocalSocket gaveUp;
     connectToViewer(gaveUp, address.serverNames.first());
     QVERIFY(gaveUp.waitForConnected(patienceMs));
+    // The viewer takes the connection before the message is sent: a pipe on Windows, which Qt
+    // makes without a buffer, takes a write only into a read the other end has begun (so under
+    // Wine), and the viewer begins one once it has the connection.
+    QVERIFY(accepted.wait(patienceMs));
     gaveUp.write(helpviewer::handoverMessage({address.helpFile, QStringLiteral("Öl")}));
     QVERIFY(gaveUp.waitForBytesWritten(patienceMs));
     gaveUp.abort();
