@@ -5,9 +5,12 @@
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
 #include "helpviewer/window/pagecolours.h"
+#include "helpviewer/window/pagelook.h"
 #include "helpviewer/window/readercolours.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -52,29 +55,6 @@ QString topicLink(const QString &topic)
     return url.toString(QUrl::FullyEncoded);
 }
 
-QTextCharFormat headingFormat(qreal scale)
-{
-    QTextCharFormat format;
-    format.setFontWeight(QFont::Bold);
-    format.setFontPointSize(defaultPointSize * 1.5 * scale);
-    return format;
-}
-
-QTextCharFormat bodyFormat(qreal scale)
-{
-    QTextCharFormat format;
-    format.setFontPointSize(defaultPointSize * scale);
-    return format;
-}
-
-QTextCharFormat linkFormat(qreal scale)
-{
-    QTextCharFormat link = bodyFormat(scale);
-    link.setAnchor(true);
-    link.setFontUnderline(true);
-    return link;
-}
-
 // A link's own address is the viewer's business where it leads to the same help: to a contents
 // entry or to a topic by name.
 bool isInternalLink(const QString &href)
@@ -101,6 +81,31 @@ bool isOpenedOutside(const QUrl &url)
     return scheme == u"http" || scheme == u"https" || scheme == u"mailto";
 }
 
+QString paneName()
+{
+    return QStringLiteral("Thema");
+}
+
+// The format of the character at position: a selected link or picture is the one the keyboard
+// chose, the cursor stands before the one it is on.
+QTextCharFormat formatAt(const QTextCursor &place)
+{
+    QTextCursor character(place);
+    const int start = place.selectionStart();
+    character.setPosition(start);
+    if (!character.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor))
+        return {};
+    return character.charFormat();
+}
+
+// A link out as a reader hears it: the address, a mail address without its scheme.
+QString outsideLinkName(const QUrl &url)
+{
+    if (url.scheme().compare(u"mailto", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("E-Mail an ") + url.path();
+    return QStringLiteral("Webseite: ") + url.toString();
+}
+
 } // namespace
 
 TopicView::TopicView(QWidget *parent)
@@ -111,8 +116,98 @@ TopicView::TopicView(QWidget *parent)
     setOpenLinks(false);
     // Without keyboard selection there is no text cursor: the keys scroll the page.
     setTextInteractionFlags(Qt::TextBrowserInteraction);
+    setAccessibleName(paneName());
     viewport()->installEventFilter(this);
     connect(this, &QTextBrowser::anchorClicked, this, &TopicView::followLink);
+    m_pictures.handle(*document());
+    connect(document(), &QTextDocument::documentLayoutChanged, this,
+            [this] { m_pictures.handle(*document()); });
+    connect(this, &QTextEdit::cursorPositionChanged, this, &TopicView::nameWhatTheCursorIsOn);
+    connect(this, &QTextEdit::selectionChanged, this, &TopicView::nameWhatTheCursorIsOn);
+    viewport()->setAccessibleName(QStringLiteral("Seite"));
+
+    m_caretBrowsing = new QAction(QStringLiteral("Textcursor (F7)"), this);
+    m_caretBrowsing->setObjectName(QStringLiteral("cmdTextcursor"));
+    m_caretBrowsing->setCheckable(true);
+    m_caretBrowsing->setShortcut(QKeySequence(Qt::Key_F7));
+    m_caretBrowsing->setShortcutContext(Qt::WindowShortcut);
+    m_caretBrowsing->setShortcutVisibleInContextMenu(false); // the text names the key
+    addAction(m_caretBrowsing);
+    connect(m_caretBrowsing, &QAction::toggled, this, &TopicView::applyCaretBrowsing);
+    // Switched by the reader, wherever the focus was: he goes on reading in the topic.
+    connect(m_caretBrowsing, &QAction::triggered, this,
+            [this] { setFocus(Qt::ShortcutFocusReason); });
+    // A screen reader listening at the start reads by the cursor from the first topic on.
+    setCaretBrowsing(QAccessible::isActive());
+}
+
+bool TopicView::caretBrowsing() const
+{
+    return m_caretBrowsing->isChecked();
+}
+
+void TopicView::setCaretBrowsing(bool on)
+{
+    m_caretBrowsing->setChecked(on);
+}
+
+void TopicView::applyCaretBrowsing(bool on)
+{
+    setTextInteractionFlags(on ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
+                               : Qt::TextBrowserInteraction);
+    if (on)
+        placeCursorInView();
+    emit caretBrowsingChanged(on);
+}
+
+// The cursor starts where the reader is: at the top of the view unless it is in view already.
+void TopicView::placeCursorInView()
+{
+    if (viewport()->rect().contains(cursorRect()))
+        return;
+    QTextCursor top = cursorForPosition(QPoint(1, 1));
+    top.movePosition(QTextCursor::StartOfLine);
+    setTextCursor(top);
+}
+
+bool TopicView::focusNextPrevChild(bool next)
+{
+    const bool linkChosen = QTextBrowser::focusNextPrevChild(next);
+    nameWhatTheCursorIsOn();
+    return linkChosen;
+}
+
+void TopicView::nameWhatTheCursorIsOn()
+{
+    const QString name = nameOfCursorPlace();
+    if (accessibleName() != name)
+        setAccessibleName(name); // tells the screen reader (NameChanged)
+}
+
+QString TopicView::nameOfCursorPlace() const
+{
+    const QTextCharFormat format = formatAt(textCursor());
+    const QString link = format.isAnchor() ? linkName(format.anchorHref()) : QString();
+    if (format.isImageFormat()) {
+        QString picture = format.stringProperty(QTextFormat::ImageAltText);
+        if (picture.isEmpty())
+            picture = QStringLiteral("Bild");
+        return link.isEmpty() ? picture : picture + QStringLiteral(", ") + link;
+    }
+    return link.isEmpty() ? paneName() : link;
+}
+
+// A link by where it leads, as a reader hears it; empty for none.
+QString TopicView::linkName(const QString &href) const
+{
+    if (href.isEmpty())
+        return {};
+    if (!isInternalLink(href))
+        return outsideLinkName(QUrl(href));
+    const QString topic = QUrl(href).scheme() == entryScheme
+        ? linkText(textCursor().block(), href)
+        : linkTarget(QUrl::fromPercentEncoding(href.toUtf8())).address.trimmed();
+    return QStringLiteral("Verweis: ") + topic;
 }
 
 void TopicView::startPage()
@@ -120,7 +215,7 @@ void TopicView::startPage()
     QTextDocument &page = *document();
     page.clear();
     QFont font = page.defaultFont();
-    font.setPointSizeF(defaultPointSize * zoomFactor());
+    font.setPointSizeF(PageLook(zoomFactor()).bodyPointSize());
     page.setDefaultFont(font);
 }
 
@@ -131,25 +226,27 @@ void TopicView::showEntryList(const QString &heading,
                               const QString &emptyText)
 {
     startPage();
+    const PageLook look(zoomFactor());
     QTextCursor cursor(document());
-    cursor.insertText(heading, headingFormat(zoomFactor()));
+    cursor.setBlockFormat(look.headingParagraph());
+    cursor.insertText(heading, look.heading());
     if (entries.empty()) {
-        cursor.insertBlock();
-        cursor.insertText(emptyText, bodyFormat(zoomFactor()));
+        cursor.insertBlock(look.paragraph(), look.body());
+        cursor.insertText(emptyText, look.body());
     }
-    QTextCharFormat link = linkFormat(zoomFactor());
+    QTextCharFormat link = look.link();
     const std::size_t shown = std::min(entries.size(), linksOnAPage);
     for (std::size_t i = 0; i < shown; ++i) {
-        cursor.insertBlock();
+        cursor.insertBlock(look.listLine(), look.body());
         link.setAnchorHref(entryLink(entries[i].first).toString());
         cursor.insertText(entries[i].second, link);
     }
     if (shown < entries.size()) {
-        cursor.insertBlock();
-        cursor.insertBlock();
+        cursor.insertBlock(look.blankLine(), look.body());
+        cursor.insertBlock(look.paragraph(), look.body());
         cursor.insertText(QStringLiteral("… und %1 weitere Themen in der Liste links.")
                               .arg(entries.size() - shown),
-                          bodyFormat(zoomFactor()));
+                          look.body());
     }
     finishPage();
 }
@@ -159,16 +256,19 @@ void TopicView::showBody(const QString &title, QByteArrayView body, bool rtf)
     if (rtf && looksLikeRtf(body)) {
         renderRtf(body, *document(), zoomFactor());
     } else {
+        // Plain text keeps its own lines and empty lines: no spacing added to them.
         startPage();
+        const PageLook look(zoomFactor());
         QTextCursor cursor(document());
         if (!title.trimmed().isEmpty()) {
-            cursor.insertText(title.trimmed(), headingFormat(zoomFactor()));
-            cursor.insertBlock();
-            cursor.insertBlock();
+            cursor.setBlockFormat(look.headingParagraph());
+            cursor.insertText(title.trimmed(), look.heading());
+            cursor.insertBlock(look.blankLine(), look.body());
+            cursor.insertBlock(look.blankLine(), look.body());
         }
         cursor.insertText(
             ansiText(std::string_view(body.data(), static_cast<std::size_t>(body.size()))),
-            bodyFormat(zoomFactor()));
+            look.body());
     }
     finishPage();
 }
@@ -177,18 +277,20 @@ void TopicView::showMessage(const QString &heading, const QString &message,
                             const QStringList &nearTopics)
 {
     startPage();
+    const PageLook look(zoomFactor());
     QTextCursor cursor(document());
-    cursor.insertText(heading, headingFormat(zoomFactor()));
-    cursor.insertBlock();
-    cursor.insertBlock();
-    cursor.insertText(message, bodyFormat(zoomFactor()));
+    cursor.setBlockFormat(look.headingParagraph());
+    cursor.insertText(heading, look.heading());
+    cursor.insertBlock(look.blankLine(), look.body());
+    cursor.insertBlock(look.paragraph(), look.body());
+    cursor.insertText(message, look.body());
     if (!nearTopics.isEmpty()) {
-        cursor.insertBlock();
-        cursor.insertBlock();
-        cursor.insertText(QStringLiteral("Ähnlich heißen diese Themen:"), bodyFormat(zoomFactor()));
-        QTextCharFormat link = linkFormat(zoomFactor());
+        cursor.insertBlock(look.blankLine(), look.body());
+        cursor.insertBlock(look.paragraph(), look.body());
+        cursor.insertText(QStringLiteral("Ähnlich heißen diese Themen:"), look.body());
+        QTextCharFormat link = look.link();
         for (const QString &topic : nearTopics) {
-            cursor.insertBlock();
+            cursor.insertBlock(look.listLine(), look.body());
             link.setAnchorHref(topicLink(topic));
             cursor.insertText(topic, link);
         }
@@ -198,6 +300,7 @@ void TopicView::showMessage(const QString &heading, const QString &message,
 
 void TopicView::finishPage()
 {
+    m_pictures.forgetShrunkCopies();
     applyReaderColours(*document(), screenColours(palette()));
     m_marks.clear();
     showMarks();
@@ -401,6 +504,8 @@ void TopicView::contextMenuEvent(QContextMenuEvent *event)
         return;
     const QString href = anchorAt(position);
     auto *copyAddress = menu->findChild<QAction *>(QStringLiteral("link-copy"));
+    menu->addSeparator();
+    menu->addAction(m_caretBrowsing);
     if (copyAddress && isInternalLink(href)) {
         const QString name = linkedTopicName(href, position);
         auto *copyName = new QAction(QStringLiteral("&Namen des Themas kopieren"), menu.get());

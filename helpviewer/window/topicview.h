@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpviewer/window/fittedpictures.h"
 #include "helpviewer/window/pagemarks.h"
 
 #include <QByteArrayView>
@@ -11,11 +12,14 @@
 #include <utility>
 #include <vector>
 
+class QAction;
+
 namespace helpviewer {
 
 // The pane that shows a topic, read-only like a page: no text cursor, the keys scroll it and
-// the mouse or Ctrl+A select. It writes the viewer's pages, follows their links, zooms the text
-// and marks words in it. Links lead to entries of the contents list, to bookmarks of the shown
+// the mouse or Ctrl+A select; with caret browsing (F7) a text cursor instead, which the keys
+// move and a screen reader reads by. It writes the viewer's pages, follows their links, zooms the
+// text and marks words in it. Links lead to entries of the contents list, to bookmarks of the shown
 // topic or topics of the same help ("#" and the name), or out to the desktop's browser or mail
 // program.
 class TopicView : public QTextBrowser
@@ -65,6 +69,15 @@ public:
     void zoomTo(qreal factor);
     void resetZoom();
 
+    // Caret browsing: a text cursor that the arrow keys move through the topic (Shift selects),
+    // by which a screen reader reads line by line, word by word or letter by letter; without
+    // it the keys scroll. F7 and the context menu switch it, and it stays as it is for every
+    // topic shown. On from the start where a screen reader listens.
+    bool caretBrowsing() const;
+    void setCaretBrowsing(bool on);
+    // The checkable command that switches it, in the context menu and on F7.
+    QAction *caretBrowsingCommand() const { return m_caretBrowsing; }
+
 signals:
     void entryChosen(int contentsRow);
     // A link to a topic of the same help file, by its name.
@@ -78,9 +91,12 @@ signals:
     void painted();
     // A new page is shown (or the page is written anew at another zoom).
     void pageWritten();
+    void caretBrowsingChanged(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab and Shift+Tab choose the next or previous link without moving the cursor's signal.
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent *event) override;
     // Links to the same help offer their topic's name to copy, never their address.
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -94,10 +110,19 @@ private:
     void finishPage();
     void showMarks();
     void showCurrentFind();
+    void applyCaretBrowsing(bool on);
+    void placeCursorInView();
+    // A screen reader hears the pane by what the cursor is on: "Verweis: " and the topic for a
+    // link to one, the address for a link out, a picture's description, else "Thema".
+    void nameWhatTheCursorIsOn();
+    QString nameOfCursorPlace() const;
+    QString linkName(const QString &href) const;
 
     int m_zoomIndex;
+    FittedPictures m_pictures;
     PageMarks m_marks;
     Marker m_marker;
+    QAction *m_caretBrowsing;
 };
 
 } // namespace helpviewer
