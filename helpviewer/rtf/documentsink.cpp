@@ -92,6 +92,14 @@ void setLink(QTextCharFormat &format, const QString &link)
     format.setAnchorHref(link);
 }
 
+// What a screen reader says of a picture: a box says why it stands for the picture.
+QString pictureDescription(const QString &note)
+{
+    if (note.isEmpty())
+        return QStringLiteral("Bild");
+    return note.startsWith(u"Bild") ? note : QStringLiteral("Bild: ") + note;
+}
+
 } // namespace
 
 DocumentSink::DocumentSink(QTextCursor cursor, qreal fontScale, DocumentPictures &pictures,
@@ -337,6 +345,7 @@ void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &forma
     image.setName(m_pictures.resourceName(decoded.image));
     image.setWidth(decoded.size.width() * m_fontScale);
     image.setHeight(decoded.size.height() * m_fontScale);
+    image.setProperty(QTextFormat::ImageAltText, pictureDescription(decoded.note));
     setLink(image, format.link);
     m_cursor.insertImage(image);
 }

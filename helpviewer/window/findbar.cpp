@@ -1,5 +1,6 @@
 #include "findbar.h"
 
+#include "helpviewer/window/accessiblegroups.h"
 #include "helpviewer/window/topicview.h"
 
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@ FindBar::FindBar(TopicView *view, QWidget *parent)
     , m_view(view)
 {
     setObjectName(QStringLiteral("fraTextSuche"));
+    showAsGroup(this, QStringLiteral("Suche im Thema"));
     auto *label = new QLabel(QStringLiteral("Im &Thema suchen:"));
     m_text = new QLineEdit;
     m_text->setObjectName(QStringLiteral("txtTextSuche"));
@@ -36,6 +38,7 @@ FindBar::FindBar(TopicView *view, QWidget *parent)
     m_next->setAccessibleName(QStringLiteral("Nächster Treffer"));
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("lblTextTreffer"));
+    m_count->setAccessibleName(QStringLiteral("Kein Suchtext"));
     m_count->setMinimumWidth(
         m_count->fontMetrics().horizontalAdvance(QStringLiteral("Nicht gefunden")));
     auto *closeButton = new QToolButton;
@@ -102,6 +105,9 @@ void FindBar::showCount()
     const bool found = count > 0;
     m_previous->setEnabled(count > 1);
     m_next->setEnabled(count > 1);
+    // Empty, the count is still a node a screen reader reaches: it tells that nothing is sought.
+    m_count->setAccessibleName(m_text->text().isEmpty() ? QStringLiteral("Kein Suchtext")
+                                                        : QString());
     if (m_text->text().isEmpty())
         m_count->clear();
     else if (!found)

@@ -5,6 +5,7 @@
 #include "helpviewer/help/helpfilewatcher.h"
 #include "helpviewer/help/helppages.h"
 #include "helpviewer/help/loadedhelp.h"
+#include "helpviewer/window/accessiblegroups.h"
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/navigationtabs.h"
@@ -37,6 +38,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     setWindowIcon(symbolIcon(Symbol::Help));
     // The tool bar first: Tab walks the controls in the order they join the window.
     m_commands = new HelpCommands(this);
+    nameSeparators(m_commands->toolBar);
 
     m_text = new TopicView;
     connect(m_text, &TopicView::entryChosen, this, &HelpWindow::chooseListedEntry);
@@ -47,9 +49,8 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(m_text, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
     connect(m_text, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
 
-    m_text->setAccessibleName(QStringLiteral("Thema"));
-
     auto *topic = new QWidget;
+    showAsGroup(topic, QStringLiteral("Themenbereich"));
     m_topicLayout = new QVBoxLayout(topic);
     m_topicLayout->setContentsMargins({});
     m_topicLayout->setSpacing(0);
@@ -57,6 +58,8 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     m_splitter = new SidePaneSplitter(createNavigation(), topic, m_text, m_commands->sidePane);
     setCentralWidget(m_splitter);
+    m_splitter->setAccessibleName(QStringLiteral("Seitenleiste und Thema"));
+    m_splitter->handle(1)->setAccessibleName(QStringLiteral("Breite der Seitenleiste"));
     connect(m_navigation, &NavigationTabs::entering, m_splitter, &SidePaneSplitter::revealSidePane);
 
     connectCommands();

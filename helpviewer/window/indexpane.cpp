@@ -3,6 +3,7 @@
 #include "common/qt/waitcursor.h"
 #include "helpviewer/help/loadedhelp.h"
 #include "helpviewer/search/wordfold.h"
+#include "helpviewer/window/announcement.h"
 #include "helpviewer/window/listbrowsing.h"
 
 #include <QKeyEvent>
@@ -160,6 +161,9 @@ void IndexPane::showWhetherAnythingMatches(const QString &text)
     m_noMatch->setText(nothing ? QStringLiteral("Kein Eintrag enthält \u201E%1\u201C.").arg(wanted)
                                : QString());
     m_noMatch->setVisible(nothing);
+    // While the reader types, a screen reader tells him how many entries are left.
+    if (!wanted.isEmpty())
+        announce(m_noMatch, entriesFoundMessage(static_cast<std::size_t>(m_model->rowCount())));
 }
 
 void IndexPane::markEntry(int contentsRow)

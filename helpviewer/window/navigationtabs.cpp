@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QListView>
+#include <QStackedWidget>
 #include <QStringListModel>
 #include <QTabBar>
 
@@ -49,6 +50,9 @@ NavigationTabs::NavigationTabs(QWidget *parent)
     addTab(m_searchPane, QStringLiteral("&Suchen"));
     // The tabs' access keys lead into the tab, not only to it.
     tabBar()->installEventFilter(this);
+    // The stack of the tabs' pages is a node of its own to a screen reader.
+    if (auto *pages = findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget")))
+        pages->setAccessibleName(QStringLiteral("Reiterseiten"));
 }
 
 QWidget *NavigationTabs::createContentsTab()

@@ -1,5 +1,6 @@
 #include "searchpane.h"
 
+#include "announcement.h"
 #include "common/qt/waitcursor.h"
 #include "helpviewer/help/loadedhelp.h"
 #include "hitdelegate.h"
@@ -135,6 +136,7 @@ void SearchPane::setHelp(LoadedHelp *help)
     if (m_hits) {
         m_hits->clear();
         m_result->clear();
+        m_result->setAccessibleName({});
     }
     m_help = help;
     // A help read anew (rebuilt by its author) lists the hits it has now, not none.
@@ -192,14 +194,13 @@ void SearchPane::listHits()
     m_hits->clear();
     m_hits->viewport()->update();
     if (!m_help) {
-        m_result->setText(QStringLiteral("Es ist keine Hilfe geöffnet."));
+        tellResult(QStringLiteral("Es ist keine Hilfe geöffnet."));
         return;
     }
     const QString text = m_query->text();
     m_searched = text;
     if (!TopicSearch::hasWords(text)) {
-        m_result->setText(QStringLiteral("Geben Sie ein Wort ein, nach dem gesucht werden "
-                                         "soll."));
+        tellResult(QStringLiteral("Geben Sie ein Wort ein, nach dem gesucht werden soll."));
         return;
     }
     HelpSearch &search = m_help->search();
@@ -209,12 +210,11 @@ void SearchPane::listHits()
         hits = search.topics().find(search.prepared(text));
     }
     if (hits.empty()) {
-        m_result->setText(
-            QStringLiteral("Kein Thema enthält \u201E%1\u201C.").arg(text.simplified()));
+        tellResult(QStringLiteral("Kein Thema enthält \u201E%1\u201C.").arg(text.simplified()),
+                   topicsFoundMessage(0));
         return;
     }
-    m_result->setText(hits.size() == 1 ? QStringLiteral("1 Thema gefunden.")
-                                       : QStringLiteral("%1 Themen gefunden.").arg(hits.size()));
+    tellResult(topicsFoundMessage(hits.size()) + u'.', topicsFoundMessage(hits.size()));
     QList<QTreeWidgetItem *> items;
     items.reserve(static_cast<qsizetype>(hits.size()));
     for (const TopicSearch::Hit &hit : hits) {
@@ -240,6 +240,13 @@ void SearchPane::listHits()
         }
     }
     m_browsing->setCurrentQuietly(m_hits->model()->index(row, 0));
+}
+
+// Shown under the query, and spoken by a screen reader while the reader stays in the query.
+void SearchPane::tellResult(const QString &shown, const QString &spoken)
+{
+    m_result->setText(shown);
+    announce(m_result, spoken.isEmpty() ? shown : spoken);
 }
 
 std::size_t SearchPane::sectionOf(const QTreeWidgetItem *item) const

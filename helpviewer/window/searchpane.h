@@ -61,6 +61,7 @@ private:
     void run();
     void enterQuery();
     void listHits();
+    void tellResult(const QString &shown, const QString &spoken = {});
     std::size_t sectionOf(const QTreeWidgetItem *item) const;
     QTreeWidgetItem *chosenHit() const;
     void choose(QTreeWidgetItem *item);
