@@ -1,0 +1,449 @@
+// The help window as a screen reader meets it: caret browsing (F7) in the topic, every node of
+// the accessible tree with a role and a name, links and pictures named by what they are, and
+// the number of hits told when it changes.
+
+#include "helpviewer/window/helpwindow.h"
+#include "shownhelp.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <vector>
+
+using helpviewer::HelpWindow;
+using helpwindowtest::pageText;
+using helpwindowtest::topicPane;
+
+namespace {
+
+// The key as the reader presses it: to the widget that has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
+// What the window told the accessibility layer, as a screen reader would hear it: the event's
+// type and the name of its object at that moment.
+struct Heard
+{
+    QAccessible::Event type;
+    QString objectName;
+    QString name;
+    int caret = -1;
+};
+
+std::vector<Heard> &heard()
+{
+    static std::vector<Heard> events;
+    return events;
+}
+
+void listen(QAccessibleEvent *event)
+{
+    QAccessibleInterface *object = event->accessibleInterface();
+    Heard told {event->type(), event->object() ? event->object()->objectName() : QString(),
+                object ? object->text(QAccessible::Name) : QString()};
+    if (event->type() == QAccessible::TextCaretMoved)
+        told.caret = static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    heard().push_back(told);
+}
+
+bool wasHeard(QAccessible::Event type, const QString &objectName, const QString &name)
+{
+    for (const Heard &event : heard()) {
+        if (event.type == type && event.objectName == objectName && event.name == name)
+            return true;
+    }
+    return false;
+}
+
+// The caret offsets the accessibility layer was told for the object.
+QList<int> caretMoves(const QString &objectName)
+{
+    QList<int> offsets;
+    for (const Heard &event : heard()) {
+        if (event.type == QAccessible::TextCaretMoved && event.objectName == objectName)
+            offsets.append(event.caret);
+    }
+    return offsets;
+}
+
+// A screen reader listens, as the desktop tells Qt when one starts; false where the platform
+// has no accessibility at all.
+bool setScreenReaderListening(bool listening)
+{
+    QPlatformAccessibility *platform
+        = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!platform)
+        return false;
+    platform->setActive(listening);
+    return true;
+}
+
+QAction *caretCommand(HelpWindow &window)
+{
+    auto *command = window.findChild<QAction *>(QStringLiteral("cmdTextcursor"));
+    if (!command)
+        qFatal("no command cmdTextcursor");
+    return command;
+}
+
+QByteArray pngHex()
+{
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png.toHex();
+}
+
+// The window test help with a topic of pictures: one shown, one damaged, one a link.
+QByteArray helpWithPictures()
+{
+    return helpwindowtest::windowTestHelp()
+        + "[Bilder]\r\n{\\rtf1 Vorher {\\pict\\pngblip\\picw8\\pich6 " + pngHex()
+        + "} Mitte {\\pict\\pngblip\\picw8\\pich6 0102030405} Dann "
+          "{\\field{\\*\\fldinst HYPERLINK \"#Zug\"}{\\fldrslt {\\pict\\pngblip\\picw8\\pich6 "
+        + pngHex() + "}}} Ende.\\par}\r\n\r\n";
+}
+
+// Where a node is in the tree, for the message of a failing check.
+QString pathOf(const QStringList &path)
+{
+    return path.join(QStringLiteral(" > "));
+}
+
+// Every node below node that a screen reader reaches (not invisible), with its path.
+void collectReachable(QAccessibleInterface *node, QStringList path, QStringList &unnamed,
+                      int depth = 0)
+{
+    if (!node || depth > 30)
+        return;
+    const QString name = node->text(QAccessible::Name);
+    const QAccessible::Role role = node->role();
+    const QObject *object = node->object();
+    path.append(QString::number(role, 16) + u':' + name
+                + (object ? u'(' + QString::fromUtf8(object->metaObject()->className()) + u' '
+                           + object->objectName() + u')'
+                          : QString()));
+    if (role == QAccessible::NoRole || name.trimmed().isEmpty())
+        unnamed.append(pathOf(path));
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (child && !child->state().invisible)
+            collectReachable(child, path, unnamed, depth + 1);
+    }
+}
+
+} // namespace
+
+class TestScreenReader : public helpwindowtest::ShownHelpTest
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void withoutCaretTheKeysScroll();
+    void f7SwitchesACaretThatTheKeysMove();
+    void caretBrowsingStaysForOtherTopics();
+    void contextMenuShowsAndSwitchesCaretBrowsing();
+    void screenReaderAtTheStartSwitchesCaretBrowsingOn();
+    void tabAndEnterFollowLinksWithTheCaret();
+    void linksAreNamedByWhereTheyLead_data();
+    void linksAreNamedByWhereTheyLead();
+    void picturesAreNamed_data();
+    void picturesAreNamed();
+    void everyReachableNodeHasARoleAndAName();
+    void hitCountsAreTold();
+};
+
+void TestScreenReader::init()
+{
+    heard().clear();
+    setScreenReaderListening(false);
+    ShownHelpTest::init();
+}
+
+void TestScreenReader::cleanup()
+{
+    ShownHelpTest::cleanup();
+    setScreenReaderListening(false);
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+void TestScreenReader::withoutCaretTheKeysScroll()
+{
+    HelpWindow &window = openShown(QStringLiteral("Lang"));
+    QTextBrowser *topic = topicPane(window);
+    QVERIFY(topic->hasFocus());
+    QVERIFY(!caretCommand(window)->isChecked());
+    QVERIFY(!(topic->textInteractionFlags() & Qt::TextSelectableByKeyboard));
+    const int cursor = topic->textCursor().position();
+    press(Qt::Key_Down);
+    QVERIFY(topic->verticalScrollBar()->value() > 0);
+    QCOMPARE(topic->textCursor().position(), cursor);
+}
+
+void TestScreenReader::f7SwitchesACaretThatTheKeysMove()
+{
+    HelpWindow &window = openShown(QStringLiteral("Lang"));
+    QTextBrowser *topic = topicPane(window);
+    press(Qt::Key_F7);
+    QVERIFY(caretCommand(window)->isChecked());
+    QVERIFY(topic->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(topic->hasFocus());
+    QCOMPARE(topic->textCursor().position(), 0);
+
+    // Down moves the caret a line ("Absatz" a paragraph), and the view stays.
+    press(Qt::Key_Down);
+    QCOMPARE(topic->textCursor().blockNumber(), 1);
+    QCOMPARE(topic->verticalScrollBar()->value(), 0);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(topic->textCursor().selectedText(), QStringLiteral("A"));
+    press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(topic->textCursor().selectedText(), QStringLiteral("Absatz"));
+    press(Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(topic->textCursor().atEnd());
+    QVERIFY(topic->verticalScrollBar()->value() > 0);
+
+    // The accessibility layer reads the topic as a text with that caret.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(topic);
+    QAccessibleTextInterface *text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->cursorPosition(), topic->textCursor().position());
+    press(Qt::Key_Home, Qt::ControlModifier);
+    press(Qt::Key_Down);
+    QCOMPARE(text->cursorPosition(), topic->textCursor().position());
+    QCOMPARE(text->cursorPosition(), QStringLiteral("Absatz\n").size());
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                 .trimmed(),
+             QStringLiteral("Absatz"));
+    QVERIFY(!accessible->state().readOnly || accessible->state().selectableText);
+
+    // F7 again: the keys scroll once more.
+    press(Qt::Key_F7);
+    QVERIFY(!caretCommand(window)->isChecked());
+    QVERIFY(!(topic->textInteractionFlags() & Qt::TextSelectableByKeyboard));
+    const int cursor = topic->textCursor().position();
+    press(Qt::Key_Down);
+    QCOMPARE(topic->textCursor().position(), cursor);
+    QVERIFY(topic->verticalScrollBar()->value() > 0);
+}
+
+void TestScreenReader::caretBrowsingStaysForOtherTopics()
+{
+    HelpWindow &window = openShown(QStringLiteral("Lang"));
+    QTextBrowser *topic = topicPane(window);
+    press(Qt::Key_F7);
+    window.showTopic(QStringLiteral("Zug"));
+    QVERIFY(caretCommand(window)->isChecked());
+    QVERIFY(topic->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    // The caret starts at the top of the new topic.
+    QCOMPARE(topic->textCursor().position(), 0);
+    press(Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(topic->textCursor().position(), QStringLiteral("Der ").size());
+    // The window's own keys keep working in the topic.
+    press(Qt::Key_Left, Qt::AltModifier);
+    QVERIFY(pageText(window).contains(QStringLiteral("Absatz")));
+    QVERIFY(caretCommand(window)->isChecked());
+}
+
+void TestScreenReader::contextMenuShowsAndSwitchesCaretBrowsing()
+{
+    HelpWindow &window = openShown(QStringLiteral("Zug"));
+    QTextBrowser *topic = topicPane(window);
+    bool checkedInMenu = true;
+    bool found = false;
+    QTimer::singleShot(0, topic, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == u"cmdTextcursor") {
+                found = true;
+                checkedInMenu = action->isChecked();
+                QVERIFY(action->isCheckable());
+                QCOMPARE(action->text(), QStringLiteral("Textcursor (F7)"));
+                menu->close();
+                action->trigger();
+                return;
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            topic->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(topic, &event);
+    QVERIFY(found);
+    QVERIFY(!checkedInMenu);
+    QVERIFY(caretCommand(window)->isChecked());
+    QVERIFY(topic->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+void TestScreenReader::screenReaderAtTheStartSwitchesCaretBrowsingOn()
+{
+    QAccessible::installUpdateHandler(listen);
+    if (!setScreenReaderListening(true))
+        QSKIP("The platform has no accessibility.");
+    QVERIFY(QAccessible::isActive());
+    HelpWindow &window = openShown(QStringLiteral("Lang"));
+    QVERIFY(caretCommand(window)->isChecked());
+    heard().clear();
+    press(Qt::Key_Down);
+    QCOMPARE(topicPane(window)->textCursor().blockNumber(), 1);
+    // The screen reader is told where the caret went.
+    QCOMPARE(caretMoves(QStringLiteral("txtThema")),
+             QList<int>({static_cast<int>(QStringLiteral("Absatz\n").size())}));
+}
+
+void TestScreenReader::tabAndEnterFollowLinksWithTheCaret()
+{
+    HelpWindow &window = openShown(QStringLiteral("Verweise"));
+    QTextBrowser *topic = topicPane(window);
+    press(Qt::Key_F7);
+    press(Qt::Key_Tab);
+    QVERIFY(topic->hasFocus());
+    QCOMPARE(topic->textCursor().selectedText(), QStringLiteral("Ärger-Verweis"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(topic)->text(QAccessible::Name),
+             QStringLiteral("Verweis: Ärger"));
+    press(Qt::Key_Return);
+    QCOMPARE(pageText(window).trimmed(), QStringLiteral("Viel Ärger."));
+    QCOMPARE(QAccessible::queryAccessibleInterface(topic)->text(QAccessible::Name),
+             QStringLiteral("Thema"));
+}
+
+void TestScreenReader::linksAreNamedByWhereTheyLead_data()
+{
+    QTest::addColumn<QByteArray>("link");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("jump to a topic") << QByteArray("HYPERLINK \"#Zug\"") << "Verweis: Zug";
+    QTest::newRow("jump as word processors write it")
+        << QByteArray("{HYPERLINK \\\\l \"\\'c4rger\" }") << "Verweis: Ärger";
+    QTest::newRow("web page") << QByteArray("HYPERLINK \"https://example.org/a\"")
+                              << "Webseite: https://example.org/a";
+    QTest::newRow("mail") << QByteArray("HYPERLINK \"mailto:hilfe@example.org\"")
+                          << "E-Mail an hilfe@example.org";
+}
+
+void TestScreenReader::linksAreNamedByWhereTheyLead()
+{
+    QFETCH(QByteArray, link);
+    QFETCH(QString, name);
+    HelpWindow &window = openShown(QStringLiteral("Link"),
+                                   helpwindowtest::windowTestHelp()
+                                       + "[Link]\r\n{\\rtf1 Siehe {\\field{\\*\\fldinst " + link
+                                       + "}{\\fldrslt dort}}.\\par}\r\n\r\n");
+    QTextBrowser *topic = topicPane(window);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(topic);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Thema"));
+    // Whether Tab chose it or the caret stands on it.
+    press(Qt::Key_Tab);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QTextCursor onLink = topic->textCursor();
+    onLink.setPosition(static_cast<int>(QStringLiteral("Siehe d").size()));
+    topic->setTextCursor(onLink);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    onLink.setPosition(1);
+    topic->setTextCursor(onLink);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Thema"));
+}
+
+void TestScreenReader::picturesAreNamed_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("shown") << "Vorher "
+                           << "Bild";
+    QTest::newRow("damaged") << "Vorher \uFFFC Mitte "
+                             << "Bild beschädigt";
+    QTest::newRow("a link") << "Vorher \uFFFC Mitte \uFFFC Dann "
+                            << "Bild, Verweis: Zug";
+}
+
+void TestScreenReader::picturesAreNamed()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, name);
+    const int at = static_cast<int>(before.size());
+    HelpWindow &window = openShown(QStringLiteral("Bilder"), helpWithPictures());
+    QTextBrowser *topic = topicPane(window);
+    press(Qt::Key_F7);
+    QTextCursor cursor = topic->textCursor();
+    cursor.setPosition(at);
+    topic->setTextCursor(cursor);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(topic);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    // The picture's place in the text, as the accessible text has it.
+    QCOMPARE(accessible->textInterface()->text(at, at + 1), QStringLiteral("\uFFFC"));
+    press(Qt::Key_Right);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Thema"));
+}
+
+void TestScreenReader::everyReachableNodeHasARoleAndAName()
+{
+    HelpWindow &window = openShown(QStringLiteral("Zug"));
+    // Every tab and the find bar shown once, so that their controls are made, and a zoom level
+    // shown in the tool bar.
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabNavigation"));
+    for (int tab = tabs->count() - 1; tab >= 0; --tab)
+        tabs->setCurrentIndex(tab);
+    QTest::keyClick(topicPane(window), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(topicPane(window), Qt::Key_Plus, Qt::ControlModifier);
+    for (const int width : {1000, 420}) {
+        window.resize(width, 600);
+        QCoreApplication::processEvents();
+        QStringList unnamed;
+        collectReachable(QAccessible::queryAccessibleInterface(&window), {}, unnamed);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+    }
+}
+
+void TestScreenReader::hitCountsAreTold()
+{
+    QAccessible::installUpdateHandler(listen);
+    if (!setScreenReaderListening(true))
+        QSKIP("The platform has no accessibility.");
+    openShown(QStringLiteral("Zug"));
+    const auto search = [&](const char *words) {
+        press(Qt::Key_S, Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), words);
+        press(Qt::Key_Return);
+    };
+    const QString result = QStringLiteral("lblSuchergebnis");
+    search("Rohstoff");
+    QVERIFY(wasHeard(QAccessible::NameChanged, result, QStringLiteral("2 Themen gefunden")));
+    QVERIFY(wasHeard(QAccessible::Alert, result, QStringLiteral("2 Themen gefunden")));
+    search("Geheimgang");
+    QVERIFY(wasHeard(QAccessible::Alert, result, QStringLiteral("1 Thema gefunden")));
+    search("Nirgendwo");
+    QVERIFY(wasHeard(QAccessible::Alert, result, QStringLiteral("Keine Themen gefunden")));
+
+    heard().clear();
+    press(Qt::Key_D, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "Zu");
+    const QString index = QStringLiteral("lblKeinEintrag");
+    QVERIFY(wasHeard(QAccessible::Alert, index, QStringLiteral("1 Eintrag gefunden")));
+    QTest::keyClicks(QApplication::focusWidget(), "x");
+    QVERIFY(wasHeard(QAccessible::Alert, index, QStringLiteral("Keine Einträge gefunden")));
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"
