@@ -225,6 +225,9 @@ void TestScreenReader::f7SwitchesACaretThatTheKeysMove()
 
     // The accessibility layer reads the topic as a text with that caret.
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(topic);
+    // As Qt has every text browser, with the cursor or without: static text, read-only.
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QVERIFY(accessible->state().readOnly);
     QAccessibleTextInterface *text = accessible->textInterface();
     QVERIFY(text);
     QCOMPARE(text->cursorPosition(), topic->textCursor().position());
@@ -237,7 +240,11 @@ void TestScreenReader::f7SwitchesACaretThatTheKeysMove()
     QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end)
                  .trimmed(),
              QStringLiteral("Absatz"));
-    QVERIFY(!accessible->state().readOnly || accessible->state().selectableText);
+    // A selection made with Shift is the accessible text's too.
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), QStringLiteral("A"));
 
     // F7 again: the keys scroll once more.
     press(Qt::Key_F7);
