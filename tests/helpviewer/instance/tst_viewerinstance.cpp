@@ -106,6 +106,7 @@ private slots:
     void killedViewerLeavesNoNameBehind();
     void cleanedTemporaryFoldersLeaveViewerReachable();
     void viewerThatDoesNotAnswerIsPassedBy();
+    void handoverToListenerThatNeverReadsEndsByItsDeadline();
     void busyViewerStillTakesTopics();
     void topicOfStartThatGaveUpIsNotShown();
     void stoppedViewerLeavesItsSuccessorAlone();
@@ -354,6 +355,19 @@ void TestViewerInstance::viewerThatDoesNotAnswerIsPassedBy()
     QCOMPARE(answerTo(address.serverNames.at(1),
                       helpviewer::handoverMessage({address.helpFile, QString()})),
              "OK\n");
+}
+
+// A listener of this user whose thread is busy takes not a byte: a hand-over larger than any
+// pipe or socket holds ends by its deadline, without an answer, and does not wait for a read.
+void TestViewerInstance::handoverToListenerThatNeverReadsEndsByItsDeadline()
+{
+    const QString name
+        = QStringLiteral("kordex-test-stumm-%1").arg(QCoreApplication::applicationPid());
+    helpviewer::LocalListener silent(0);
+    QVERIFY(silent.listen(name, 8));
+    const helpviewer::Exchange exchange
+        = helpviewer::exchangeWithListener(name, QByteArray(1 << 22, 'x'), 3, QDeadlineTimer(1000));
+    QCOMPARE(exchange.outcome, helpviewer::Exchange::Outcome::NoAnswer);
 }
 
 // The window's thread showing a long topic: a start meanwhile gets its answer at once and
