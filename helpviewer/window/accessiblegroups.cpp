@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QLineEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVariant>
 
 namespace helpviewer {
@@ -20,7 +22,7 @@ QAccessibleInterface *groupOrSeparator(const QString &className, QObject *object
     auto *widget = static_cast<QWidget *>(object);
     if (widget->property(groupProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (className == u"QToolBarSeparator")
+    if (className == u"QToolBarSeparator" || className == u"QSplitterHandle")
         return new QAccessibleWidget(widget, QAccessible::Separator);
     return nullptr;
 }
@@ -40,7 +42,7 @@ void showAsGroup(QWidget *container, const QString &name)
     container->setAccessibleName(name);
 }
 
-void nameSeparators(QToolBar *toolBar)
+void nameToolBarParts(QToolBar *toolBar)
 {
     installFactory();
     for (QAction *action : toolBar->actions()) {
@@ -49,6 +51,16 @@ void nameSeparators(QToolBar *toolBar)
         if (QWidget *separator = toolBar->widgetForAction(action))
             separator->setAccessibleName(QStringLiteral("Trennlinie"));
     }
+    // Qt's own name for the button that a tool bar shows once its buttons no longer fit.
+    if (auto *more = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Weitere Schaltflächen"));
+}
+
+void setClearButton(QLineEdit *field)
+{
+    field->setClearButtonEnabled(true);
+    for (auto *button : field->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+        button->setAccessibleName(QStringLiteral("Eingabe löschen"));
 }
 
 } // namespace helpviewer

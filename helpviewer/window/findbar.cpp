@@ -20,7 +20,7 @@ FindBar::FindBar(TopicView *view, QWidget *parent)
     auto *label = new QLabel(QStringLiteral("Im &Thema suchen:"));
     m_text = new QLineEdit;
     m_text->setObjectName(QStringLiteral("txtTextSuche"));
-    m_text->setClearButtonEnabled(true);
+    setClearButton(m_text);
     m_text->installEventFilter(this);
     m_text->setAccessibleName(QStringLiteral("Im Thema suchen"));
     m_text->setAccessibleDescription(

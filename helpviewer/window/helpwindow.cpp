@@ -38,7 +38,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     setWindowIcon(symbolIcon(Symbol::Help));
     // The tool bar first: Tab walks the controls in the order they join the window.
     m_commands = new HelpCommands(this);
-    nameSeparators(m_commands->toolBar);
+    nameToolBarParts(m_commands->toolBar);
 
     m_text = new TopicView;
     connect(m_text, &TopicView::entryChosen, this, &HelpWindow::chooseListedEntry);

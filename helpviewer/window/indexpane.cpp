@@ -3,6 +3,7 @@
 #include "common/qt/waitcursor.h"
 #include "helpviewer/help/loadedhelp.h"
 #include "helpviewer/search/wordfold.h"
+#include "helpviewer/window/accessiblegroups.h"
 #include "helpviewer/window/announcement.h"
 #include "helpviewer/window/listbrowsing.h"
 
@@ -30,7 +31,7 @@ void IndexPane::ensureControls()
     m_filter = new QLineEdit;
     m_filter->setObjectName(QStringLiteral("txtStichwort"));
     m_filter->setPlaceholderText(QStringLiteral("Stichwort eingeben"));
-    m_filter->setClearButtonEnabled(true);
+    setClearButton(m_filter);
     m_filter->setAccessibleName(QStringLiteral("Stichwort"));
     m_filter->setAccessibleDescription(
         QStringLiteral("Zeigt im Index nur die Einträge, die das Stichwort enthalten."));

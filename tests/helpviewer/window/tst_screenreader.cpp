@@ -128,7 +128,34 @@ QString pathOf(const QStringList &path)
     return path.join(QStringLiteral(" > "));
 }
 
-// Every node below node that a screen reader reaches (not invisible), with its path.
+// Roles that the accessibility bus of Linux has no role for: a node with one reaches a screen
+// reader as "unknown".
+bool roleUnknownOnTheBus(QAccessible::Role role)
+{
+    return role == QAccessible::NoRole || role == QAccessible::Grip;
+}
+
+// A control a reader can use; such a control needs its name even while it is hidden, since a
+// screen reader lists it as soon as it shows (a tool bar's button for what does not fit, a
+// field's clear button). Hidden frames and scroll bars are not listed.
+bool usable(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::EditableText:
+    case QAccessible::ComboBox:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every node below node that a screen reader reaches or lists once it shows, with its path.
 void collectReachable(QAccessibleInterface *node, QStringList path, QStringList &unnamed,
                       int depth = 0)
 {
@@ -141,13 +168,12 @@ void collectReachable(QAccessibleInterface *node, QStringList path, QStringList 
                 + (object ? u'(' + QString::fromUtf8(object->metaObject()->className()) + u' '
                            + object->objectName() + u')'
                           : QString()));
-    if (role == QAccessible::NoRole || name.trimmed().isEmpty())
+    if (node->state().invisible && !usable(role))
+        return;
+    if (roleUnknownOnTheBus(role) || name.trimmed().isEmpty())
         unnamed.append(pathOf(path));
-    for (int i = 0; i < node->childCount(); ++i) {
-        QAccessibleInterface *child = node->child(i);
-        if (child && !child->state().invisible)
-            collectReachable(child, path, unnamed, depth + 1);
-    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collectReachable(node->child(i), path, unnamed, depth + 1);
 }
 
 } // namespace
