@@ -140,6 +140,13 @@ QAction *command(helpviewer::HelpWindow &window, const QString &name)
     return action;
 }
 
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key, modifiers);
+}
+
 QString focusName()
 {
     QWidget *focus = QApplication::focusWidget();

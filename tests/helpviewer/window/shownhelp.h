@@ -59,6 +59,9 @@ QAction *command(helpviewer::HelpWindow &window, const QString &name);
 // bar, "(none)" without focus.
 QString focusName();
 
+// The key as the reader presses it: to the widget that has the focus.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // The fixture of most of the window's tests: for each test function a folder of its own with
 // the help file in it and a window shown on that file, both gone when the function ends.
 // A test class derives from it and names the help file and its content, or takes the help of

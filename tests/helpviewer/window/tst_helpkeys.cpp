@@ -15,17 +15,10 @@ using helpviewer::HelpWindow;
 using helpwindowtest::command;
 using helpwindowtest::focusName;
 using helpwindowtest::pageText;
+using helpwindowtest::press;
 using helpwindowtest::topicPane;
 
 namespace {
-
-// The key as the reader presses it: to the widget that has the focus.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key, modifiers);
-}
 
 void type(const char *text)
 {

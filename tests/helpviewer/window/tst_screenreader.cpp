@@ -23,17 +23,10 @@
 
 using helpviewer::HelpWindow;
 using helpwindowtest::pageText;
+using helpwindowtest::press;
 using helpwindowtest::topicPane;
 
 namespace {
-
-// The key as the reader presses it: to the widget that has the focus.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, key, modifiers);
-}
 
 // What the window told the accessibility layer, as a screen reader would hear it: the event's
 // type and the name of its object at that moment.
