@@ -134,7 +134,7 @@ AccessibleTopic::AccessibleTopic(TopicView *view)
     : QAccessibleWidget(view, QAccessible::Document)
 {
     m_pageWritten = QObject::connect(view, &TopicView::pageWritten, view, [this] {
-        forgetLinks();
+        forgetLinks(true);
         QAccessibleEvent reordered(this->view(), QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);
     });
@@ -143,7 +143,8 @@ AccessibleTopic::AccessibleTopic(TopicView *view)
 AccessibleTopic::~AccessibleTopic()
 {
     QObject::disconnect(m_pageWritten);
-    forgetLinks();
+    // The pane is going: nobody is told, a reader would ask the links for a parent half gone.
+    forgetLinks(false);
 }
 
 TopicView *AccessibleTopic::view() const
@@ -194,17 +195,18 @@ const std::vector<TopicLink> &AccessibleTopic::links() const
     return m_links;
 }
 
-// The links of a page that went: the screen reader is told, and Qt forgets their ids.
-void AccessibleTopic::forgetLinks()
+// The links of a page that went: Qt forgets their ids, and the screen reader is told if asked.
+void AccessibleTopic::forgetLinks(bool tell)
 {
     for (const QAccessible::Id id : m_linkIds) {
-        if (id == 0)
-            continue;
-        if (QAccessibleInterface *link = QAccessible::accessibleInterface(id)) {
+        QAccessibleInterface *link = id ? QAccessible::accessibleInterface(id) : nullptr;
+        if (!link)
+            continue; // never asked for, or Qt deleted it as the program ends
+        if (tell) {
             QAccessibleEvent gone(link, QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&gone);
-            QAccessible::deleteAccessibleInterface(id);
         }
+        QAccessible::deleteAccessibleInterface(id);
     }
     m_linkIds.clear();
     m_links.clear();

@@ -71,7 +71,7 @@ private:
     QString line(int offset, int *startOffset, int *endOffset) const;
     int widgetChildCount() const;
     const std::vector<TopicLink> &links() const;
-    void forgetLinks();
+    void forgetLinks(bool tell);
 
     QMetaObject::Connection m_pageWritten;
     // Found when a reader first asks, for the page shown then; each link's interface made when

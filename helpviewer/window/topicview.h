@@ -121,7 +121,10 @@ private:
     void applyCaretBrowsing(bool on);
     void placeCursorInView();
     // A screen reader hears the pane by what the cursor is on: "Verweis: " and the topic for a
-    // link to one, the address for a link out, a picture's description, else "Thema".
+    // link to one, the address for a link out, a picture's description, else "Thema". The
+    // link's own node (accessibletopic.h) is marked focused as well, but the accessible focus
+    // stays on the pane: the reader reads on from the caret in the pane's text, which a focus
+    // moved onto a link's node would leave.
     void nameWhatTheCursorIsOn();
     QString nameOfCursorPlace() const;
     QString linkName(const QString &href, const QTextBlock &block) const;

@@ -458,6 +458,9 @@ void TestScreenReader::linksAreChildrenOfTheTopic()
         QCOMPARE(pane->childAt(link->rect().center().x(), link->rect().center().y()), link);
     }
     QVERIFY(links[0]->rect().right() < links[1]->rect().left());
+    QStringList unnamed;
+    collectReachable(pane, {}, unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
     // Tab chooses the first link: its node has the focus.
     press(Qt::Key_F7);
     press(Qt::Key_Tab);
