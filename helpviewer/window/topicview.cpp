@@ -4,6 +4,7 @@
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
+#include "helpviewer/window/accessibletopic.h"
 #include "helpviewer/window/pagecolours.h"
 #include "helpviewer/window/pagelook.h"
 #include "helpviewer/window/readercolours.h"
@@ -112,6 +113,7 @@ TopicView::TopicView(QWidget *parent)
     : QTextBrowser(parent)
     , m_zoomIndex(unzoomedIndex)
 {
+    useAccessibleTopic(this);
     setObjectName(QStringLiteral("txtThema"));
     setOpenLinks(false);
     // Without keyboard selection there is no text cursor: the keys scroll the page.
@@ -187,7 +189,8 @@ void TopicView::nameWhatTheCursorIsOn()
 QString TopicView::nameOfCursorPlace() const
 {
     const QTextCharFormat format = formatAt(textCursor());
-    const QString link = format.isAnchor() ? linkName(format.anchorHref()) : QString();
+    const QString link
+        = format.isAnchor() ? linkName(format.anchorHref(), textCursor().block()) : QString();
     if (format.isImageFormat()) {
         QString picture = format.stringProperty(QTextFormat::ImageAltText);
         if (picture.isEmpty())
@@ -197,17 +200,74 @@ QString TopicView::nameOfCursorPlace() const
     return link.isEmpty() ? paneName() : link;
 }
 
-// A link by where it leads, as a reader hears it; empty for none.
-QString TopicView::linkName(const QString &href) const
+// A link by where it leads, as a reader hears it (a contents entry by its text in the block);
+// empty for none.
+QString TopicView::linkName(const QString &href, const QTextBlock &block) const
 {
     if (href.isEmpty())
         return {};
     if (!isInternalLink(href))
         return outsideLinkName(QUrl(href));
     const QString topic = QUrl(href).scheme() == entryScheme
-        ? linkText(textCursor().block(), href)
+        ? linkText(block, href)
         : linkTarget(QUrl::fromPercentEncoding(href.toUtf8())).address.trimmed();
     return QStringLiteral("Verweis: ") + topic;
+}
+
+QTextCursor TopicView::linkAt(int position) const
+{
+    QTextCursor link(document());
+    if (position < 0 || position >= document()->characterCount() - 1)
+        return link;
+    link.setPosition(position);
+    link.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    const QString href = link.charFormat().anchorHref();
+    if (!link.charFormat().isAnchor() || href.isEmpty())
+        return QTextCursor(document());
+    // A link in several pieces of formatting is one: the pieces side by side with its address.
+    int start = -1;
+    int end = -1;
+    const QTextBlock block = link.block();
+    for (auto piece = block.begin(); !piece.atEnd() && end <= position; ++piece) {
+        const QTextFragment fragment = piece.fragment();
+        if (fragment.charFormat().anchorHref() != href) {
+            start = end = -1;
+            continue;
+        }
+        if (fragment.position() != end)
+            start = fragment.position();
+        end = fragment.position() + fragment.length();
+    }
+    if (start < 0)
+        return QTextCursor(document());
+    link.setPosition(start);
+    link.setPosition(end, QTextCursor::KeepAnchor);
+    return link;
+}
+
+QString TopicView::linkNameAt(int position) const
+{
+    const QTextCursor link = linkAt(position);
+    if (!link.hasSelection())
+        return {};
+    return linkName(link.charFormat().anchorHref(), link.block());
+}
+
+void TopicView::followLinkAt(int position)
+{
+    const QTextCursor link = linkAt(position);
+    if (link.hasSelection())
+        followLink(QUrl(link.charFormat().anchorHref()));
+}
+
+void TopicView::chooseLinkAt(int position)
+{
+    const QTextCursor link = linkAt(position);
+    if (!link.hasSelection())
+        return;
+    setTextCursor(link);
+    setFocus(Qt::OtherFocusReason);
+    nameWhatTheCursorIsOn();
 }
 
 void TopicView::startPage()

@@ -78,6 +78,14 @@ public:
     // The checkable command that switches it, in the context menu and on F7.
     QAction *caretBrowsingCommand() const { return m_caretBrowsing; }
 
+    // The link at a place of the page (its first character or any other) as a screen reader
+    // hears it, see nameWhatTheCursorIsOn; empty where there is none.
+    QString linkNameAt(int position) const;
+    // Follows the link at a place of the page, as a click on it does.
+    void followLinkAt(int position);
+    // Chooses the link at a place of the page as Tab does: selected, the keyboard in the pane.
+    void chooseLinkAt(int position);
+
 signals:
     void entryChosen(int contentsRow);
     // A link to a topic of the same help file, by its name.
@@ -113,10 +121,15 @@ private:
     void applyCaretBrowsing(bool on);
     void placeCursorInView();
     // A screen reader hears the pane by what the cursor is on: "Verweis: " and the topic for a
-    // link to one, the address for a link out, a picture's description, else "Thema".
+    // link to one, the address for a link out, a picture's description, else "Thema". The
+    // link's own node (accessibletopic.h) is marked focused as well, but the accessible focus
+    // stays on the pane: the reader reads on from the caret in the pane's text, which a focus
+    // moved onto a link's node would leave.
     void nameWhatTheCursorIsOn();
     QString nameOfCursorPlace() const;
-    QString linkName(const QString &href) const;
+    QString linkName(const QString &href, const QTextBlock &block) const;
+    // The link's characters around position, as a selection; none without a link.
+    QTextCursor linkAt(int position) const;
 
     int m_zoomIndex;
     FittedPictures m_pictures;

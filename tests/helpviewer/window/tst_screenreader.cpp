@@ -115,6 +115,35 @@ QByteArray helpWithPictures()
         + pngHex() + "}}} Ende.\\par}\r\n\r\n";
 }
 
+// The children of role Link of the topic pane, in their order.
+QList<QAccessibleInterface *> linkChildren(QTextBrowser *topic)
+{
+    QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(topic);
+    QList<QAccessibleInterface *> links;
+    for (int i = 0; i < pane->childCount(); ++i) {
+        QAccessibleInterface *child = pane->child(i);
+        if (child && child->role() == QAccessible::Link)
+            links.append(child);
+    }
+    return links;
+}
+
+QStringList namesOf(const QList<QAccessibleInterface *> &nodes)
+{
+    QStringList names;
+    for (QAccessibleInterface *node : nodes)
+        names.append(node->text(QAccessible::Name));
+    return names;
+}
+
+// A topic of one paragraph that wraps in a narrow pane.
+QByteArray helpWithLongParagraph()
+{
+    return helpwindowtest::windowTestHelp() + "[Absatz]\r\n{\\rtf1 "
+        + QByteArray("Eins zwei drei vier f\\'fcnf sechs sieben acht neun zehn. ").repeated(12)
+        + "\\par Danach.}\r\n\r\n";
+}
+
 // Where a node is in the tree, for the message of a failing check.
 QString pathOf(const QStringList &path)
 {
@@ -187,6 +216,10 @@ private slots:
     void tabAndEnterFollowLinksWithTheCaret();
     void linksAreNamedByWhereTheyLead_data();
     void linksAreNamedByWhereTheyLead();
+    void linksAreChildrenOfTheTopic();
+    void pressingALinkChildFollowsIt();
+    void linkChildrenFollowTheShownTopic();
+    void lineAtTheCaretIsTheShownLine();
     void picturesAreNamed_data();
     void picturesAreNamed();
     void everyReachableNodeHasARoleAndAName();
@@ -244,9 +277,10 @@ void TestScreenReader::f7SwitchesACaretThatTheKeysMove()
 
     // The accessibility layer reads the topic as a text with that caret.
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(topic);
-    // As Qt has every text browser, with the cursor or without: static text, read-only.
-    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    // A read-only document (on the bus a document frame), with the cursor or without.
+    QCOMPARE(accessible->role(), QAccessible::Document);
     QVERIFY(accessible->state().readOnly);
+    QVERIFY(!accessible->state().editable);
     QAccessibleTextInterface *text = accessible->textInterface();
     QVERIFY(text);
     QCOMPARE(text->cursorPosition(), topic->textCursor().position());
@@ -390,6 +424,112 @@ void TestScreenReader::linksAreNamedByWhereTheyLead()
     onLink.setPosition(1);
     topic->setTextCursor(onLink);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Thema"));
+    // The link's own node in the pane has that name too.
+    QCOMPARE(namesOf(linkChildren(topic)), QStringList({name}));
+}
+
+void TestScreenReader::linksAreChildrenOfTheTopic()
+{
+    HelpWindow &window = openShown(QStringLiteral("Verweise"));
+    QTextBrowser *topic = topicPane(window);
+    QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(topic);
+    const QList<QAccessibleInterface *> links = linkChildren(topic);
+    QCOMPARE(namesOf(links),
+             QStringList({QStringLiteral("Verweis: Ärger"), QStringLiteral("Verweis: Versteckt")}));
+    const QRect paneOnScreen(topic->viewport()->mapToGlobal(QPoint(0, 0)),
+                             topic->viewport()->size());
+    for (QAccessibleInterface *link : links) {
+        QCOMPARE(link->parent(), pane);
+        QCOMPARE(pane->child(pane->indexOfChild(link)), link);
+        QVERIFY(link->state().focusable);
+        QVERIFY(!link->state().focused);
+        QVERIFY2(paneOnScreen.contains(link->rect()), qPrintable(link->text(QAccessible::Name)));
+        QVERIFY(link->actionInterface());
+        QVERIFY(link->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        // The node under the link's middle is the link.
+        QCOMPARE(pane->childAt(link->rect().center().x(), link->rect().center().y()), link);
+    }
+    QVERIFY(links[0]->rect().right() < links[1]->rect().left());
+    QStringList unnamed;
+    collectReachable(pane, {}, unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+    // Tab chooses the first link: its node has the focus.
+    press(Qt::Key_F7);
+    press(Qt::Key_Tab);
+    QVERIFY(links[0]->state().focused);
+    QVERIFY(!links[1]->state().focused);
+    press(Qt::Key_Tab);
+    QVERIFY(!links[0]->state().focused);
+    QVERIFY(links[1]->state().focused);
+}
+
+void TestScreenReader::pressingALinkChildFollowsIt()
+{
+    HelpWindow &window = openShown(QStringLiteral("Verweise"));
+    const QList<QAccessibleInterface *> links = linkChildren(topicPane(window));
+    QCOMPARE(links.size(), 2);
+    links[0]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pageText(window).trimmed(), QStringLiteral("Viel Ärger."));
+}
+
+void TestScreenReader::linkChildrenFollowTheShownTopic()
+{
+    QAccessible::installUpdateHandler(listen);
+    if (!setScreenReaderListening(true))
+        QSKIP("The platform has no accessibility.");
+    HelpWindow &window = openShown(QStringLiteral("Verweise"));
+    QTextBrowser *topic = topicPane(window);
+    const QList<QAccessibleInterface *> links = linkChildren(topic);
+    QCOMPARE(links.size(), 2);
+    const QAccessible::Id first = QAccessible::uniqueId(links[0]);
+    heard().clear();
+    window.showTopic(QStringLiteral("Zug"));
+    // The old page's links are gone, and the reader is told that the pane's children changed.
+    QVERIFY(!QAccessible::accessibleInterface(first));
+    QVERIFY(
+        wasHeard(QAccessible::ObjectReorder, QStringLiteral("txtThema"), QStringLiteral("Thema")));
+    QVERIFY(linkChildren(topic).isEmpty());
+    window.showTopic(QStringLiteral("Verweise"));
+    QCOMPARE(linkChildren(topic).size(), 2);
+}
+
+void TestScreenReader::lineAtTheCaretIsTheShownLine()
+{
+    HelpWindow &window = openShown(QStringLiteral("Absatz"), helpWithLongParagraph());
+    window.resize(420, 600);
+    QCoreApplication::processEvents();
+    QTextBrowser *topic = topicPane(window);
+    press(Qt::Key_F7);
+    press(Qt::Key_Home, Qt::ControlModifier);
+    press(Qt::Key_Down);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(topic)->textInterface();
+    const int caret = text->cursorPosition();
+    QVERIFY(caret > 0);
+    QCOMPARE(topic->textCursor().blockNumber(), 0); // the paragraph wraps
+    int start = -1;
+    int end = -1;
+    const QString line = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, caret);
+    QCOMPARE(line, text->text(start, end));
+    // The line ends where Down takes the caret next.
+    press(Qt::Key_Down);
+    QCOMPARE(end, text->cursorPosition());
+    // The lines before and after: the first line, and the one Down reaches.
+    int beforeStart = -1;
+    int beforeEnd = -1;
+    text->textBeforeOffset(caret, QAccessible::LineBoundary, &beforeStart, &beforeEnd);
+    QCOMPARE(beforeStart, 0);
+    QCOMPARE(beforeEnd, caret);
+    int afterStart = -1;
+    int afterEnd = -1;
+    text->textAfterOffset(caret, QAccessible::LineBoundary, &afterStart, &afterEnd);
+    QCOMPARE(afterStart, end);
+    // The last line of the paragraph takes its break with it; the next paragraph is a line.
+    press(Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("Danach."));
+    QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end).back(), u'\n');
 }
 
 void TestScreenReader::picturesAreNamed_data()

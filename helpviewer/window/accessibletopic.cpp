@@ -1,0 +1,462 @@
+#include "accessibletopic.h"
+
+#include "helpviewer/window/topicview.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QWindow>
+#include <algorithm>
+
+namespace helpviewer {
+
+namespace {
+
+// A link's rectangle is the union of its characters' rectangles, as far as a long one needs.
+constexpr int charactersMeasured = 200;
+
+// Asked before Qt's own factory for each class of a widget, the most derived first.
+QAccessibleInterface *topicInterface(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(TopicView::staticMetaObject.className()))
+        return nullptr;
+    auto *view = qobject_cast<TopicView *>(object);
+    return view ? new AccessibleTopic(view) : nullptr;
+}
+
+// One link of the topic as a screen reader lists it. Not a QObject: registered with Qt by the
+// topic's interface, which deletes it when the page changes or the pane goes.
+class AccessibleTopicLink : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleTopicLink(AccessibleTopic *topic, TopicLink link)
+        : m_topic(topic)
+        , m_view(topic->view())
+        , m_link(link)
+    { }
+
+    bool isValid() const override { return !m_view.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
+
+    QAccessibleInterface *parent() const override { return m_topic; }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text type) const override
+    {
+        if (type != QAccessible::Name || !m_view)
+            return {};
+        return m_view->linkNameAt(m_link.start);
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override { return m_view ? m_topic->screenRect(m_link) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Link; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.focusable = true;
+        state.linked = true;
+        if (!m_view)
+            return state;
+        const QRect pane(m_view->viewport()->mapToGlobal(QPoint(0, 0)), m_view->viewport()->size());
+        state.offscreen = !pane.intersects(rect());
+        state.focused = m_view->hasFocus() && holdsCursor();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString &actionName) override
+    {
+        if (!m_view)
+            return;
+        if (actionName == pressAction())
+            m_view->followLinkAt(m_link.start);
+        else if (actionName == setFocusAction())
+            m_view->chooseLinkAt(m_link.start);
+    }
+    QStringList keyBindingsForAction(const QString &actionName) const override
+    {
+        if (actionName == pressAction())
+            return {QStringLiteral("Return")};
+        return {};
+    }
+
+private:
+    // The cursor stands on the link, or Tab chose it.
+    bool holdsCursor() const
+    {
+        const int start = m_view->textCursor().selectionStart();
+        return start >= m_link.start && start < m_link.end;
+    }
+
+    AccessibleTopic *m_topic;
+    QPointer<TopicView> m_view;
+    TopicLink m_link;
+};
+
+// A place of the page: the document's paragraph breaks read as line breaks.
+QString plain(QString text)
+{
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
+} // namespace
+
+void useAccessibleTopic(TopicView *view)
+{
+    QAccessible::installFactory(topicInterface); // a second install adds nothing
+    // Qt may have made an interface of its own while the text browser was being constructed.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(view);
+    if (made && !dynamic_cast<AccessibleTopic *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+// The role is Document, which AT-SPI makes a document frame: screen readers read such a frame
+// as a page, line by line at its caret, and look for links among its children as in a browser.
+// EditableText (read-only) would reach AT-SPI as a text field, announced as one to fill in.
+AccessibleTopic::AccessibleTopic(TopicView *view)
+    : QAccessibleWidget(view, QAccessible::Document)
+{
+    m_pageWritten = QObject::connect(view, &TopicView::pageWritten, view, [this] {
+        forgetLinks(true);
+        QAccessibleEvent reordered(this->view(), QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    });
+}
+
+AccessibleTopic::~AccessibleTopic()
+{
+    QObject::disconnect(m_pageWritten);
+    // The pane is going: nobody is told, a reader would ask the links for a parent half gone.
+    forgetLinks(false);
+}
+
+TopicView *AccessibleTopic::view() const
+{
+    return static_cast<TopicView *>(widget());
+}
+
+void *AccessibleTopic::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State AccessibleTopic::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.editable = false;
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+}
+
+const std::vector<TopicLink> &AccessibleTopic::links() const
+{
+    if (m_linksFound)
+        return m_links;
+    m_linksFound = true;
+    QString href;
+    for (QTextBlock block = view()->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty())
+                continue;
+            // A link formatted in several pieces is one link.
+            const int start = fragment.position();
+            if (!m_links.empty() && m_links.back().end == start && format.anchorHref() == href) {
+                m_links.back().end = start + fragment.length();
+                continue;
+            }
+            href = format.anchorHref();
+            m_links.push_back({start, start + fragment.length()});
+        }
+    }
+    m_linkIds.assign(m_links.size(), 0);
+    return m_links;
+}
+
+// The links of a page that went: Qt forgets their ids, and the screen reader is told if asked.
+void AccessibleTopic::forgetLinks(bool tell)
+{
+    for (const QAccessible::Id id : m_linkIds) {
+        QAccessibleInterface *link = id ? QAccessible::accessibleInterface(id) : nullptr;
+        if (!link)
+            continue; // never asked for, or Qt deleted it as the program ends
+        if (tell) {
+            QAccessibleEvent gone(link, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&gone);
+        }
+        QAccessible::deleteAccessibleInterface(id);
+    }
+    m_linkIds.clear();
+    m_links.clear();
+    m_linksFound = false;
+}
+
+int AccessibleTopic::widgetChildCount() const
+{
+    return QAccessibleWidget::childCount();
+}
+
+// The pane's own widgets (its page and scroll bars) first, then the links in the text's order.
+int AccessibleTopic::childCount() const
+{
+    return widgetChildCount() + static_cast<int>(links().size());
+}
+
+QAccessibleInterface *AccessibleTopic::child(int index) const
+{
+    const int widgets = widgetChildCount();
+    if (index < widgets)
+        return QAccessibleWidget::child(index);
+    const auto link = static_cast<std::size_t>(index - widgets);
+    if (link >= links().size())
+        return nullptr;
+    QAccessible::Id &id = m_linkIds[link];
+    if (QAccessibleInterface *made = id ? QAccessible::accessibleInterface(id) : nullptr)
+        return made;
+    auto *self = const_cast<AccessibleTopic *>(this);
+    id = QAccessible::registerAccessibleInterface(new AccessibleTopicLink(self, m_links[link]));
+    return QAccessible::accessibleInterface(id);
+}
+
+int AccessibleTopic::indexOfChild(const QAccessibleInterface *child) const
+{
+    const int widgets = widgetChildCount();
+    for (std::size_t i = 0; i < m_linkIds.size(); ++i) {
+        if (m_linkIds[i] != 0 && QAccessible::accessibleInterface(m_linkIds[i]) == child)
+            return widgets + static_cast<int>(i);
+    }
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+QAccessibleInterface *AccessibleTopic::childAt(int x, int y) const
+{
+    const int offset = offsetAtPoint(QPoint(x, y));
+    const std::vector<TopicLink> &all = links();
+    for (std::size_t i = 0; offset >= 0 && i < all.size(); ++i) {
+        if (offset >= all[i].start && offset < all[i].end)
+            return child(widgetChildCount() + static_cast<int>(i));
+    }
+    return QAccessibleWidget::childAt(x, y);
+}
+
+QRect AccessibleTopic::screenRect(const TopicLink &link) const
+{
+    QRect bounds;
+    const int end = std::min(link.end, link.start + charactersMeasured);
+    for (int offset = link.start; offset < end; ++offset)
+        bounds = bounds.united(characterRect(offset));
+    return bounds;
+}
+
+void AccessibleTopic::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = 0;
+    const QTextCursor cursor = view()->textCursor();
+    if (selectionIndex == 0 && cursor.hasSelection()) {
+        *startOffset = cursor.selectionStart();
+        *endOffset = cursor.selectionEnd();
+    }
+}
+
+int AccessibleTopic::selectionCount() const
+{
+    return view()->textCursor().hasSelection() ? 1 : 0;
+}
+
+void AccessibleTopic::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleTopic::removeSelection(int selectionIndex)
+{
+    if (selectionIndex != 0)
+        return;
+    QTextCursor cursor = view()->textCursor();
+    cursor.clearSelection();
+    view()->setTextCursor(cursor);
+}
+
+void AccessibleTopic::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0)
+        return;
+    const int last = characterCount();
+    QTextCursor cursor = view()->textCursor();
+    cursor.setPosition(std::clamp(startOffset, 0, last));
+    cursor.setPosition(std::clamp(endOffset, 0, last), QTextCursor::KeepAnchor);
+    view()->setTextCursor(cursor);
+}
+
+int AccessibleTopic::cursorPosition() const
+{
+    return view()->textCursor().position();
+}
+
+void AccessibleTopic::setCursorPosition(int position)
+{
+    QTextCursor cursor = view()->textCursor();
+    cursor.setPosition(std::clamp(position, 0, characterCount()));
+    view()->setTextCursor(cursor);
+}
+
+QString AccessibleTopic::text(int startOffset, int endOffset) const
+{
+    const int last = characterCount();
+    QTextCursor range(view()->document());
+    range.setPosition(std::clamp(startOffset, 0, last));
+    range.setPosition(std::clamp(endOffset, 0, last), QTextCursor::KeepAnchor);
+    return plain(range.selectedText());
+}
+
+// The page's text without the paragraph mark that ends every document.
+int AccessibleTopic::characterCount() const
+{
+    return std::max(0, view()->document()->characterCount() - 1);
+}
+
+// A line as the view shows it, with the break or blank after it: from the start of its line to
+// the start of the next. The words a line holds depend on the layout (the pane's width, the
+// zoom), which only the document's layout knows.
+QString AccessibleTopic::line(int offset, int *startOffset, int *endOffset) const
+{
+    QTextDocument *page = view()->document();
+    const int count = characterCount();
+    const QTextBlock block = page->findBlock(std::clamp(offset, 0, count));
+    page->documentLayout()->blockBoundingRect(block); // lays the paragraph out if not yet
+    int start = block.position();
+    int end = block.position() + block.length();
+    const QTextLayout *layout = block.layout();
+    const QTextLine shown
+        = layout ? layout->lineForTextPosition(offset - block.position()) : QTextLine();
+    if (shown.isValid()) {
+        start = block.position() + shown.textStart();
+        if (shown.lineNumber() + 1 < layout->lineCount())
+            end = start + shown.textLength();
+    }
+    *startOffset = start;
+    *endOffset = std::min(end, count);
+    return text(*startOffset, *endOffset);
+}
+
+QString AccessibleTopic::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                      int *startOffset, int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    if (offset == -2) // the caret's place
+        offset = cursorPosition();
+    return line(offset, startOffset, endOffset);
+}
+
+QString AccessibleTopic::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                          int *startOffset, int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
+                                                          endOffset);
+    if (offset == -2)
+        offset = cursorPosition();
+    int start = 0;
+    int end = 0;
+    line(offset, &start, &end);
+    if (start == 0) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return line(start - 1, startOffset, endOffset);
+}
+
+QString AccessibleTopic::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int *startOffset, int *endOffset) const
+{
+    if (boundaryType != QAccessible::LineBoundary)
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
+                                                         endOffset);
+    if (offset == -2)
+        offset = cursorPosition();
+    int start = 0;
+    int end = 0;
+    line(offset, &start, &end);
+    if (end >= characterCount()) {
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+    return line(end, startOffset, endOffset);
+}
+
+// From the cursor's place at the character to the next place on the same line, on the screen.
+QRect AccessibleTopic::characterRect(int offset) const
+{
+    const int count = characterCount();
+    if (offset < 0 || offset >= count)
+        return {};
+    QTextCursor at(view()->document());
+    at.setPosition(offset);
+    QRect character = view()->cursorRect(at);
+    at.setPosition(offset + 1);
+    const QRect next = view()->cursorRect(at);
+    if (next.top() == character.top() && next.left() > character.left())
+        character.setRight(next.left() - 1);
+    return QRect(view()->viewport()->mapToGlobal(character.topLeft()), character.size());
+}
+
+int AccessibleTopic::offsetAtPoint(const QPoint &point) const
+{
+    const QPoint inPane = view()->viewport()->mapFromGlobal(point);
+    if (!view()->viewport()->rect().contains(inPane))
+        return -1;
+    return view()->cursorForPosition(inPane).position();
+}
+
+// Scrolls the view, not the caret: the reader's place stays where it was.
+void AccessibleTopic::scrollToSubstring(int startIndex, int endIndex)
+{
+    const int count = characterCount();
+    QTextCursor at(view()->document());
+    at.setPosition(std::clamp(endIndex, 0, count));
+    const QRect end = view()->cursorRect(at);
+    const QRect pane = view()->viewport()->rect();
+    QScrollBar *bar = view()->verticalScrollBar();
+    if (end.bottom() > pane.bottom())
+        bar->setValue(bar->value() + end.bottom() - pane.bottom());
+    at.setPosition(std::clamp(startIndex, 0, count));
+    const QRect start = view()->cursorRect(at);
+    if (start.top() < pane.top())
+        bar->setValue(bar->value() + start.top() - pane.top());
+}
+
+// No attributes: one run over the whole text, so that a reader asking run by run comes to an
+// end.
+QString AccessibleTopic::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    Q_UNUSED(offset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+} // namespace helpviewer

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+namespace helpviewer {
+
+class TopicView;
+
+// Makes the topic pane reach a screen reader through AccessibleTopic; an interface Qt made for
+// it before (while the pane was still being constructed) is replaced.
+void useAccessibleTopic(TopicView *view);
+
+// A link of the shown topic: where its text is in the page.
+struct TopicLink
+{
+    int start = 0;
+    int end = 0;
+};
+
+// The topic pane as a screen reader reads it: a read-only document with a caret, whose links
+// are its children of role Link (the accessibility bus of Linux in Qt 6.4 has no hypertext
+// interface, so a reader finds links only as children). Its text is the page's, offsets as in
+// the page's document; its name is the view's (what the caret is on, else "Thema").
+class AccessibleTopic : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit AccessibleTopic(TopicView *view);
+    ~AccessibleTopic() override;
+    AccessibleTopic(const AccessibleTopic &) = delete;
+    AccessibleTopic &operator=(const AccessibleTopic &) = delete;
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                             int *startOffset, int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                            int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+    // For the links' own interfaces.
+    TopicView *view() const;
+    // The link's bounds on the screen.
+    QRect screenRect(const TopicLink &link) const;
+
+private:
+    QString line(int offset, int *startOffset, int *endOffset) const;
+    int widgetChildCount() const;
+    const std::vector<TopicLink> &links() const;
+    void forgetLinks(bool tell);
+
+    QMetaObject::Connection m_pageWritten;
+    // Found when a reader first asks, for the page shown then; each link's interface made when
+    // it is first asked for (0 until then), registered with Qt by that id.
+    mutable bool m_linksFound = false;
+    mutable std::vector<TopicLink> m_links;
+    mutable std::vector<QAccessible::Id> m_linkIds;
+};
+
+} // namespace helpviewer
