@@ -92,12 +92,18 @@ void setLink(QTextCharFormat &format, const QString &link)
     format.setAnchorHref(link);
 }
 
-// What a screen reader says of a picture: a box says why it stands for the picture.
-QString pictureDescription(const QString &note)
+// What a screen reader says of a picture: what it shows, as the topic describes it, and, for a
+// box, why the box stands for the picture ("Bild beschädigt: Fenster „Info“").
+QString pictureDescription(const QString &note, const QString &description)
 {
     if (note.isEmpty())
-        return QStringLiteral("Bild");
-    return note.startsWith(u"Bild") ? note : QStringLiteral("Bild: ") + note;
+        return description.isEmpty() ? QStringLiteral("Bild")
+                                     : QStringLiteral("Bild: ") + description;
+    if (description.isEmpty())
+        return note.startsWith(u"Bild") ? note : QStringLiteral("Bild: ") + note;
+    if (note.startsWith(u"Bild"))
+        return note + QStringLiteral(": ") + description;
+    return QStringLiteral("Bild: ") + description + QStringLiteral(" (") + note + u')';
 }
 
 } // namespace
@@ -345,7 +351,8 @@ void DocumentSink::picture(const RtfPicture &picture, const RtfCharFormat &forma
     image.setName(m_pictures.resourceName(decoded.image));
     image.setWidth(decoded.size.width() * m_fontScale);
     image.setHeight(decoded.size.height() * m_fontScale);
-    image.setProperty(QTextFormat::ImageAltText, pictureDescription(decoded.note));
+    image.setProperty(QTextFormat::ImageAltText,
+                      pictureDescription(decoded.note, picture.description));
     setLink(image, format.link);
     m_cursor.insertImage(image);
 }

@@ -122,6 +122,9 @@ struct RtfPicture
     int cropBottom = 0;
     int bitsPerPixel = 1; // the bitmap of a device (\wbitmap) tells its own layout
     int bytesPerLine = 0;
+    // What the picture shows, in words, for those who cannot see it: the shape property
+    // "wzDescription" of its {\*\picprop} or of the shape it is; empty where it has none.
+    QString description;
 };
 
 struct RtfCellDefinition

@@ -7,7 +7,7 @@ namespace helpviewer {
 
 bool isSkippedDestination(QByteArrayView word)
 {
-    static constexpr std::array<const char *, 38> destinations {
+    static constexpr std::array<const char *, 39> destinations {
         "fonttbl",
 
         "stylesheet",   "info",      "header",   "headerl",   "headerr",
@@ -17,7 +17,7 @@ bool isSkippedDestination(QByteArrayView word)
         "rsidtbl",      "generator", "filetbl",  "revtbl",    "pgdsctbl",
         "nonshppict",   "pn",        "author",   "operator",  "title",
         "subject",      "comment",   "keywords", "doccomm",   "bkmkend",
-        "tc"};
+        "tc",           "picprop"};
     return std::any_of(destinations.begin(), destinations.end(),
                        [word](const char *name) { return word == QByteArrayView(name); });
 }
@@ -25,7 +25,7 @@ bool isSkippedDestination(QByteArrayView word)
 bool isKnownStarredDestination(QByteArrayView word)
 {
     return word == "shppict" || word == "fldinst" || word == "nesttableprops" || word == "footnote"
-        || word == "shpinst" || word == "bkmkstart";
+        || word == "shpinst" || word == "bkmkstart" || word == "picprop";
 }
 
 } // namespace helpviewer

@@ -39,6 +39,7 @@ void RtfParser::run()
         const RtfToken token = m_scanner.next();
         switch (token.kind) {
         case RtfToken::Kind::End:
+            showShapePicture(); // of a shape that was never closed
             m_text.finish();
             return;
         case RtfToken::Kind::GroupStart:
@@ -48,9 +49,11 @@ void RtfParser::run()
             closeGroup();
             break;
         case RtfToken::Kind::Word:
-            // \* before a destination this reader knows does not leave the group out.
+            // \* before a destination this reader knows does not leave the group out, but in a
+            // description's text no such group is read.
             if (std::exchange(m_starredWordAt, -1) == token.start
-                && isKnownStarredDestination(token.word))
+                && isKnownStarredDestination(token.word)
+                && m_state.destination != Destination::ShapePropertyValue)
                 m_state.skipped = false;
             controlWord(token.word, token.parameter);
             break;
@@ -94,10 +97,15 @@ void RtfParser::closeGroup()
     const bool bookmarkGroup = m_state.destination == Destination::BookmarkName
         && outer.destination != Destination::BookmarkName;
     const int endingField = m_state.field != outer.field ? m_state.field : -1;
+    // The shape's properties, {\*\shpinst}, end (for a shape in a group, those of the group).
+    const bool shapePropertiesGroup = m_state.destination == Destination::Shape
+        && !m_state.pictureProperties && outer.destination != Destination::Shape;
     if (m_state.shapeText && !outer.shapeText && m_text.paragraphOpen() && !m_state.text.footnote)
         m_text.paragraph(); // the text box's last paragraph
     if (picturesGroup)
         endPicture();
+    if (shapePropertiesGroup)
+        showShapePicture();
     if (m_state.text.footnote && !outer.text.footnote)
         m_text.endFootnote();
     m_state = outer;
@@ -125,10 +133,17 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         shapeWord(word, parameter);
         return;
     }
+    if (m_state.destination == Destination::ShapePropertyValue) {
+        shapePropertyValueWord(word, parameter);
+        return;
+    }
     if (m_state.skipped)
         return;
     if (m_state.destination == Destination::Picture) {
-        m_picture.pictureWord(word, parameter);
+        if (word == "picprop")
+            startPictureProperties();
+        else
+            m_picture.pictureWord(word, parameter);
         return;
     }
     if (destinationWord(word))
@@ -253,6 +268,7 @@ bool RtfParser::destinationWord(QByteArrayView word)
     } else if (word == "shppict") {
         // The picture a word processor writes twice, for older readers in \nonshppict.
     } else if (word == "shp" || word == "shpgrp") {
+        showShapePicture(); // of a shape before it in the same group
         m_shape.startShape(m_state.shapeGroup);
         m_state.shapeGroup = m_state.shapeGroup || word == "shpgrp";
     } else if (word == "shpinst") {
@@ -274,17 +290,21 @@ bool RtfParser::destinationWord(QByteArrayView word)
     return true;
 }
 
-// Of a shape's properties only its picture is read, at the size of the shape's frame.
+// Of a shape's properties only its picture is read, at the size of the shape's frame, and its
+// description.
 void RtfParser::shapeWord(QByteArrayView word, std::optional<int> parameter)
 {
     if (word == "sn") {
         m_state.destination = Destination::ShapePropertyName;
         m_state.skipped = false;
-        m_shape.startPropertyName();
+        shapeProperties().startName();
     } else if (word == "sv") {
-        m_state.destination = Destination::Shape;
-        m_state.skipped = true;
-        m_state.shapePicture = m_shape.valueIsPicture();
+        const bool description = shapeProperties().startValue();
+        m_state.destination = description ? Destination::ShapePropertyValue : Destination::Shape;
+        m_state.skipped = !description;
+        m_state.shapePicture = !m_state.pictureProperties && m_shape.valueIsPicture();
+    } else if (m_state.pictureProperties) {
+        // A picture's own properties hold neither a picture nor a frame.
     } else if (word == "pict" && m_state.shapePicture) {
         m_state.destination = Destination::Picture;
         m_state.skipped = false;
@@ -294,6 +314,44 @@ void RtfParser::shapeWord(QByteArrayView word, std::optional<int> parameter)
     } else if (!m_state.shapeGroup) {
         m_shape.frameWord(word, parameter);
     }
+}
+
+// A description is plain text: characters, escaped or named, and nothing that opens a group of
+// its own kind.
+void RtfParser::shapePropertyValueWord(QByteArrayView word, std::optional<int> parameter)
+{
+    if (m_state.skipped)
+        return;
+    if (word == "u") {
+        unicodeCharacter(parameter);
+        return;
+    }
+    if (skipsFallback())
+        return;
+    if (word == "uc")
+        m_state.unicodeSkip = std::max(0, parameter.value_or(1));
+    else
+        characterWord(word);
+}
+
+// The properties being read: a picture's own in its {\*\picprop}, else the shape's.
+RtfShapeProperties &RtfParser::shapeProperties()
+{
+    return m_state.pictureProperties ? m_picture.properties() : m_shape.properties();
+}
+
+void RtfParser::startPictureProperties()
+{
+    m_state.destination = Destination::Shape;
+    m_state.skipped = true;
+    m_state.pictureProperties = true;
+}
+
+// A shape's picture is shown once the shape's properties end, with the description they give.
+void RtfParser::showShapePicture()
+{
+    if (std::optional<RtfPicture> picture = m_shape.takePicture())
+        m_text.picture(*picture);
 }
 
 // A text box's text is shown where its shape stands, in paragraphs of its own.
@@ -354,7 +412,8 @@ void RtfParser::controlSymbol(char symbol)
     case '\r':
     case '\n':
         if (!m_state.skipped && m_state.destination != Destination::FontTable
-            && m_state.destination != Destination::ShapePropertyName && !skipsFallback())
+            && m_state.destination != Destination::ShapePropertyName
+            && m_state.destination != Destination::ShapePropertyValue && !skipsFallback())
             m_text.paragraph();
         return;
     case '\\':
@@ -454,7 +513,10 @@ inline void RtfParser::appendCharacter(QChar c)
         m_styles.fontTableCharacter(c);
         return;
     case Destination::ShapePropertyName:
-        m_shape.propertyNameCharacter(c);
+        shapeProperties().nameCharacter(c);
+        return;
+    case Destination::ShapePropertyValue:
+        shapeProperties().valueCharacter(c);
         return;
     case Destination::BookmarkName:
         if (m_bookmarkName.size() < maximumBookmarkName)
@@ -483,8 +545,9 @@ void RtfParser::endPicture()
 {
     RtfPicture picture = m_picture.take();
     if (m_state.shapePicture)
-        m_shape.fitToFrame(picture);
-    m_text.picture(picture);
+        m_shape.keepPicture(std::move(picture));
+    else
+        m_text.picture(picture);
 }
 
 void RtfParser::startFootnote()

@@ -31,8 +31,9 @@ private:
         Picture,
         FieldInstruction,
         IndexEntry,
-        Shape, // a drawing shape's properties: only its picture is read
+        Shape, // a drawing shape's properties: only its picture and description are read
         ShapePropertyName,
+        ShapePropertyValue, // the text of a picture's description
         BookmarkName,
     };
 
@@ -47,6 +48,7 @@ private:
         bool shapeGroup = false; // in a group of drawing shapes
         bool shapePicture = false; // in the value of a shape's picture property
         bool shapeText = false; // in a text box's text
+        bool pictureProperties = false; // in a picture's {\*\picprop}: its own shape properties
     };
 
     void openGroup();
@@ -72,6 +74,10 @@ private:
     void endIndexEntry();
     void endBookmark();
     void shapeWord(QByteArrayView word, std::optional<int> parameter);
+    void shapePropertyValueWord(QByteArrayView word, std::optional<int> parameter);
+    RtfShapeProperties &shapeProperties();
+    void startPictureProperties();
+    void showShapePicture();
     void startShapeText();
     int nestedLevel() const;
     void startFootnote();

@@ -67,6 +67,7 @@ qsizetype endOfPictureData(QByteArrayView rtf, qsizetype position)
 void RtfPictureReader::start()
 {
     m_picture = RtfPicture();
+    m_properties = RtfShapeProperties();
     m_highNibble = -1;
 }
 
@@ -100,6 +101,7 @@ void RtfPictureReader::appendBinaryData(QByteArrayView data)
 
 RtfPicture RtfPictureReader::take()
 {
+    m_picture.description = m_properties.description();
     return std::exchange(m_picture, RtfPicture());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
-// A {\pict} group being read: its format, sizes and scales, and its data, written as
-// hexadecimal digits or given whole after \bin.
+// A {\pict} group being read: its format, sizes and scales, its description from the shape
+// properties in its {\*\picprop}, and its data, written as hexadecimal digits or given whole
+// after \bin.
 
 #include "rtfcontent.h"
+#include "rtfshapeproperties.h"
 
 #include <QByteArrayView>
 #include <optional>
@@ -20,10 +22,12 @@ public:
     // only passed over.
     qsizetype readHexData(QByteArrayView rtf, qsizetype position, bool wanted);
     void appendBinaryData(QByteArrayView data);
+    RtfShapeProperties &properties() { return m_properties; }
     RtfPicture take();
 
 private:
     RtfPicture m_picture;
+    RtfShapeProperties m_properties;
     int m_highNibble = -1;
 };
 

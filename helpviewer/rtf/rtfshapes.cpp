@@ -3,15 +3,9 @@
 #include "rtfformatwords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace helpviewer {
-
-namespace {
-
-// Longer than any property's name; the rest of a damaged one is not kept.
-constexpr qsizetype maximumPropertyName = 32;
-
-} // namespace
 
 void RtfShapeReader::startShape(bool inGroup)
 {
@@ -35,25 +29,28 @@ bool RtfShapeReader::frameWord(QByteArrayView word, std::optional<int> parameter
     return true;
 }
 
-void RtfShapeReader::startPropertyName()
-{
-    m_propertyName.clear();
-}
-
-void RtfShapeReader::propertyNameCharacter(QChar c)
-{
-    if (m_propertyName.size() < maximumPropertyName)
-        m_propertyName.append(c);
-}
-
 bool RtfShapeReader::valueIsPicture() const
 {
-    return m_propertyName.trimmed() == u"pib";
+    return m_properties.nameIs(u"pib");
 }
 
-void RtfShapeReader::fitToFrame(RtfPicture &picture)
+void RtfShapeReader::keepPicture(RtfPicture picture)
 {
     m_contentShown = true;
+    fitToFrame(picture);
+    m_picture = std::move(picture);
+}
+
+std::optional<RtfPicture> RtfShapeReader::takePicture()
+{
+    std::optional<RtfPicture> picture = std::exchange(m_picture, std::nullopt);
+    if (picture && picture->description.isEmpty())
+        picture->description = m_properties.description();
+    return picture;
+}
+
+void RtfShapeReader::fitToFrame(RtfPicture &picture) const
+{
     const int width = m_right - m_left;
     const int height = m_bottom - m_top;
     if (m_inGroup || width <= 0 || height <= 0 || width > maximumTwips || height > maximumTwips)

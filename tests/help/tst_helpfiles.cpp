@@ -157,6 +157,8 @@ private slots:
     void listLinksEachTopicItNames();
     void oneTermForEachThing_data();
     void oneTermForEachThing();
+    void windowPicturesAreDescribed_data();
+    void windowPicturesAreDescribed();
 };
 
 namespace {
@@ -650,6 +652,63 @@ void TestHelpFiles::oneTermForEachThing()
                                 + '"'));
         }
     }
+}
+
+void TestHelpFiles::windowPicturesAreDescribed_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QStringList>("descriptions");
+
+    const auto window = [](const QString &title) {
+        return QStringLiteral("Bild: Fenster „") + title + u'“';
+    };
+    QTest::newRow("Kordex: main window")
+        << "Kordex.pgl"
+        << "Hauptfenster" << QStringList {window("Ironvale 1 - Gebäude und Einheiten Betrachter")};
+    QTest::newRow("Kordex: faction window") << "Kordex.pgl"
+                                            << "GDI / Nod" << QStringList {window("GDI")};
+    QTest::newRow("Kordex: category window")
+        << "Kordex.pgl"
+        << "Einheiten / Gebäude" << QStringList {window("GDI und Nod: Einheiten")};
+    QTest::newRow("Kordex: information dialog")
+        << "Kordex.pgl"
+        << "Informationen" << QStringList {window("Informationen")};
+    QTest::newRow("Kordex: About dialog") << "Kordex.pgl"
+                                          << "Info" << QStringList {window("Info")};
+    QTest::newRow("Quirnal: main window") << "quirnal.pgl"
+                                          << "Hauptfenster" << QStringList {window("Quirnal")};
+    QTest::newRow("Quirnal: kind chooser")
+        << "quirnal.pgl"
+        << "Neu" << QStringList {window("RTF- oder TXT-Hilfedatei")};
+    QTest::newRow("Quirnal: topic dialogs")
+        << "quirnal.pgl"
+        << "Thema hinzufügen"
+        << QStringList {window("RTF-Thema hinzufügen"), window("TXT-Thema hinzufügen")};
+    QTest::newRow("Quirnal: About dialog") << "quirnal.pgl"
+                                           << "Info" << QStringList {window("Info")};
+}
+
+// A screen reader says which window a topic's picture shows, by the window's own title.
+void TestHelpFiles::windowPicturesAreDescribed()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, topic);
+    const HelpFile file = readHelpFile(fileName);
+    QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
+    const Section *section = findSection(file, ansi(topic));
+    QVERIFY(section);
+    QTextDocument document;
+    helpviewer::renderRtf(section->body.join('\n'), document);
+    QStringList descriptions;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat())
+                descriptions << format.stringProperty(QTextFormat::ImageAltText);
+        }
+    }
+    QTEST(descriptions, "descriptions");
 }
 
 QTEST_MAIN(TestHelpFiles)

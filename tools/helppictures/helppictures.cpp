@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view marker = "{\\*\\snapshot ";
 constexpr std::string_view pictureStart = "{\\pict";
+constexpr std::string_view propertiesStart = "{\\*\\picprop";
 constexpr int twipsPerPixel = 15;
 constexpr std::size_t bytesPerLine = 64;
 
@@ -20,7 +21,7 @@ std::uint32_t bigEndian32(std::string_view bytes, std::size_t at)
 }
 
 // Where the group that opens at `open` closes, just after its brace; npos if it never does.
-// Picture groups hold no braces of their own, but a topic's text may hold escaped ones.
+// A topic's text may hold escaped braces.
 std::size_t groupEnd(std::string_view rtf, std::size_t open)
 {
     int depth = 0;
@@ -58,12 +59,26 @@ std::optional<PngSize> pngSize(std::string_view png)
     return PngSize {static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::string pictureGroup(std::string_view png, PngSize size)
+std::string_view pictureProperties(std::string_view pictureGroup)
+{
+    // The properties are the first group in the picture's: the digits may hold no brace.
+    const std::size_t start = pictureGroup.find('{', 1);
+    if (start == std::string_view::npos
+        || pictureGroup.substr(start, propertiesStart.size()) != propertiesStart)
+        return {};
+    const std::size_t end = groupEnd(pictureGroup, start);
+    if (end == std::string_view::npos)
+        return {};
+    return pictureGroup.substr(start, end - start);
+}
+
+std::string pictureGroup(std::string_view png, PngSize size, std::string_view properties)
 {
     static constexpr char digits[] = "0123456789abcdef";
-    std::string group = "{\\pict\\pngblip\\picw" + std::to_string(size.width) + "\\pich"
-        + std::to_string(size.height) + "\\picwgoal" + std::to_string(size.width * twipsPerPixel)
-        + "\\pichgoal" + std::to_string(size.height * twipsPerPixel);
+    std::string group = std::string(pictureStart) + std::string(properties) + "\\pngblip\\picw"
+        + std::to_string(size.width) + "\\pich" + std::to_string(size.height) + "\\picwgoal"
+        + std::to_string(size.width * twipsPerPixel) + "\\pichgoal"
+        + std::to_string(size.height * twipsPerPixel);
     group.reserve(group.size() + png.size() * 2 + png.size() / bytesPerLine * 2 + 4);
     for (std::size_t i = 0; i < png.size(); ++i) {
         if (i % bytesPerLine == 0)
@@ -99,16 +114,18 @@ Renewal renewPictures(std::string_view rtf, const PictureSource &source)
         // The old picture, if there is one, follows the marker, maybe on a line of its own.
         std::size_t pictureBegin = markerEnd;
         std::size_t pictureEnd = markerEnd;
+        std::string_view properties;
         const std::size_t next = skipLineEnds(rtf, markerEnd);
         if (rtf.substr(next, pictureStart.size()) == pictureStart) {
             const std::size_t end = groupEnd(rtf, next);
             if (end != std::string_view::npos) {
                 pictureBegin = next;
                 pictureEnd = end;
+                properties = pictureProperties(rtf.substr(next, end - next));
             }
         }
         renewal.rtf.append(rtf.substr(copied, pictureBegin - copied));
-        renewal.rtf += pictureGroup(*png, *size);
+        renewal.rtf += pictureGroup(*png, *size, properties);
         copied = pictureEnd;
         at = pictureEnd - 1;
     }

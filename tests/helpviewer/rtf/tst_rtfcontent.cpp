@@ -121,6 +121,7 @@ struct ShownPicture
 {
     QSizeF size;
     QImage image;
+    QString description; // what a screen reader says of it
 };
 
 QList<ShownPicture> pictures(QTextDocument &document)
@@ -134,7 +135,8 @@ QList<ShownPicture> pictures(QTextDocument &document)
             const QTextImageFormat image = format.toImageFormat();
             found.append({QSizeF(image.width(), image.height()),
                           document.resource(QTextDocument::ImageResource, QUrl(image.name()))
-                              .value<QImage>()});
+                              .value<QImage>(),
+                          image.stringProperty(QTextFormat::ImageAltText)});
         }
     }
     return found;
@@ -231,6 +233,8 @@ private slots:
     void boxesWhatCannotBeShown_data();
     void boxesWhatCannotBeShown();
     void prefersTheShapePicture();
+    void describesPictures_data();
+    void describesPictures();
     void showsFloatingPictures_data();
     void showsFloatingPictures();
     void scalesPicturesWithZoom();
@@ -459,6 +463,77 @@ void TestRtfContent::prefersTheShapePicture()
     const QList<ShownPicture> shown = pictures(document);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].size, QSizeF(40, 20));
+}
+
+void TestRtfContent::describesPictures_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("description");
+
+    const QByteArray png = hex(encoded(twoColourImage(40, 20), "PNG"));
+    const auto described = [&](const QByteArray &properties) {
+        return "{\\rtf1 a{\\pict{\\*\\picprop" + properties + "}\\pngblip\\picw40\\pich20 " + png
+            + "}b}";
+    };
+    QTest::newRow("without a description")
+        << "{\\rtf1 a{\\pict\\pngblip " + png + "}b}" << QStringLiteral("Bild");
+    QTest::newRow("its own properties' description, in ANSI")
+        << described("{\\sp{\\sn wzDescription}{\\sv Fenster \\'84Quirnal\\'93}}")
+        << QStringLiteral("Bild: Fenster „Quirnal“");
+    QTest::newRow("as a word processor writes it: among other properties, in Unicode")
+        << described(
+               "\\shplid1025{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fFlipH}{\\sv 0}}"
+               "{\\sp{\\sn wzDescription}{\\sv Geb\\u228\\'e4ude \\uc2\\u8222\\'84?"
+               "Nod\\u8220\\'93?}}{\\sp{\\sn wzName}{\\sv Grafik 1}}{\\sp{\\sn fLine}{\\sv 0}}")
+        << QStringLiteral("Bild: Gebäude „Nod“");
+    QTest::newRow("a name is no description")
+        << described("{\\sp{\\sn wzName}{\\sv Grafik 1}}") << QStringLiteral("Bild");
+    QTest::newRow("an empty description")
+        << described("{\\sp{\\sn wzDescription}{\\sv }}") << QStringLiteral("Bild");
+    QTest::newRow("control characters dropped, breaks and blanks one blank")
+        << described("{\\sp{\\sn wzDescription}{\\sv \\'07Zwei\\line  Zeilen\\tab\\'01"
+                     "\\u8203?\\par}}")
+        << QStringLiteral("Bild: Zwei Zeilen");
+    QTest::newRow("nothing in it opens a group of its own kind")
+        << described("{\\sp{\\sn wzDescription}{\\sv Vor{\\field{\\*\\fldinst HYPERLINK x}"
+                     "{\\fldrslt Feld}}{\\pict\\pngblip}{\\*\\shpinst x} nach}}")
+        << QStringLiteral("Bild: VorFeld nach");
+    QTest::newRow("a long one cut")
+        << described("{\\sp{\\sn wzDescription}{\\sv " + QByteArray(600, 'x') + "}}")
+        << "Bild: " + QString(500, u'x');
+    QTest::newRow("damaged data: the note and the description")
+        << QByteArray("{\\rtf1 a{\\pict{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv Fenster "
+                      "\\'84Info\\'93}}}\\pngblip\\picw40\\pich20 0011}b}")
+        << QStringLiteral("Bild beschädigt: Fenster „Info“");
+    QTest::newRow("a metafile: the description and why it is not shown")
+        << QByteArray("{\\rtf1 a{\\pict{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv Plan}}}"
+                      "\\macpict\\picw40\\pich20 0011}b}")
+        << QStringLiteral("Bild: Plan (Metafile-Grafik, hier nicht darstellbar)");
+    const QByteArray shape
+        = "{\\rtf1 a{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright600\\shpbottom300";
+    const QByteArray pib = "{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " + png + "}}}";
+    const QByteArray shapeDescription = "{\\sp{\\sn wzDescription}{\\sv Fenster \\'84GDI\\'93}}";
+    QTest::newRow("a shape's description before its picture")
+        << shape + shapeDescription + pib + "}}b}" << QStringLiteral("Bild: Fenster „GDI“");
+    QTest::newRow("a shape's description after its picture")
+        << shape + pib + shapeDescription + "}}b}" << QStringLiteral("Bild: Fenster „GDI“");
+    QTest::newRow("the picture's own description before its shape's") << shape + shapeDescription
+            + "{\\sp{\\sn pib}{\\sv {\\pict{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv Eigen}}}"
+              "\\pngblip "
+            + png + "}}}}}b}" << QStringLiteral("Bild: Eigen");
+}
+
+// A picture's description is what a screen reader says of it; it is no text of the topic.
+void TestRtfContent::describesPictures()
+{
+    QFETCH(QByteArray, rtf);
+    QTextDocument document;
+    renderRtf(rtf, document);
+    const QList<ShownPicture> shown = pictures(document);
+    QCOMPARE(shown.size(), 1);
+    QTEST(shown[0].description, "description");
+    QCOMPARE(document.toPlainText(), QStringLiteral("a\uFFFCb"));
+    QCOMPARE(rtfPlainText(rtf), QStringLiteral("ab"));
 }
 
 void TestRtfContent::showsFloatingPictures_data()

@@ -105,14 +105,18 @@ QByteArray pngHex()
     return png.toHex();
 }
 
-// The window test help with a topic of pictures: one shown, one damaged, one a link.
+// The window test help with a topic of pictures: one shown, one damaged, one a link, one
+// described as word processors describe a picture.
 QByteArray helpWithPictures()
 {
     return helpwindowtest::windowTestHelp()
         + "[Bilder]\r\n{\\rtf1 Vorher {\\pict\\pngblip\\picw8\\pich6 " + pngHex()
         + "} Mitte {\\pict\\pngblip\\picw8\\pich6 0102030405} Dann "
           "{\\field{\\*\\fldinst HYPERLINK \"#Zug\"}{\\fldrslt {\\pict\\pngblip\\picw8\\pich6 "
-        + pngHex() + "}}} Ende.\\par}\r\n\r\n";
+        + pngHex()
+        + "}}} Zuletzt {\\pict{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv Fenster "
+          "\\'84Quirnal\\'93}}}\\pngblip\\picw8\\pich6 "
+        + pngHex() + "} Ende.\\par}\r\n\r\n";
 }
 
 // The children of role Link of the topic pane, in their order.
@@ -542,6 +546,8 @@ void TestScreenReader::picturesAreNamed_data()
                              << "Bild beschädigt";
     QTest::newRow("a link") << "Vorher \uFFFC Mitte \uFFFC Dann "
                             << "Bild, Verweis: Zug";
+    QTest::newRow("described") << "Vorher \uFFFC Mitte \uFFFC Dann \uFFFC Zuletzt "
+                               << "Bild: Fenster „Quirnal“";
 }
 
 void TestScreenReader::picturesAreNamed()

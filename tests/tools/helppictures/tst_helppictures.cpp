@@ -39,7 +39,7 @@ QByteArray hexOf(const std::string &bytes)
 // The hex digits of the first picture group, line ends removed.
 QByteArray pictureHex(const std::string &rtf)
 {
-    const std::size_t start = rtf.find("{\\pict");
+    const std::size_t start = rtf.find("\\pngblip");
     if (start == std::string::npos)
         return {};
     const std::size_t end = rtf.find('}', start);
@@ -59,6 +59,8 @@ private slots:
     void renewal_data();
     void renewal();
     void renewedPictureHoldsThePngAndItsSize();
+    void renewalKeepsThePictureProperties_data();
+    void renewalKeepsThePictureProperties();
     void everyMarkedPictureOfTheShippedHelpIsThere();
 };
 
@@ -144,6 +146,46 @@ void TestHelpPictures::renewedPictureHoldsThePngAndItsSize()
     }
 }
 
+void TestHelpPictures::renewalKeepsThePictureProperties_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QByteArray>("properties");
+
+    const QByteArray described
+        = "{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv Fenster \\'84Info\\'93}}}";
+    QTest::newRow("a description, as the help writes it")
+        << "{\\pict" + described + "\\pngblip\\picw1\\pich1\r\n00ff}" << described;
+    const QByteArray wordProcessor = "{\\*\\picprop\\shplid1025{\\sp{\\sn shapeType}{\\sv 75}}"
+                                     "{\\sp{\\sn wzDescription}{\\sv Fenster \\u8222\\'84Info"
+                                     "\\u8220\\'93\\{1\\}}}{\\sp{\\sn fLine}{\\sv 0}}}";
+    QTest::newRow("as a word processor writes them, with escaped braces")
+        << "{\\pict" + wordProcessor + "\\picscalex100\\pngblip\\picw1\\pich1\r\n00ff}"
+        << wordProcessor;
+    QTest::newRow("without properties")
+        << QByteArray("{\\pict\\pngblip\\picw1\\pich1\r\n00ff}") << QByteArray();
+    QTest::newRow("another group first is no properties")
+        << "{\\pict{\\*\\blipuid 0123}" + described + "\\pngblip\\picw1\\pich1\r\n00ff}"
+        << QByteArray();
+}
+
+void TestHelpPictures::renewalKeepsThePictureProperties()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(QByteArray, properties);
+    const std::string before
+        = ("{\\rtf1 Text {\\*\\snapshot a.png}\r\n" + picture + "\\par}").toStdString();
+    const std::string image = png(4, 3);
+    const PictureSource source = sourceOf({{"a.png", image}});
+    const Renewal renewal = renewPictures(before, source);
+    const std::string expected = "{\\rtf1 Text {\\*\\snapshot a.png}\r\n"
+        + pictureGroup(image, {4, 3}, properties.toStdString()) + "\\par}";
+    QCOMPARE(QByteArray::fromStdString(renewal.rtf), QByteArray::fromStdString(expected));
+    QVERIFY(renewal.rtf.find("{\\pict" + properties.toStdString() + "\\pngblip\\picw4\\pich3")
+            != std::string::npos);
+    QCOMPARE(pictureHex(renewal.rtf), hexOf(image));
+    QCOMPARE(renewPictures(renewal.rtf, source).rtf, renewal.rtf);
+}
+
 void TestHelpPictures::everyMarkedPictureOfTheShippedHelpIsThere()
 {
     int marked = 0;
@@ -159,18 +201,27 @@ void TestHelpPictures::everyMarkedPictureOfTheShippedHelpIsThere()
             for (std::size_t at = rtf.find("{\\*\\snapshot "); at != std::string::npos;
                  at = rtf.find("{\\*\\snapshot ", at + 1)) {
                 ++marked;
-                const std::size_t picture = rtf.find("{\\pict\\pngblip", at);
+                const std::size_t picture = rtf.find("{\\pict", at);
                 QVERIFY2(picture != std::string::npos && picture - rtf.find('}', at) <= 3,
                          qPrintable(name + QStringLiteral(": a marked picture is missing")));
-                const std::size_t end = rtf.find('}', picture);
-                QByteArray hex = QByteArray::fromStdString(rtf.substr(picture, end - picture));
+                // A window's picture is described for a screen reader: Fenster „Titel“.
+                const std::string_view properties
+                    = pictureProperties(std::string_view(rtf).substr(picture));
+                QVERIFY2(properties.starts_with("{\\*\\picprop{\\sp{\\sn wzDescription}{\\sv "
+                                                "Fenster \\'84")
+                             && properties.ends_with("\\'93}}}"),
+                         qPrintable(name + QStringLiteral(": a picture is not described")));
+                const std::size_t words
+                    = picture + std::string_view("{\\pict").size() + properties.size();
+                const std::size_t end = rtf.find('}', words);
+                QByteArray hex = QByteArray::fromStdString(rtf.substr(words, end - words));
                 const QByteArray header = hex.left(hex.indexOf("\r\n"));
                 hex = hex.mid(hex.indexOf("\r\n")).replace("\r\n", "");
                 const std::string bytes = QByteArray::fromHex(hex).toStdString();
                 const auto size = pngSize(bytes);
                 QVERIFY2(size, qPrintable(name + QStringLiteral(": the picture is no PNG")));
                 QVERIFY(!QImage::fromData(QByteArray::fromStdString(bytes), "PNG").isNull());
-                const QByteArray expected = QByteArray("{\\pict\\pngblip\\picw")
+                const QByteArray expected = QByteArray("\\pngblip\\picw")
                     + QByteArray::number(size->width) + "\\pich" + QByteArray::number(size->height)
                     + "\\picwgoal" + QByteArray::number(size->width * 15) + "\\pichgoal"
                     + QByteArray::number(size->height * 15);
