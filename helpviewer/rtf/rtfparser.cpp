@@ -544,9 +544,10 @@ void RtfParser::character(QChar c)
 void RtfParser::endPicture()
 {
     RtfPicture picture = m_picture.take();
-    if (m_state.shapePicture)
+    if (m_state.shapePicture) {
+        showShapePicture(); // a shape holding two pictures shows both
         m_shape.keepPicture(std::move(picture));
-    else
+    } else
         m_text.picture(picture);
 }
 

@@ -579,6 +579,10 @@ void TestRtfContent::showsFloatingPictures_data()
            "{\\sv {\\pict\\pngblip "
             + png + "}}}}}}}}"
         << QList<QSizeF> {QSizeF(40, 20)} << QStringLiteral("\uFFFC");
+    QTest::newRow("a shape holding two pictures shows both")
+        << "{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " + png
+            + "}}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " + png + "}}}}}b}"
+        << QList<QSizeF> {QSizeF(40, 20), QSizeF(40, 20)} << QStringLiteral("a\uFFFC\uFFFCb");
     QTest::newRow("other properties' pictures, such as a fill, are not shown")
         << "{\\rtf1 a{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + png
             + "}}}}}b}"
