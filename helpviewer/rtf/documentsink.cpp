@@ -448,6 +448,12 @@ void DocumentSink::apply(const RtfParagraphFormat &paragraph)
     format.setTextIndent(pixels(paragraph.firstLineIndent));
     format.setTabPositions(tabPositions(paragraph));
     applyLineSpacing(paragraph, format);
+    // A heading level, as the word processor's heading styles write it, is what a screen reader
+    // announces and what printing keeps with the paragraph after it.
+    if (paragraph.outlineLevel >= 0)
+        format.setHeadingLevel(paragraph.outlineLevel + 1);
+    else
+        format.clearProperty(QTextFormat::HeadingLevel);
     if (paragraph.backgroundRgb >= 0)
         format.setBackground(QColor(QRgb(paragraph.backgroundRgb)));
     else

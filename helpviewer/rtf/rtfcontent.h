@@ -88,6 +88,8 @@ struct RtfParagraphFormat
     int selectedBorder = -1;
     static constexpr int allBorders = 4;
     int tableLevel = 0; // 0 outside tables, 1 in a table, 2 in a table inside a table's cell ...
+    // \outlinelevel: 0 for a document's top heading, up to 8; -1 for body text.
+    int outlineLevel = -1;
     // Kept in place rather than on the heap: every group of the text copies its paragraph's
     // format.
     std::array<RtfTabStop, maximumTabStops> tabStops {};

@@ -102,6 +102,9 @@ bool paragraphFormatWord(RtfParagraphFormat &paragraph, const RtfStyleTables &st
         paragraph.nextTabKind = RtfTabStop::Kind::Centre;
     else if (word == "tx")
         addTabStop(paragraph, std::max(0, twips));
+    else if (word == "outlinelevel") // 9, or a damaged level, is body text
+        paragraph.outlineLevel
+            = parameter.value_or(0) >= 0 && parameter.value_or(0) <= 8 ? parameter.value_or(0) : -1;
     else if (word == "intbl")
         paragraph.tableLevel = std::max(paragraph.tableLevel, 1);
     else if (word == "itap")

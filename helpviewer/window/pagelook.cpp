@@ -65,7 +65,9 @@ QTextCharFormat PageLook::link() const
 
 QTextBlockFormat PageLook::headingParagraph() const
 {
-    return spacedBy(pixels(headingSpacing));
+    QTextBlockFormat format = spacedBy(pixels(headingSpacing));
+    format.setHeadingLevel(1);
+    return format;
 }
 
 QTextBlockFormat PageLook::paragraph() const

@@ -7,6 +7,7 @@
 #include "helpviewer/window/accessibletopic.h"
 #include "helpviewer/window/pagecolours.h"
 #include "helpviewer/window/pagelook.h"
+#include "helpviewer/window/pageprinting.h"
 #include "helpviewer/window/readercolours.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -427,7 +428,7 @@ void TopicView::showMarks()
 void TopicView::printPage(QPagedPaintDevice *printer)
 {
     applyReaderColours(*document(), paperColours(palette()));
-    print(printer);
+    helpviewer::printPage(*document(), *printer, m_pictures);
     applyReaderColours(*document(), screenColours(palette()));
 }
 
