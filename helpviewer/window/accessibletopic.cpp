@@ -1,5 +1,6 @@
 #include "accessibletopic.h"
 
+#include "helpviewer/window/pageheadings.h"
 #include "helpviewer/window/topicview.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -27,15 +28,16 @@ QAccessibleInterface *topicInterface(const QString &className, QObject *object)
     return view ? new AccessibleTopic(view) : nullptr;
 }
 
-// One link of the topic as a screen reader lists it. Not a QObject: registered with Qt by the
-// topic's interface, which deletes it when the page changes or the pane goes.
-class AccessibleTopicLink : public QAccessibleInterface, public QAccessibleActionInterface
+// One link or heading of the topic as a screen reader lists it. Not a QObject: registered with
+// Qt by the topic's interface, which deletes it when the page changes or the pane goes. A link
+// can be focused and pressed; a heading is read, and a reader moves the caret to it.
+class AccessibleTopicPart : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    AccessibleTopicLink(AccessibleTopic *topic, TopicLink link)
+    AccessibleTopicPart(AccessibleTopic *topic, TopicPart part)
         : m_topic(topic)
         , m_view(topic->view())
-        , m_link(link)
+        , m_part(part)
     { }
 
     bool isValid() const override { return !m_view.isNull(); }
@@ -50,30 +52,36 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        if (type != QAccessible::Name || !m_view)
+        if (!m_view)
             return {};
-        return m_view->linkNameAt(m_link.start);
+        if (type == QAccessible::Name)
+            return isLink() ? m_view->linkNameAt(m_part.start)
+                            : m_topic->text(m_part.start, m_part.end).trimmed();
+        if (type == QAccessible::Description && !isLink())
+            return QStringLiteral("Ebene %1").arg(m_part.level);
+        return {};
     }
     void setText(QAccessible::Text, const QString &) override { }
-    QRect rect() const override { return m_view ? m_topic->screenRect(m_link) : QRect(); }
-    QAccessible::Role role() const override { return QAccessible::Link; }
+    QRect rect() const override { return m_view ? m_topic->screenRect(m_part) : QRect(); }
+    QAccessible::Role role() const override { return m_part.role; }
 
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.focusable = true;
-        state.linked = true;
+        state.focusable = isLink();
+        state.linked = isLink();
+        state.readOnly = !isLink();
         if (!m_view)
             return state;
         const QRect pane(m_view->viewport()->mapToGlobal(QPoint(0, 0)), m_view->viewport()->size());
         state.offscreen = !pane.intersects(rect());
-        state.focused = m_view->hasFocus() && holdsCursor();
+        state.focused = isLink() && m_view->hasFocus() && holdsCursor();
         return state;
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::ActionInterface)
+        if (type == QAccessible::ActionInterface && isLink())
             return static_cast<QAccessibleActionInterface *>(this);
         return nullptr;
     }
@@ -84,9 +92,9 @@ public:
         if (!m_view)
             return;
         if (actionName == pressAction())
-            m_view->followLinkAt(m_link.start);
+            m_view->followLinkAt(m_part.start);
         else if (actionName == setFocusAction())
-            m_view->chooseLinkAt(m_link.start);
+            m_view->chooseLinkAt(m_part.start);
     }
     QStringList keyBindingsForAction(const QString &actionName) const override
     {
@@ -96,16 +104,18 @@ public:
     }
 
 private:
+    bool isLink() const { return m_part.role == QAccessible::Link; }
+
     // The cursor stands on the link, or Tab chose it.
     bool holdsCursor() const
     {
         const int start = m_view->textCursor().selectionStart();
-        return start >= m_link.start && start < m_link.end;
+        return start >= m_part.start && start < m_part.end;
     }
 
     AccessibleTopic *m_topic;
     QPointer<TopicView> m_view;
-    TopicLink m_link;
+    TopicPart m_part;
 };
 
 // A place of the page: the document's paragraph breaks read as line breaks.
@@ -114,6 +124,29 @@ QString plain(QString text)
     text.replace(QChar::ParagraphSeparator, u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     return text;
+}
+
+// The page's links, a link formatted in several pieces as one.
+std::vector<TopicPart> pageLinks(const QTextDocument &page)
+{
+    std::vector<TopicPart> links;
+    QString href;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty())
+                continue;
+            const int start = fragment.position();
+            if (!links.empty() && links.back().end == start && format.anchorHref() == href) {
+                links.back().end = start + fragment.length();
+                continue;
+            }
+            href = format.anchorHref();
+            links.push_back({start, start + fragment.length()});
+        }
+    }
+    return links;
 }
 
 } // namespace
@@ -134,7 +167,7 @@ AccessibleTopic::AccessibleTopic(TopicView *view)
     : QAccessibleWidget(view, QAccessible::Document)
 {
     m_pageWritten = QObject::connect(view, &TopicView::pageWritten, view, [this] {
-        forgetLinks(true);
+        forgetParts(true);
         QAccessibleEvent reordered(this->view(), QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reordered);
     });
@@ -144,7 +177,7 @@ AccessibleTopic::~AccessibleTopic()
 {
     QObject::disconnect(m_pageWritten);
     // The pane is going: nobody is told, a reader would ask the links for a parent half gone.
-    forgetLinks(false);
+    forgetParts(false);
 }
 
 TopicView *AccessibleTopic::view() const
@@ -169,48 +202,36 @@ QAccessible::State AccessibleTopic::state() const
     return state;
 }
 
-const std::vector<TopicLink> &AccessibleTopic::links() const
+const std::vector<TopicPart> &AccessibleTopic::parts() const
 {
-    if (m_linksFound)
-        return m_links;
-    m_linksFound = true;
-    QString href;
-    for (QTextBlock block = view()->document()->begin(); block.isValid(); block = block.next()) {
-        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
-            const QTextFragment fragment = piece.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (!format.isAnchor() || format.anchorHref().isEmpty())
-                continue;
-            // A link formatted in several pieces is one link.
-            const int start = fragment.position();
-            if (!m_links.empty() && m_links.back().end == start && format.anchorHref() == href) {
-                m_links.back().end = start + fragment.length();
-                continue;
-            }
-            href = format.anchorHref();
-            m_links.push_back({start, start + fragment.length()});
-        }
-    }
-    m_linkIds.assign(m_links.size(), 0);
-    return m_links;
+    if (m_partsFound)
+        return m_parts;
+    m_partsFound = true;
+    m_parts = pageLinks(*view()->document());
+    for (const PageHeading &heading : pageHeadings(*view()->document()))
+        m_parts.push_back({heading.start, heading.end, QAccessible::Heading, heading.level});
+    std::stable_sort(m_parts.begin(), m_parts.end(),
+                     [](const TopicPart &a, const TopicPart &b) { return a.start < b.start; });
+    m_partIds.assign(m_parts.size(), 0);
+    return m_parts;
 }
 
-// The links of a page that went: Qt forgets their ids, and the screen reader is told if asked.
-void AccessibleTopic::forgetLinks(bool tell)
+// The parts of a page that went: Qt forgets their ids, and the screen reader is told if asked.
+void AccessibleTopic::forgetParts(bool tell)
 {
-    for (const QAccessible::Id id : m_linkIds) {
-        QAccessibleInterface *link = id ? QAccessible::accessibleInterface(id) : nullptr;
-        if (!link)
+    for (const QAccessible::Id id : m_partIds) {
+        QAccessibleInterface *part = id ? QAccessible::accessibleInterface(id) : nullptr;
+        if (!part)
             continue; // never asked for, or Qt deleted it as the program ends
         if (tell) {
-            QAccessibleEvent gone(link, QAccessible::ObjectDestroyed);
+            QAccessibleEvent gone(part, QAccessible::ObjectDestroyed);
             QAccessible::updateAccessibility(&gone);
         }
         QAccessible::deleteAccessibleInterface(id);
     }
-    m_linkIds.clear();
-    m_links.clear();
-    m_linksFound = false;
+    m_partIds.clear();
+    m_parts.clear();
+    m_partsFound = false;
 }
 
 int AccessibleTopic::widgetChildCount() const
@@ -218,10 +239,11 @@ int AccessibleTopic::widgetChildCount() const
     return QAccessibleWidget::childCount();
 }
 
-// The pane's own widgets (its page and scroll bars) first, then the links in the text's order.
+// The pane's own widgets (its page and scroll bars) first, then the links and headings in the
+// text's order.
 int AccessibleTopic::childCount() const
 {
-    return widgetChildCount() + static_cast<int>(links().size());
+    return widgetChildCount() + static_cast<int>(parts().size());
 }
 
 QAccessibleInterface *AccessibleTopic::child(int index) const
@@ -229,22 +251,22 @@ QAccessibleInterface *AccessibleTopic::child(int index) const
     const int widgets = widgetChildCount();
     if (index < widgets)
         return QAccessibleWidget::child(index);
-    const auto link = static_cast<std::size_t>(index - widgets);
-    if (link >= links().size())
+    const auto part = static_cast<std::size_t>(index - widgets);
+    if (part >= parts().size())
         return nullptr;
-    QAccessible::Id &id = m_linkIds[link];
+    QAccessible::Id &id = m_partIds[part];
     if (QAccessibleInterface *made = id ? QAccessible::accessibleInterface(id) : nullptr)
         return made;
     auto *self = const_cast<AccessibleTopic *>(this);
-    id = QAccessible::registerAccessibleInterface(new AccessibleTopicLink(self, m_links[link]));
+    id = QAccessible::registerAccessibleInterface(new AccessibleTopicPart(self, m_parts[part]));
     return QAccessible::accessibleInterface(id);
 }
 
 int AccessibleTopic::indexOfChild(const QAccessibleInterface *child) const
 {
     const int widgets = widgetChildCount();
-    for (std::size_t i = 0; i < m_linkIds.size(); ++i) {
-        if (m_linkIds[i] != 0 && QAccessible::accessibleInterface(m_linkIds[i]) == child)
+    for (std::size_t i = 0; i < m_partIds.size(); ++i) {
+        if (m_partIds[i] != 0 && QAccessible::accessibleInterface(m_partIds[i]) == child)
             return widgets + static_cast<int>(i);
     }
     return QAccessibleWidget::indexOfChild(child);
@@ -253,7 +275,7 @@ int AccessibleTopic::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *AccessibleTopic::childAt(int x, int y) const
 {
     const int offset = offsetAtPoint(QPoint(x, y));
-    const std::vector<TopicLink> &all = links();
+    const std::vector<TopicPart> &all = parts();
     for (std::size_t i = 0; offset >= 0 && i < all.size(); ++i) {
         if (offset >= all[i].start && offset < all[i].end)
             return child(widgetChildCount() + static_cast<int>(i));
@@ -261,11 +283,11 @@ QAccessibleInterface *AccessibleTopic::childAt(int x, int y) const
     return QAccessibleWidget::childAt(x, y);
 }
 
-QRect AccessibleTopic::screenRect(const TopicLink &link) const
+QRect AccessibleTopic::screenRect(const TopicPart &part) const
 {
     QRect bounds;
-    const int end = std::min(link.end, link.start + charactersMeasured);
-    for (int offset = link.start; offset < end; ++offset)
+    const int end = std::min(part.end, part.start + charactersMeasured);
+    for (int offset = part.start; offset < end; ++offset)
         bounds = bounds.united(characterRect(offset));
     return bounds;
 }

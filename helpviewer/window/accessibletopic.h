@@ -15,16 +15,19 @@ class TopicView;
 // it before (while the pane was still being constructed) is replaced.
 void useAccessibleTopic(TopicView *view);
 
-// A link of the shown topic: where its text is in the page.
-struct TopicLink
+// A link or a heading of the shown topic: where its text is in the page.
+struct TopicPart
 {
     int start = 0;
     int end = 0;
+    QAccessible::Role role = QAccessible::Link; // Link or Heading
+    int level = 0; // a heading's, 1 the top
 };
 
 // The topic pane as a screen reader reads it: a read-only document with a caret, whose links
-// are its children of role Link (the accessibility bus of Linux in Qt 6.4 has no hypertext
-// interface, so a reader finds links only as children). Its text is the page's, offsets as in
+// and headings are its children of role Link and Heading, in the text's order (the
+// accessibility bus of Linux in Qt 6.4 has no hypertext interface, so a reader finds links
+// only as children, and headings as in a browser's page). Its text is the page's, offsets as in
 // the page's document; its name is the view's (what the caret is on, else "Thema").
 class AccessibleTopic : public QAccessibleWidget, public QAccessibleTextInterface
 {
@@ -62,23 +65,23 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
-    // For the links' own interfaces.
+    // For the parts' own interfaces.
     TopicView *view() const;
-    // The link's bounds on the screen.
-    QRect screenRect(const TopicLink &link) const;
+    // The part's bounds on the screen.
+    QRect screenRect(const TopicPart &part) const;
 
 private:
     QString line(int offset, int *startOffset, int *endOffset) const;
     int widgetChildCount() const;
-    const std::vector<TopicLink> &links() const;
-    void forgetLinks(bool tell);
+    const std::vector<TopicPart> &parts() const;
+    void forgetParts(bool tell);
 
     QMetaObject::Connection m_pageWritten;
-    // Found when a reader first asks, for the page shown then; each link's interface made when
+    // Found when a reader first asks, for the page shown then; each part's interface made when
     // it is first asked for (0 until then), registered with Qt by that id.
-    mutable bool m_linksFound = false;
-    mutable std::vector<TopicLink> m_links;
-    mutable std::vector<QAccessible::Id> m_linkIds;
+    mutable bool m_partsFound = false;
+    mutable std::vector<TopicPart> m_parts;
+    mutable std::vector<QAccessible::Id> m_partIds;
 };
 
 } // namespace helpviewer

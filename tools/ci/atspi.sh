@@ -4,7 +4,8 @@
 # inside a private session bus with its own accessibility bus, with a home and XDG folders of
 # its own so that nothing of the user's is read or written. Fails on an unnamed control, a node
 # of role "unknown", a title without the topic, a topic pane without its text, and, with caret
-# browsing on (F7), a missing caret or links that are not links with names.
+# browsing on (F7), a missing caret, links that are not links with names, or headings that are
+# not headings with names.
 #   tools/ci/atspi.sh [build folder, default build]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

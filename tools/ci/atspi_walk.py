@@ -183,6 +183,12 @@ def topic_sentence(rtf_path):
     return max(sentences, key=len)
 
 
+def topic_title(rtf_path):
+    """The topic's first line: its title, as the help's topics begin."""
+    text = rtf_text(open(rtf_path, "rb").read().decode("cp1252"))
+    return next((normalized(line) for line in text.split("\n") if normalized(line)), "")
+
+
 def rtf_text(rtf):
     """The visible text of simple RTF: groups starting with \\* and field instructions dropped,
     \\'hh as Windows-1252, \\par as a line break, other control words left out."""
@@ -227,6 +233,7 @@ class Walk:
         self.m_helpFile = help_file
         self.m_topic = topic
         self.m_sentence = topic_sentence(topic_rtf)
+        self.m_title = topic_title(topic_rtf)
         self.m_failures = Failures()
         self.m_process = None
 
@@ -250,11 +257,11 @@ class Walk:
             if pane is not None:
                 self.check_caret_browsing(application, pane, nodes)
             else:
-                for check in ("focus", "caret", "links"):
+                for check in ("focus", "caret", "links", "headings"):
                     self.m_failures.skip(check)
             self.check_side_tabs(application, nodes)
             failed = self.m_failures.report(
-                ["name", "role", "title", "topic text", "focus", "caret", "links", "tabs"])
+                ["name", "role", "title", "topic text", "focus", "caret", "links", "headings", "tabs"])
             print(f"== {failed} check(s) failed" if failed else "== every check passed")
             return 1 if failed else 0
         finally:
@@ -343,6 +350,7 @@ class Walk:
             self.m_failures.add("caret", f"Down did not move the caret (offset {before})"
                                          f" at {pane.path}")
         self.check_links(pane)
+        self.check_headings(pane)
 
     def check_side_tabs(self, application, nodes):
         """The side pane's other tabs, whose lists and fields are in the tree only while their
@@ -432,6 +440,23 @@ class Walk:
                 self.m_failures.add("links", f"link without a name at {path}")
         print(f"== {len(links)} link(s) in the topic pane: "
               + ", ".join(repr(normalized(name)) for name, _ in links))
+
+
+    def check_headings(self, pane):
+        """Headings as a screen reader jumps between them: children of role heading, each
+        named by its text; the topic's title among them."""
+        nodes = walk(pane.accessible)
+        headings = [normalized(node.name) for node in nodes[1:]
+                    if node.role == pyatspi.ROLE_HEADING]
+        if not headings:
+            self.m_failures.add("headings", f"the topic's headings are not exposed (no children"
+                                            f" of role heading) at {pane.path}")
+        if any(not name for name in headings):
+            self.m_failures.add("headings", f"heading without a name at {pane.path}")
+        if self.m_title not in headings:
+            self.m_failures.add("headings", f"the topic's title {self.m_title!r} is no heading")
+        print(f"== {len(headings)} heading(s) in the topic pane: "
+              + ", ".join(repr(name) for name in headings))
 
 
 def press_key(key):

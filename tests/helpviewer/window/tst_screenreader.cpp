@@ -119,17 +119,31 @@ QByteArray helpWithPictures()
         + pngHex() + "} Ende.\\par}\r\n\r\n";
 }
 
-// The children of role Link of the topic pane, in their order.
-QList<QAccessibleInterface *> linkChildren(QTextBrowser *topic)
+// The children of the role of the topic pane, in their order.
+QList<QAccessibleInterface *> childrenOfRole(QTextBrowser *topic, QAccessible::Role role)
 {
     QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(topic);
-    QList<QAccessibleInterface *> links;
+    QList<QAccessibleInterface *> found;
     for (int i = 0; i < pane->childCount(); ++i) {
         QAccessibleInterface *child = pane->child(i);
-        if (child && child->role() == QAccessible::Link)
-            links.append(child);
+        if (child && child->role() == role)
+            found.append(child);
     }
-    return links;
+    return found;
+}
+
+QList<QAccessibleInterface *> linkChildren(QTextBrowser *topic)
+{
+    return childrenOfRole(topic, QAccessible::Link);
+}
+
+// A topic as the help files write one: a title, sections with headings, a link among them.
+QByteArray helpWithHeadings()
+{
+    return helpwindowtest::windowTestHelp()
+        + "[Gegliedert]\r\n{\\rtf1\\fs20{\\b\\fs32 Kaserne}\\par Baut Infanterie.\\par"
+          "{\\b\\fs24 Bewaffnung}\\par Keine.\\par{\\b\\fs24 Siehe auch}\\par "
+          "{\\field{\\*\\fldinst HYPERLINK \"#Zug\"}{\\fldrslt Zug}}\\par}\r\n\r\n";
 }
 
 QStringList namesOf(const QList<QAccessibleInterface *> &nodes)
@@ -223,6 +237,7 @@ private slots:
     void linksAreChildrenOfTheTopic();
     void pressingALinkChildFollowsIt();
     void linkChildrenFollowTheShownTopic();
+    void headingsAreChildrenOfTheTopic();
     void lineAtTheCaretIsTheShownLine();
     void picturesAreNamed_data();
     void picturesAreNamed();
@@ -496,6 +511,39 @@ void TestScreenReader::linkChildrenFollowTheShownTopic()
     QVERIFY(linkChildren(topic).isEmpty());
     window.showTopic(QStringLiteral("Verweise"));
     QCOMPARE(linkChildren(topic).size(), 2);
+}
+
+// Headings are read as such, with their level, among the links in the text's order; the
+// viewer's own pages have theirs too (the contents page's is the help's title).
+void TestScreenReader::headingsAreChildrenOfTheTopic()
+{
+    HelpWindow &window = openShown(QStringLiteral("Gegliedert"), helpWithHeadings());
+    QTextBrowser *topic = topicPane(window);
+    QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(topic);
+    const QList<QAccessibleInterface *> headings = childrenOfRole(topic, QAccessible::Heading);
+    QCOMPARE(namesOf(headings),
+             QStringList({QStringLiteral("Kaserne"), QStringLiteral("Bewaffnung"),
+                          QStringLiteral("Siehe auch")}));
+    QStringList levels;
+    for (QAccessibleInterface *heading : headings) {
+        levels.append(heading->text(QAccessible::Description));
+        QCOMPARE(heading->parent(), pane);
+        QVERIFY(!heading->state().focusable);
+        QVERIFY(!heading->actionInterface());
+        QVERIFY(!heading->rect().isEmpty());
+    }
+    QCOMPARE(levels,
+             QStringList({QStringLiteral("Ebene 1"), QStringLiteral("Ebene 2"),
+                          QStringLiteral("Ebene 2")}));
+    // In the text's order: the link after the last heading.
+    const QList<QAccessibleInterface *> links = linkChildren(topic);
+    QCOMPARE(links.size(), 1);
+    QVERIFY(pane->indexOfChild(headings.last()) < pane->indexOfChild(links.first()));
+    QVERIFY(headings.first()->rect().bottom() <= headings.last()->rect().top());
+
+    window.showTopic(QStringLiteral("Inhalt"));
+    QCOMPARE(namesOf(childrenOfRole(topic, QAccessible::Heading)),
+             QStringList({QStringLiteral("Kordex-Hilfe")}));
 }
 
 void TestScreenReader::lineAtTheCaretIsTheShownLine()
