@@ -1,6 +1,7 @@
 #include "accessibletopic.h"
 
 #include "helpviewer/window/pageheadings.h"
+#include "helpviewer/window/pagelinks.h"
 #include "helpviewer/window/topicview.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -126,29 +127,6 @@ QString plain(QString text)
     return text;
 }
 
-// The page's links, a link formatted in several pieces as one.
-std::vector<TopicPart> pageLinks(const QTextDocument &page)
-{
-    std::vector<TopicPart> links;
-    QString href;
-    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
-            const QTextFragment fragment = piece.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (!format.isAnchor() || format.anchorHref().isEmpty())
-                continue;
-            const int start = fragment.position();
-            if (!links.empty() && links.back().end == start && format.anchorHref() == href) {
-                links.back().end = start + fragment.length();
-                continue;
-            }
-            href = format.anchorHref();
-            links.push_back({start, start + fragment.length()});
-        }
-    }
-    return links;
-}
-
 } // namespace
 
 void useAccessibleTopic(TopicView *view)
@@ -207,7 +185,8 @@ const std::vector<TopicPart> &AccessibleTopic::parts() const
     if (m_partsFound)
         return m_parts;
     m_partsFound = true;
-    m_parts = pageLinks(*view()->document());
+    for (const PageLink &link : pageLinks(*view()->document()))
+        m_parts.push_back({link.start, link.end});
     for (const PageHeading &heading : pageHeadings(*view()->document()))
         m_parts.push_back({heading.start, heading.end, QAccessible::Heading, heading.level});
     std::stable_sort(m_parts.begin(), m_parts.end(),

@@ -5,13 +5,14 @@
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
 #include "helpviewer/window/accessibletopic.h"
+#include "helpviewer/window/caretbrowsing.h"
+#include "helpviewer/window/ownpages.h"
 #include "helpviewer/window/pagecolours.h"
-#include "helpviewer/window/pagelook.h"
+#include "helpviewer/window/pagelinks.h"
 #include "helpviewer/window/pageprinting.h"
 #include "helpviewer/window/readercolours.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -38,50 +39,6 @@ namespace {
 constexpr std::array<qreal, 13> zoomFactors {0.5,  0.67, 0.75, 0.8, 0.9, 1.0, 1.1,
                                              1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
 constexpr int unzoomedIndex = 5;
-constexpr std::size_t linksOnAPage = 300;
-
-const QString entryScheme = QStringLiteral("eintrag");
-QUrl entryLink(int contentsRow)
-{
-    QUrl url;
-    url.setScheme(entryScheme);
-    url.setPath(QString::number(contentsRow));
-    return url;
-}
-
-// A topic of the same help by its name, as topics link to one another.
-QString topicLink(const QString &topic)
-{
-    QUrl url;
-    url.setFragment(topic, QUrl::DecodedMode);
-    return url.toString(QUrl::FullyEncoded);
-}
-
-// A link's own address is the viewer's business where it leads to the same help: to a contents
-// entry or to a topic by name.
-bool isInternalLink(const QString &href)
-{
-    if (href.isEmpty())
-        return false;
-    return QUrl(href).scheme() == entryScheme || linkTarget(href).kind == LinkTarget::Kind::Topic;
-}
-
-// The text of the link in the block, in however many pieces it is formatted.
-QString linkText(const QTextBlock &block, const QString &href)
-{
-    QString text;
-    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
-        if (piece.fragment().charFormat().anchorHref() == href)
-            text += piece.fragment().text();
-    }
-    return text.trimmed();
-}
-
-bool isOpenedOutside(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == u"http" || scheme == u"https" || scheme == u"mailto";
-}
 
 QString paneName()
 {
@@ -100,14 +57,6 @@ QTextCharFormat formatAt(const QTextCursor &place)
     return character.charFormat();
 }
 
-// A link out as a reader hears it: the address, a mail address without its scheme.
-QString outsideLinkName(const QUrl &url)
-{
-    if (url.scheme().compare(u"mailto", Qt::CaseInsensitive) == 0)
-        return QStringLiteral("E-Mail an ") + url.path();
-    return QStringLiteral("Webseite: ") + url.toString();
-}
-
 } // namespace
 
 TopicView::TopicView(QWidget *parent)
@@ -117,8 +66,6 @@ TopicView::TopicView(QWidget *parent)
     useAccessibleTopic(this);
     setObjectName(QStringLiteral("txtThema"));
     setOpenLinks(false);
-    // Without keyboard selection there is no text cursor: the keys scroll the page.
-    setTextInteractionFlags(Qt::TextBrowserInteraction);
     setAccessibleName(paneName());
     viewport()->installEventFilter(this);
     connect(this, &QTextBrowser::anchorClicked, this, &TopicView::followLink);
@@ -128,49 +75,7 @@ TopicView::TopicView(QWidget *parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, &TopicView::nameWhatTheCursorIsOn);
     connect(this, &QTextEdit::selectionChanged, this, &TopicView::nameWhatTheCursorIsOn);
     viewport()->setAccessibleName(QStringLiteral("Seite"));
-
-    m_caretBrowsing = new QAction(QStringLiteral("Textcursor (F7)"), this);
-    m_caretBrowsing->setObjectName(QStringLiteral("cmdTextcursor"));
-    m_caretBrowsing->setCheckable(true);
-    m_caretBrowsing->setShortcut(QKeySequence(Qt::Key_F7));
-    m_caretBrowsing->setShortcutContext(Qt::WindowShortcut);
-    m_caretBrowsing->setShortcutVisibleInContextMenu(false); // the text names the key
-    addAction(m_caretBrowsing);
-    connect(m_caretBrowsing, &QAction::toggled, this, &TopicView::applyCaretBrowsing);
-    // Switched by the reader, wherever the focus was: he goes on reading in the topic.
-    connect(m_caretBrowsing, &QAction::triggered, this,
-            [this] { setFocus(Qt::ShortcutFocusReason); });
-    // A screen reader listening at the start reads by the cursor from the first topic on.
-    setCaretBrowsing(QAccessible::isActive());
-}
-
-bool TopicView::caretBrowsing() const
-{
-    return m_caretBrowsing->isChecked();
-}
-
-void TopicView::setCaretBrowsing(bool on)
-{
-    m_caretBrowsing->setChecked(on);
-}
-
-void TopicView::applyCaretBrowsing(bool on)
-{
-    setTextInteractionFlags(on ? Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard
-                               : Qt::TextBrowserInteraction);
-    if (on)
-        placeCursorInView();
-    emit caretBrowsingChanged(on);
-}
-
-// The cursor starts where the reader is: at the top of the view unless it is in view already.
-void TopicView::placeCursorInView()
-{
-    if (viewport()->rect().contains(cursorRect()))
-        return;
-    QTextCursor top = cursorForPosition(QPoint(1, 1));
-    top.movePosition(QTextCursor::StartOfLine);
-    setTextCursor(top);
+    m_caretBrowsing = new CaretBrowsing(*this);
 }
 
 bool TopicView::focusNextPrevChild(bool next)
@@ -201,54 +106,9 @@ QString TopicView::nameOfCursorPlace() const
     return link.isEmpty() ? paneName() : link;
 }
 
-// A link by where it leads, as a reader hears it (a contents entry by its text in the block);
-// empty for none.
-QString TopicView::linkName(const QString &href, const QTextBlock &block) const
-{
-    if (href.isEmpty())
-        return {};
-    if (!isInternalLink(href))
-        return outsideLinkName(QUrl(href));
-    const QString topic = QUrl(href).scheme() == entryScheme
-        ? linkText(block, href)
-        : linkTarget(QUrl::fromPercentEncoding(href.toUtf8())).address.trimmed();
-    return QStringLiteral("Verweis: ") + topic;
-}
-
-QTextCursor TopicView::linkAt(int position) const
-{
-    QTextCursor link(document());
-    if (position < 0 || position >= document()->characterCount() - 1)
-        return link;
-    link.setPosition(position);
-    link.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    const QString href = link.charFormat().anchorHref();
-    if (!link.charFormat().isAnchor() || href.isEmpty())
-        return QTextCursor(document());
-    // A link in several pieces of formatting is one: the pieces side by side with its address.
-    int start = -1;
-    int end = -1;
-    const QTextBlock block = link.block();
-    for (auto piece = block.begin(); !piece.atEnd() && end <= position; ++piece) {
-        const QTextFragment fragment = piece.fragment();
-        if (fragment.charFormat().anchorHref() != href) {
-            start = end = -1;
-            continue;
-        }
-        if (fragment.position() != end)
-            start = fragment.position();
-        end = fragment.position() + fragment.length();
-    }
-    if (start < 0)
-        return QTextCursor(document());
-    link.setPosition(start);
-    link.setPosition(end, QTextCursor::KeepAnchor);
-    return link;
-}
-
 QString TopicView::linkNameAt(int position) const
 {
-    const QTextCursor link = linkAt(position);
+    const QTextCursor link = linkAt(*document(), position);
     if (!link.hasSelection())
         return {};
     return linkName(link.charFormat().anchorHref(), link.block());
@@ -256,14 +116,14 @@ QString TopicView::linkNameAt(int position) const
 
 void TopicView::followLinkAt(int position)
 {
-    const QTextCursor link = linkAt(position);
+    const QTextCursor link = linkAt(*document(), position);
     if (link.hasSelection())
         followLink(QUrl(link.charFormat().anchorHref()));
 }
 
 void TopicView::chooseLinkAt(int position)
 {
-    const QTextCursor link = linkAt(position);
+    const QTextCursor link = linkAt(*document(), position);
     if (!link.hasSelection())
         return;
     setTextCursor(link);
@@ -271,91 +131,29 @@ void TopicView::chooseLinkAt(int position)
     nameWhatTheCursorIsOn();
 }
 
-void TopicView::startPage()
-{
-    QTextDocument &page = *document();
-    page.clear();
-    QFont font = page.defaultFont();
-    font.setPointSizeF(PageLook(zoomFactor()).bodyPointSize());
-    page.setDefaultFont(font);
-}
-
-// A help of thousands of topics would take a moment to lay out in full; the lists beside the
-// text hold them all.
 void TopicView::showEntryList(const QString &heading,
                               const std::vector<std::pair<int, QString>> &entries,
                               const QString &emptyText)
 {
-    startPage();
-    const PageLook look(zoomFactor());
-    QTextCursor cursor(document());
-    cursor.setBlockFormat(look.headingParagraph());
-    cursor.insertText(heading, look.heading());
-    if (entries.empty()) {
-        cursor.insertBlock(look.paragraph(), look.body());
-        cursor.insertText(emptyText, look.body());
-    }
-    QTextCharFormat link = look.link();
-    const std::size_t shown = std::min(entries.size(), linksOnAPage);
-    for (std::size_t i = 0; i < shown; ++i) {
-        cursor.insertBlock(look.listLine(), look.body());
-        link.setAnchorHref(entryLink(entries[i].first).toString());
-        cursor.insertText(entries[i].second, link);
-    }
-    if (shown < entries.size()) {
-        cursor.insertBlock(look.blankLine(), look.body());
-        cursor.insertBlock(look.paragraph(), look.body());
-        cursor.insertText(QStringLiteral("… und %1 weitere Themen in der Liste links.")
-                              .arg(entries.size() - shown),
-                          look.body());
-    }
+    writeEntryList(*document(), zoomFactor(), heading, entries, emptyText);
     finishPage();
 }
 
 void TopicView::showBody(const QString &title, QByteArrayView body, bool rtf)
 {
-    if (rtf && looksLikeRtf(body)) {
+    if (rtf && looksLikeRtf(body))
         renderRtf(body, *document(), zoomFactor());
-    } else {
-        // Plain text keeps its own lines and empty lines: no spacing added to them.
-        startPage();
-        const PageLook look(zoomFactor());
-        QTextCursor cursor(document());
-        if (!title.trimmed().isEmpty()) {
-            cursor.setBlockFormat(look.headingParagraph());
-            cursor.insertText(title.trimmed(), look.heading());
-            cursor.insertBlock(look.blankLine(), look.body());
-            cursor.insertBlock(look.blankLine(), look.body());
-        }
-        cursor.insertText(
-            ansiText(std::string_view(body.data(), static_cast<std::size_t>(body.size()))),
-            look.body());
-    }
+    else
+        writePlainTopic(
+            *document(), zoomFactor(), title,
+            ansiText(std::string_view(body.data(), static_cast<std::size_t>(body.size()))));
     finishPage();
 }
 
 void TopicView::showMessage(const QString &heading, const QString &message,
                             const QStringList &nearTopics)
 {
-    startPage();
-    const PageLook look(zoomFactor());
-    QTextCursor cursor(document());
-    cursor.setBlockFormat(look.headingParagraph());
-    cursor.insertText(heading, look.heading());
-    cursor.insertBlock(look.blankLine(), look.body());
-    cursor.insertBlock(look.paragraph(), look.body());
-    cursor.insertText(message, look.body());
-    if (!nearTopics.isEmpty()) {
-        cursor.insertBlock(look.blankLine(), look.body());
-        cursor.insertBlock(look.paragraph(), look.body());
-        cursor.insertText(QStringLiteral("Ähnlich heißen diese Themen:"), look.body());
-        QTextCharFormat link = look.link();
-        for (const QString &topic : nearTopics) {
-            cursor.insertBlock(look.listLine(), look.body());
-            link.setAnchorHref(topicLink(topic));
-            cursor.insertText(topic, link);
-        }
-    }
+    writeMessage(*document(), zoomFactor(), heading, message, nearTopics);
     finishPage();
 }
 
@@ -483,11 +281,9 @@ void TopicView::resetZoom()
 
 void TopicView::followLink(const QUrl &url)
 {
-    if (url.scheme() == entryScheme) {
-        bool ok = false;
-        const int row = url.path().toInt(&ok);
-        if (ok)
-            emit entryChosen(row);
+    if (isEntryLink(url)) {
+        if (const std::optional<int> row = linkedEntry(url))
+            emit entryChosen(*row);
         return;
     }
     // The document's anchors come back as URLs: decoded whole, a topic's name with blanks and
@@ -540,15 +336,6 @@ void TopicView::changeEvent(QEvent *event)
     }
 }
 
-// The name of the topic an internal link leads to: a contents entry's link shows it.
-QString TopicView::linkedTopicName(const QString &href, const QPoint &viewportPosition) const
-{
-    const QUrl url(href);
-    if (url.scheme() == entryScheme)
-        return linkText(cursorForPosition(viewportPosition).block(), href);
-    return linkTarget(QUrl::fromPercentEncoding(href.toUtf8())).address.trimmed();
-}
-
 void TopicView::contextMenuEvent(QContextMenuEvent *event)
 {
     QPoint position = event->pos();
@@ -566,9 +353,9 @@ void TopicView::contextMenuEvent(QContextMenuEvent *event)
     const QString href = anchorAt(position);
     auto *copyAddress = menu->findChild<QAction *>(QStringLiteral("link-copy"));
     menu->addSeparator();
-    menu->addAction(m_caretBrowsing);
+    menu->addAction(m_caretBrowsing->command());
     if (copyAddress && isInternalLink(href)) {
-        const QString name = linkedTopicName(href, position);
+        const QString name = linkedTopicName(href, cursorForPosition(position).block());
         auto *copyName = new QAction(QStringLiteral("&Namen des Themas kopieren"), menu.get());
         copyName->setObjectName(QStringLiteral("cmdThemennamenKopieren"));
         connect(copyName, &QAction::triggered, this,
@@ -585,26 +372,8 @@ QMimeData *TopicView::createMimeDataFromSelection() const
 {
     QTextDocument copy;
     QTextCursor(&copy).insertFragment(textCursor().selection());
-    std::vector<std::pair<int, int>> internalLinks; // start, length
-    for (QTextBlock block = copy.begin(); block.isValid(); block = block.next()) {
-        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
-            const QTextCharFormat format = piece.fragment().charFormat();
-            if (format.isAnchor() && isInternalLink(format.anchorHref()))
-                internalLinks.emplace_back(piece.fragment().position(), piece.fragment().length());
-        }
-    }
-    if (internalLinks.empty())
+    if (!dropInternalLinks(copy))
         return QTextBrowser::createMimeDataFromSelection();
-    for (const auto &[start, length] : internalLinks) {
-        QTextCursor link(&copy);
-        link.setPosition(start);
-        link.setPosition(start + length, QTextCursor::KeepAnchor);
-        QTextCharFormat format = link.charFormat();
-        format.setAnchor(false);
-        format.clearProperty(QTextFormat::AnchorHref);
-        format.clearProperty(QTextFormat::AnchorName);
-        link.setCharFormat(format);
-    }
     const QTextDocumentFragment plain(&copy);
     auto *copied = new QMimeData;
     copied->setHtml(plain.toHtml());

@@ -12,16 +12,16 @@
 #include <utility>
 #include <vector>
 
-class QAction;
-
 namespace helpviewer {
 
+class CaretBrowsing;
+
 // The pane that shows a topic, read-only like a page: no text cursor, the keys scroll it and
-// the mouse or Ctrl+A select; with caret browsing (F7) a text cursor instead, which the keys
-// move and a screen reader reads by. It writes the viewer's pages, follows their links, zooms the
-// text and marks words in it. Links lead to entries of the contents list, to bookmarks of the shown
-// topic or topics of the same help ("#" and the name), or out to the desktop's browser or mail
-// program.
+// the mouse or Ctrl+A select; with caret browsing (F7, caretbrowsing.h) a text cursor instead,
+// which the keys move and a screen reader reads by. It shows the viewer's pages, follows their
+// links (pagelinks.h), zooms the text, marks words in it and prints it. Links lead to entries of
+// the contents list, to bookmarks of the shown topic or topics of the same help ("#" and the
+// name), or out to the desktop's browser or mail program.
 class TopicView : public QTextBrowser
 {
     Q_OBJECT
@@ -29,6 +29,7 @@ class TopicView : public QTextBrowser
 public:
     explicit TopicView(QWidget *parent = nullptr);
 
+    // The viewer's own pages (ownpages.h) and the help's topics.
     // A heading and, one a line, links to entries of the contents list, each a contents row
     // with its name; emptyText instead when there are none.
     void showEntryList(const QString &heading, const std::vector<std::pair<int, QString>> &entries,
@@ -69,15 +70,6 @@ public:
     void zoomTo(qreal factor);
     void resetZoom();
 
-    // Caret browsing: a text cursor that the arrow keys move through the topic (Shift selects),
-    // by which a screen reader reads line by line, word by word or letter by letter; without
-    // it the keys scroll. F7 and the context menu switch it, and it stays as it is for every
-    // topic shown. On from the start where a screen reader listens.
-    bool caretBrowsing() const;
-    void setCaretBrowsing(bool on);
-    // The checkable command that switches it, in the context menu and on F7.
-    QAction *caretBrowsingCommand() const { return m_caretBrowsing; }
-
     // The link at a place of the page (its first character or any other) as a screen reader
     // hears it, see nameWhatTheCursorIsOn; empty where there is none.
     QString linkNameAt(int position) const;
@@ -99,7 +91,6 @@ signals:
     void painted();
     // A new page is shown (or the page is written anew at another zoom).
     void pageWritten();
-    void caretBrowsingChanged(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -113,13 +104,9 @@ protected:
 private:
     void followLink(const QUrl &url);
     QTextBlock bookmarkedParagraph(const QString &name) const;
-    QString linkedTopicName(const QString &href, const QPoint &viewportPosition) const;
-    void startPage();
     void finishPage();
     void showMarks();
     void showCurrentFind();
-    void applyCaretBrowsing(bool on);
-    void placeCursorInView();
     // A screen reader hears the pane by what the cursor is on: "Verweis: " and the topic for a
     // link to one, the address for a link out, a picture's description, else "Thema". The
     // link's own node (accessibletopic.h) is marked focused as well, but the accessible focus
@@ -127,15 +114,12 @@ private:
     // moved onto a link's node would leave.
     void nameWhatTheCursorIsOn();
     QString nameOfCursorPlace() const;
-    QString linkName(const QString &href, const QTextBlock &block) const;
-    // The link's characters around position, as a selection; none without a link.
-    QTextCursor linkAt(int position) const;
 
     int m_zoomIndex;
     FittedPictures m_pictures;
     PageMarks m_marks;
     Marker m_marker;
-    QAction *m_caretBrowsing;
+    CaretBrowsing *m_caretBrowsing;
 };
 
 } // namespace helpviewer
