@@ -20,6 +20,9 @@ namespace {
 constexpr int longestHeading = 200;
 // The deepest level a screen reader is told; deeper written levels read as this one.
 constexpr int deepestLevel = 9;
+// Each heading moved to a new page lays the rest of the page out again: a longer page (no
+// topic is, but a help file can say anything) is printed as it is laid out.
+constexpr int mostPagesKept = 40;
 
 bool inTable(const QTextBlock &block)
 {
@@ -168,7 +171,7 @@ std::vector<int> keepHeadingsWithNext(QTextDocument &page)
 {
     std::vector<int> broken;
     const qreal pageHeight = page.pageSize().height();
-    if (pageHeight <= 0)
+    if (pageHeight <= 0 || page.pageCount() > mostPagesKept)
         return broken;
     const QAbstractTextDocumentLayout &layout = *page.documentLayout();
     // Measured anew for each heading: a heading moved down moves everything after it.

@@ -23,8 +23,8 @@ std::vector<PageHeading> pageHeadings(const QTextDocument &page);
 
 // For printing on pages of the document's page size: a heading that would end a page with the
 // paragraph after it on the next starts that next page instead. A heading already at the top
-// of a page stays, whatever follows it. Gives the numbers of the paragraphs that now start a
-// page.
+// of a page stays, whatever follows it. A page of more than 40 printed pages stays as it is.
+// Gives the numbers of the paragraphs that now start a page.
 std::vector<int> keepHeadingsWithNext(QTextDocument &page);
 
 } // namespace helpviewer

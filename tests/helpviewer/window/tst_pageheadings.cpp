@@ -64,7 +64,10 @@ QTextBlock blockWith(const QTextDocument &page, const QString &text)
     return {};
 }
 
-// A page of the given height with filler lines before a heading and its paragraph.
+// More lines than a page holds, whatever the fonts.
+constexpr int linesPerPage = 25;
+
+// A topic with filler lines before a heading and its paragraph, laid out on small pages.
 void writePrintedTopic(QTextDocument &page, int fillerLines, const QByteArray &afterHeading)
 {
     QByteArray body = "{\\b\\fs32 Titel}\\par ";
@@ -72,6 +75,26 @@ void writePrintedTopic(QTextDocument &page, int fillerLines, const QByteArray &a
         body += "Zeile " + QByteArray::number(i) + "\\par ";
     body += "{\\b\\fs24 Siehe auch}\\par " + afterHeading + "}";
     renderRtf(topic(body), page);
+    page.setPageSize(QSizeF(400, 300));
+    page.pageCount(); // laid out
+}
+
+// The fewest filler lines, from the given page on, that put the heading where asked: at a page's
+// foot with its paragraph on the next page, or at the top of a page.
+enum class Place { Foot, Top };
+int linesPutting(Place place, int fromPage)
+{
+    for (int lines = fromPage * linesPerPage; lines < (fromPage + 2) * linesPerPage; ++lines) {
+        QTextDocument page;
+        writePrintedTopic(page, lines, "\\par Mehr.");
+        const QTextBlock heading = blockWith(page, QStringLiteral("Siehe auch"));
+        const QTextBlock neighbour = place == Place::Foot
+            ? blockWith(page, QStringLiteral("Mehr."))
+            : heading.previous(); // the last filler line
+        if (pageOfLine(page, heading) != pageOfLine(page, neighbour))
+            return lines;
+    }
+    return -1;
 }
 
 } // namespace
@@ -133,12 +156,16 @@ void TestPageHeadings::keepsHeadingWithNextParagraph_data()
     QTest::addColumn<QByteArray>("afterHeading");
     QTest::addColumn<bool>("moved");
 
-    // The page holds about 17 lines; the heading's paragraph follows an empty one.
+    // A page holds about 20 lines; the heading's paragraph follows an empty one. The rows
+    // that move a heading start from a count of lines that leaves it at a page's foot.
     QTest::newRow("a heading at a page's foot starts the next page")
-        << 14 << QByteArray("\\par Mehr.") << true;
+        << linesPutting(Place::Foot, 0) << QByteArray("\\par Mehr.") << true;
     QTest::newRow("a heading whose paragraph fits on its page stays")
         << 8 << QByteArray("\\par Mehr.") << false;
-    QTest::newRow("a heading on the next page already stays") << 17 << QByteArray("Mehr.") << false;
+    QTest::newRow("a heading at the top of a page stays")
+        << linesPutting(Place::Top, 0) << QByteArray("\\par Mehr.") << false;
+    QTest::newRow("a page of more than 40 printed pages stays as it is")
+        << linesPutting(Place::Foot, 41) << QByteArray("\\par Mehr.") << false;
 }
 
 void TestPageHeadings::keepsHeadingWithNextParagraph()
@@ -146,20 +173,20 @@ void TestPageHeadings::keepsHeadingWithNextParagraph()
     QFETCH(int, fillerLines);
     QFETCH(QByteArray, afterHeading);
     QFETCH(bool, moved);
+    QVERIFY(fillerLines >= 0);
     QTextDocument page;
     writePrintedTopic(page, fillerLines, afterHeading);
-    page.setPageSize(QSizeF(400, 300));
     const QTextBlock heading = blockWith(page, QStringLiteral("Siehe auch"));
     const QTextBlock next = blockWith(page, QStringLiteral("Mehr."));
     QVERIFY(heading.isValid() && next.isValid());
-    page.pageCount();
     const int headingPage = pageOfLine(page, heading);
 
     keepHeadingsWithNext(page);
 
     page.pageCount();
-    QCOMPARE(pageOfLine(page, heading), pageOfLine(page, next));
     QCOMPARE(pageOfLine(page, heading) > headingPage, moved);
+    if (page.pageCount() <= 40)
+        QCOMPARE(pageOfLine(page, heading), pageOfLine(page, next));
 }
 
 QTEST_MAIN(TestPageHeadings)
