@@ -156,16 +156,8 @@ void RtfParser::controlWord(QByteArrayView word, std::optional<int> parameter)
         m_state.skipped = true;
         return;
     }
-    if (word == "u") {
-        unicodeCharacter(parameter);
+    if (unicodeWord(word, parameter))
         return;
-    }
-    if (skipsFallback())
-        return;
-    if (word == "uc") {
-        m_state.unicodeSkip = std::max(0, parameter.value_or(1));
-        return;
-    }
     if (m_state.destination == Destination::BookmarkName)
         return; // the columns of a bookmark in a table do not matter
     if (m_state.destination == Destination::FieldInstruction) {
@@ -320,18 +312,25 @@ void RtfParser::shapeWord(QByteArrayView word, std::optional<int> parameter)
 // its own kind.
 void RtfParser::shapePropertyValueWord(QByteArrayView word, std::optional<int> parameter)
 {
-    if (m_state.skipped)
-        return;
+    if (!m_state.skipped && !unicodeWord(word, parameter))
+        characterWord(word);
+}
+
+// \u and \uc, and a word in the fallback after a \u, which stands for its character: whether
+// the word was one of them.
+bool RtfParser::unicodeWord(QByteArrayView word, std::optional<int> parameter)
+{
     if (word == "u") {
         unicodeCharacter(parameter);
-        return;
+        return true;
     }
     if (skipsFallback())
-        return;
-    if (word == "uc")
+        return true;
+    if (word == "uc") {
         m_state.unicodeSkip = std::max(0, parameter.value_or(1));
-    else
-        characterWord(word);
+        return true;
+    }
+    return false;
 }
 
 // The properties being read: a picture's own in its {\*\picprop}, else the shape's.

@@ -57,6 +57,7 @@ private:
     void binaryData(QByteArrayView data);
     bool destinationWord(QByteArrayView word);
     void unicodeCharacter(std::optional<int> parameter);
+    bool unicodeWord(QByteArrayView word, std::optional<int> parameter);
     void indexEntryWord(QByteArrayView word);
     bool tableWord(QByteArrayView word, std::optional<int> parameter);
     bool characterWord(QByteArrayView word);

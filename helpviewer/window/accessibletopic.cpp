@@ -379,16 +379,7 @@ QString AccessibleTopic::textBeforeOffset(int offset, QAccessible::TextBoundaryT
     if (boundaryType != QAccessible::LineBoundary)
         return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
                                                           endOffset);
-    if (offset == -2)
-        offset = cursorPosition();
-    int start = 0;
-    int end = 0;
-    line(offset, &start, &end);
-    if (start == 0) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    return line(start - 1, startOffset, endOffset);
+    return lineBeside(offset, false, startOffset, endOffset);
 }
 
 QString AccessibleTopic::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -397,16 +388,23 @@ QString AccessibleTopic::textAfterOffset(int offset, QAccessible::TextBoundaryTy
     if (boundaryType != QAccessible::LineBoundary)
         return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
                                                          endOffset);
+    return lineBeside(offset, true, startOffset, endOffset);
+}
+
+// The line before or after the one at the offset (-2 the caret's place); none (offsets -1)
+// before the first or after the last.
+QString AccessibleTopic::lineBeside(int offset, bool after, int *startOffset, int *endOffset) const
+{
     if (offset == -2)
         offset = cursorPosition();
     int start = 0;
     int end = 0;
     line(offset, &start, &end);
-    if (end >= characterCount()) {
+    if (after ? end >= characterCount() : start == 0) {
         *startOffset = *endOffset = -1;
         return {};
     }
-    return line(end, startOffset, endOffset);
+    return line(after ? end : start - 1, startOffset, endOffset);
 }
 
 // From the cursor's place at the character to the next place on the same line, on the screen.

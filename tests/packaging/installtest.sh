@@ -113,15 +113,9 @@ fi
 
 # -noreset: the server does not start over when the first program has closed, which would
 # refuse the next program's connection for a moment.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-started+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/../../tools/ci/xvfb.sh"
+startXvfb "$work/display" -noreset || fail "Xvfb did not start"
+started+=("$xvfbServer")
 export QT_QPA_PLATFORM=xcb
 # A user of its own, as on a first start: nothing read from or left in the caller's home.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"

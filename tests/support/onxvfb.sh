@@ -19,18 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "FAIL: Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/../../tools/ci/xvfb.sh"
+startXvfb "$work/display"
+server=$xvfbServer
 unset WAYLAND_DISPLAY
 "$@"

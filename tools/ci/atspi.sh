@@ -46,15 +46,9 @@ trap cleanup EXIT
 mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/state" "$work/runtime"
 chmod 0700 "$work/runtime"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+source tools/ci/xvfb.sh
+startXvfb "$work/display" -noreset
+server=$xvfbServer
 
 echo "== AT-SPI walk of $(basename "$viewer") on \"$topic\" ($(basename "$helpFile")), display :$(cat "$work/display")"
 # timeout runs the session in a process group of its own, which it ends whole when the time is

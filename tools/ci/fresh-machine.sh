@@ -151,11 +151,8 @@ checkStart() {
     local program=$1 title=$2
     echo "== ./run.sh $program"
     inRoot "
-        exec 3>/tmp/display
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        exec 3>&-
-        for _ in \$(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
-        export DISPLAY=:\$(cat /tmp/display)
+        source tools/ci/xvfb.sh
+        startXvfb /tmp/display
         ./run.sh $program >/tmp/$program.out 2>&1 &
         pid=\$!
         window=''

@@ -11,6 +11,7 @@ shift || true
 
 source tools/ci/packages.sh
 source tools/windows/wine.sh
+source tools/ci/xvfb.sh
 require_packages cmake ninja-build g++-mingw-w64-x86-64 wine wine64 xvfb qt6-base-dev \
     qt6-base-dev-tools qt6-translations-l10n dpkg-dev make gcc libstemmer-dev fonts-liberation \
     fonts-liberation2 fonts-dejavu-core
@@ -21,20 +22,8 @@ startWine "$qt"
 
 # Wine draws its windows on X: a display of the run's own, ended with the Wine prefix.
 startDisplay() {
-    exec 3>"$WINEPREFIX/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    display=$!
-    exec 3>&-
-    trap 'kill "$display" 2>/dev/null || true; stopWine' EXIT
-    for _ in $(seq 100); do
-        [ -s "$WINEPREFIX/display" ] && break
-        sleep 0.1
-    done
-    if [ ! -s "$WINEPREFIX/display" ]; then
-        echo "Xvfb did not start" >&2
-        exit 1
-    fi
-    export DISPLAY=":$(cat "$WINEPREFIX/display")"
+    trap 'kill "${xvfbServer:-}" 2>/dev/null || true; stopWine' EXIT
+    startXvfb "$WINEPREFIX/display"
 }
 startDisplay
 # Wine hands no QT_ variable of the environment to Windows programs, but takes the user's

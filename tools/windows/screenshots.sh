@@ -15,6 +15,7 @@ folder="$build/Kordex"
 pictures="$PWD/docs/windows"
 source tools/ci/packages.sh
 source tools/windows/wine.sh
+source tools/ci/xvfb.sh
 require_packages wine wine64 xvfb xdotool x11-apps imagemagick
 
 fail() {
@@ -26,17 +27,8 @@ fail() {
 startDisplay() {
     local number
     number=$(mktemp)
-    exec 3>"$number"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    display=$!
-    exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$number" ] && break
-        sleep 0.1
-    done
-    [ -s "$number" ] || fail "Xvfb did not start"
-    DISPLAY=":$(cat "$number")"
-    export DISPLAY
+    startXvfb "$number" -noreset || fail "Xvfb did not start"
+    display=$xvfbServer
     rm -f "$number"
 }
 

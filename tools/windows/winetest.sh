@@ -27,6 +27,7 @@ folder="$build/Kordex"
 [ -x "$folder/Kordex.exe" ] || { echo "no $folder/Kordex.exe: run ./run.sh windows first" >&2; exit 1; }
 source tools/ci/packages.sh
 source tools/windows/wine.sh
+source tools/ci/xvfb.sh
 require_packages wine wine64 xvfb x11-xkb-utils xdotool binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64 \
     unzip
 
@@ -54,16 +55,8 @@ checkImports() {
 }
 
 startDisplay() {
-    exec 3>"$WINEPREFIX/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    display=$!
-    exec 3>&-
-    for _ in $(seq 100); do
-        [ -s "$WINEPREFIX/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$WINEPREFIX/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$WINEPREFIX/display")"
+    startXvfb "$WINEPREFIX/display" -noreset || fail "Xvfb did not start"
+    display=$xvfbServer
     # The umlauts the checks type on keys of their own, where a German keyboard has them ("[" and
     # "'" of the US one): a character xdotool first has to put on a spare key does not always
     # reach Wine's programs, nor does AltGr always take effect in time for "\" on a German one.
