@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QUrl>
@@ -62,9 +63,30 @@ void FittedPictures::handle(QTextDocument &page)
     page.documentLayout()->registerHandler(QTextFormat::ImageObject, this);
 }
 
-void FittedPictures::forgetShrunkCopies()
+void FittedPictures::forgetPage()
 {
     m_shrunk.clear();
+    m_fullSize.clear();
+}
+
+void FittedPictures::showFullSize(QTextDocument &page, int position, bool full)
+{
+    if (full)
+        m_fullSize.insert(position);
+    else
+        m_fullSize.remove(position);
+    page.markContentsDirty(position, 1);
+}
+
+bool FittedPictures::isWiderThanPage(QTextDocument &page, int position)
+{
+    QTextCursor picture(&page);
+    picture.setPosition(position);
+    if (!picture.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor)
+        || !picture.charFormat().isImageFormat())
+        return false;
+    const QSizeF full = givenSize(page, picture.charFormat().toImageFormat());
+    return fitted(full, usableWidth(page, position)) != full;
 }
 
 QSizeF FittedPictures::fitted(QSizeF full, qreal usableWidth)
@@ -76,7 +98,8 @@ QSizeF FittedPictures::fitted(QSizeF full, qreal usableWidth)
 
 QSizeF FittedPictures::intrinsicSize(QTextDocument *page, int position, const QTextFormat &format)
 {
-    return fitted(givenSize(*page, format.toImageFormat()), usableWidth(*page, position));
+    const QSizeF full = givenSize(*page, format.toImageFormat());
+    return isShownFullSize(position) ? full : fitted(full, usableWidth(*page, position));
 }
 
 // Drawn at its size, a picture is drawn as Qt draws it; drawn smaller, Qt would drop rows and

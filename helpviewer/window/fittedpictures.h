@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
+#include <QSet>
 #include <QSizeF>
 #include <QTextObjectInterface>
 
@@ -27,8 +28,17 @@ public:
 
     // Shows the document's pictures through this handler.
     void handle(QTextDocument &page);
-    // The shrunk copies belong to the page that is shown: a new page drops them.
-    void forgetShrunkCopies();
+    // The shrunk copies and the pictures shown at full size belong to the page that is shown: a
+    // new page drops them.
+    void forgetPage();
+
+    // The reader may see a picture at its full size (and scroll sideways), or fitted again: by
+    // its place in the page. The page lays it out anew.
+    void showFullSize(QTextDocument &page, int position, bool full);
+    bool isShownFullSize(int position) const { return m_fullSize.contains(position); }
+    // Whether the picture at the place is wider than the page leaves it: shrunk, unless shown at
+    // full size.
+    static bool isWiderThanPage(QTextDocument &page, int position);
 
     QSizeF intrinsicSize(QTextDocument *page, int position, const QTextFormat &format) override;
     void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *page, int position,
@@ -42,6 +52,7 @@ private:
     const QPixmap &shrunkCopy(const QPixmap &picture, QSize pixels);
 
     QHash<qint64, QPixmap> m_shrunk; // by the cache key of the picture they are made of
+    QSet<int> m_fullSize;
 };
 
 } // namespace helpviewer

@@ -25,6 +25,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
@@ -159,7 +160,7 @@ void TopicView::showMessage(const QString &heading, const QString &message,
 
 void TopicView::finishPage()
 {
-    m_pictures.forgetShrunkCopies();
+    m_pictures.forgetPage();
     applyReaderColours(*document(), screenColours(palette()));
     m_marks.clear();
     showMarks();
@@ -353,6 +354,7 @@ void TopicView::contextMenuEvent(QContextMenuEvent *event)
     const QString href = anchorAt(position);
     auto *copyAddress = menu->findChild<QAction *>(QStringLiteral("link-copy"));
     menu->addSeparator();
+    addPictureSizeCommand(*menu, inDocument);
     menu->addAction(m_caretBrowsing->command());
     if (copyAddress && isInternalLink(href)) {
         const QString name = linkedTopicName(href, cursorForPosition(position).block());
@@ -365,6 +367,49 @@ void TopicView::contextMenuEvent(QContextMenuEvent *event)
     }
     menu->exec(event->reason() == QContextMenuEvent::Keyboard ? viewport()->mapToGlobal(position)
                                                               : event->globalPos());
+}
+
+// The picture at the place of the page, where the point is on it: its position, -1 for none.
+int TopicView::pictureAt(QPoint inDocument) const
+{
+    QAbstractTextDocumentLayout &layout = *document()->documentLayout();
+    const int hit = layout.hitTest(inDocument, Qt::ExactHit);
+    for (const int position : {hit, hit - 1}) {
+        QTextCursor picture(document());
+        if (position < 0 || position >= document()->characterCount() - 1)
+            continue;
+        picture.setPosition(position);
+        picture.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        if (!picture.charFormat().isImageFormat())
+            continue;
+        const QTextBlock block = picture.block();
+        const int inBlock = position - block.position();
+        const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+        const qreal left = layout.blockBoundingRect(block).left() + line.position().x();
+        if (inDocument.x() >= left + line.cursorToX(inBlock)
+            && inDocument.x() < left + line.cursorToX(inBlock + 1))
+            return position;
+    }
+    return -1;
+}
+
+// A picture shrunk to the pane can be seen at its full size, scrolled sideways, and fitted again.
+void TopicView::addPictureSizeCommand(QMenu &menu, QPoint inDocument)
+{
+    const int picture = pictureAt(inDocument);
+    if (picture < 0)
+        return;
+    const bool full = m_pictures.isShownFullSize(picture);
+    if (!full && !FittedPictures::isWiderThanPage(*document(), picture))
+        return;
+    auto *command = new QAction(full ? QStringLiteral("Bild an die &Breite anpassen")
+                                     : QStringLiteral("Bild in &Originalgröße anzeigen"),
+                                &menu);
+    command->setObjectName(full ? QStringLiteral("cmdBildAnpassen")
+                                : QStringLiteral("cmdBildOriginalgroesse"));
+    connect(command, &QAction::triggered, this,
+            [this, picture, full] { m_pictures.showFullSize(*document(), picture, !full); });
+    menu.addAction(command);
 }
 
 // Copied text keeps its links out, never the viewer's own addresses of entries and topics.

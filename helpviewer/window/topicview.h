@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+class QMenu;
+
 namespace helpviewer {
 
 class CaretBrowsing;
@@ -114,6 +116,8 @@ private:
     // moved onto a link's node would leave.
     void nameWhatTheCursorIsOn();
     QString nameOfCursorPlace() const;
+    int pictureAt(QPoint inDocument) const;
+    void addPictureSizeCommand(QMenu &menu, QPoint inDocument);
 
     int m_zoomIndex;
     FittedPictures m_pictures;

@@ -5,11 +5,14 @@
 #include "shownhelp.h"
 
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
+#include <QTimer>
 #include <QtTest>
 
 using helpviewer::FittedPictures;
@@ -77,6 +80,33 @@ QList<QSizeF> shownPictures(QTextBrowser &pane)
     return sizes;
 }
 
+// Opens the pane's context menu over the point of the page, chooses the command of that name if
+// it is there, and gives the names of the commands the menu offered.
+QStringList chooseFromMenuAt(QTextBrowser &pane, QPointF inPage, const QString &choose)
+{
+    QStringList offered;
+    QTimer::singleShot(0, &pane, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            offered << action->objectName();
+            if (action->objectName() == choose)
+                chosen = action;
+        }
+        menu->close();
+        if (chosen)
+            chosen->trigger();
+    });
+    const QPoint at
+        = (inPage - QPointF(pane.horizontalScrollBar()->value(), pane.verticalScrollBar()->value()))
+              .toPoint();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, pane.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(pane.viewport(), &event);
+    return offered;
+}
+
 // The width a paragraph of the pane has for its lines.
 qreal usableWidth(QTextBrowser &pane)
 {
@@ -103,6 +133,7 @@ private slots:
     void widePictureFitsThePane();
     void shrunkPictureGrowsBackWithTheWindow();
     void zoomedPictureFitsThePane();
+    void contextMenuShowsAPictureAtFullSize();
 };
 
 void TestFittedPictures::fittedSize_data()
@@ -180,6 +211,35 @@ void TestFittedPictures::zoomedPictureFitsThePane()
     const QSizeF wide = shownPictures(pane).value(0);
     QVERIFY(wide.width() <= usableWidth(pane));
     QVERIFY(wide.width() > wideSize.width());
+}
+
+void TestFittedPictures::contextMenuShowsAPictureAtFullSize()
+{
+    HelpWindow &window = openShown(QStringLiteral("Fenster"));
+    window.resize(700, 600);
+    QTextBrowser &pane = *topicPane(window);
+    QTRY_VERIFY(shownPictures(pane).value(0).width() < wideSize.width());
+    const QString showFull = QStringLiteral("cmdBildOriginalgroesse");
+    const QString fitAgain = QStringLiteral("cmdBildAnpassen");
+
+    // A picture that fits offers nothing; nor does the text.
+    const QStringList overNarrow
+        = chooseFromMenuAt(pane, pictureRects(pane).value(1).center(), showFull);
+    QVERIFY2(!overNarrow.contains(showFull) && !overNarrow.contains(fitAgain),
+             qPrintable(overNarrow.join(u'|')));
+    QVERIFY(!chooseFromMenuAt(pane, QPointF(20, 8), showFull).contains(showFull));
+
+    QVERIFY(
+        chooseFromMenuAt(pane, pictureRects(pane).value(0).center(), showFull).contains(showFull));
+    QTRY_COMPARE(shownPictures(pane).value(0), QSizeF(wideSize));
+    QVERIFY(pane.horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(shownPictures(pane).value(1), QSizeF(narrowSize));
+
+    QVERIFY(
+        chooseFromMenuAt(pane, pictureRects(pane).value(0).topLeft() + QPointF(20, 20), fitAgain)
+            .contains(fitAgain));
+    QTRY_VERIFY(shownPictures(pane).value(0).width() <= usableWidth(pane));
+    QTRY_COMPARE(pane.horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestFittedPictures)
