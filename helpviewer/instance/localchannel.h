@@ -46,7 +46,8 @@ private:
 };
 
 // Takes connections at one name, only those of programs of its own user; all others are closed
-// at once. Its connections live in the thread it lives in.
+// at once. Its connections live in the thread it lives in. It may listen on one thread and be
+// moved to another (the name stays taken in between), which then takes the connections.
 class LocalListener : public QObject
 {
     Q_OBJECT

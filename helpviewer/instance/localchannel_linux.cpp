@@ -126,7 +126,9 @@ LocalConnection::LocalConnection(std::unique_ptr<Private> state, qsizetype readL
     : QObject(parent)
     , d(std::move(state))
 {
-    d->notifier = std::make_unique<QSocketNotifier>(d->socket.get(), QSocketNotifier::Read);
+    // A child, so that it moves to another thread with its owner; deleted before the socket
+    // closes, as a member of the state.
+    d->notifier = std::make_unique<QSocketNotifier>(d->socket.get(), QSocketNotifier::Read, this);
     connect(d->notifier.get(), &QSocketNotifier::activated, this, [this, readLimit] {
         char buffer[4096];
         const qsizetype room = std::min<qsizetype>(sizeof buffer, readLimit - d->pending.size());
@@ -211,7 +213,9 @@ bool LocalListener::listen(const QString &name, int backlog)
         || ::listen(socket.get(), backlog) != 0)
         return false;
     d->socket.emplace(socket.release());
-    d->notifier = std::make_unique<QSocketNotifier>(d->socket->get(), QSocketNotifier::Read);
+    // A child, so that it moves to another thread with the listener: a name taken on one
+    // thread is answered on the thread the listener is moved to.
+    d->notifier = std::make_unique<QSocketNotifier>(d->socket->get(), QSocketNotifier::Read, this);
     connect(d->notifier.get(), &QSocketNotifier::activated, this, [this] {
         for (;;) {
             Descriptor accepted(

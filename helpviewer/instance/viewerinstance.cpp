@@ -5,6 +5,7 @@
 #include "helpviewer/instance/localchannel.h"
 
 #include <QThread>
+#include <memory>
 
 namespace helpviewer {
 
@@ -90,21 +91,24 @@ ViewerInstance::Asked ViewerInstance::handOverAt(const QString &name, const QByt
 
 bool ViewerInstance::listenAt(const QString &name)
 {
-    if (!m_serverThread) {
-        m_serverThread = std::make_unique<QThread>();
-        m_serverThread->setObjectName(QStringLiteral("Themenübergabe"));
-        m_server = new HandoverServer(m_address.helpFile);
-        m_server->moveToThread(m_serverThread.get());
-        connect(m_serverThread.get(), &QThread::finished, m_server, &QObject::deleteLater);
-        // Queued to this object's thread, where the window is.
-        connect(m_server, &HandoverServer::topicHandedOver, this, &ViewerInstance::topicHandedOver);
-        m_serverThread->start();
-    }
-    // The name is taken before start() returns, so that later starts find this viewer.
-    QMetaObject::invokeMethod(
-        m_server, [this, &name] { m_listening = m_server->listen(name); },
-        Qt::BlockingQueuedConnection);
-    return m_listening;
+    // The name is taken on this thread, before start() returns, so that later starts find this
+    // viewer; until the server's thread runs, their connections wait in the system's queue, as
+    // they wait for an answer anyway. Waiting here for that thread to be scheduled would hold
+    // up the window by as much as a time slice on a busy machine.
+    auto server = std::make_unique<HandoverServer>(m_address.helpFile);
+    if (!server->listen(name))
+        return false;
+    m_server = server.release();
+    // Queued to this object's thread, where the window is.
+    connect(m_server, &HandoverServer::topicHandedOver, this, &ViewerInstance::topicHandedOver,
+            Qt::QueuedConnection);
+    m_serverThread = std::make_unique<QThread>();
+    m_serverThread->setObjectName(QStringLiteral("Themenübergabe"));
+    m_server->moveToThread(m_serverThread.get());
+    connect(m_serverThread.get(), &QThread::finished, m_server, &QObject::deleteLater);
+    m_serverThread->start();
+    m_listening = true;
+    return true;
 }
 
 } // namespace helpviewer

@@ -58,7 +58,7 @@ private:
 
     InstanceAddress m_address;
     std::unique_ptr<QThread> m_serverThread;
-    HandoverServer *m_server = nullptr; // lives in m_serverThread, deleted when it ends
+    HandoverServer *m_server = nullptr; // moved to m_serverThread, deleted when it ends
     bool m_listening = false;
 };
 

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -48,6 +49,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(m_text, &TopicView::forwardRequested, this, &HelpWindow::goForward);
     connect(m_text, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
     connect(m_text, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
+    connect(m_text, &TopicView::painted, this, &HelpWindow::markOpenAfterThisPaint);
 
     auto *topic = new QWidget;
     showAsGroup(topic, QStringLiteral("Themenbereich"));
@@ -557,7 +559,31 @@ void HelpWindow::rememberWindowIn(const QString &memoryFile)
     m_memory = std::make_unique<WindowMemory>(memoryFile);
     const QString name = rememberedName();
     takePlace(m_memory->recall(name), m_memory->otherOpenWindows(name));
-    // Viewers of other help files started from now on open beside this window.
+    // Viewers of other help files started from now on open beside this window. Written once
+    // the window has been painted: the file is written whole and synced to the disk, which
+    // would hold up the first paint. A window that is not painted (shown minimized, on no
+    // screen) is marked all the same, a little later.
+    m_openMarkDue = true;
+    if (!m_openMark) {
+        m_openMark = new QTimer(this);
+        m_openMark->setSingleShot(true);
+        connect(m_openMark, &QTimer::timeout, this, &HelpWindow::markOpen);
+    }
+    m_openMark->start(unpaintedOpenMarkMs);
+}
+
+void HelpWindow::markOpenAfterThisPaint()
+{
+    // In a later turn of the event loop: the paint is on the screen by then.
+    if (m_openMarkDue)
+        m_openMark->start(0);
+}
+
+void HelpWindow::markOpen()
+{
+    if (!m_openMarkDue)
+        return;
+    m_openMarkDue = false;
     rememberWindow(true);
 }
 
@@ -625,6 +651,8 @@ bool HelpWindow::rememberWindow(bool open) const
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
+    // Closed before it was marked open: the mark must not come after this.
+    m_openMarkDue = false;
     rememberWindow(false);
     QMainWindow::closeEvent(event);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class QTimer;
 class QVBoxLayout;
 
 namespace helpviewer {
@@ -58,7 +59,9 @@ public:
 
     // Takes the place, size, side pane width and zoom that the settings file remembers for the
     // open help file (or the first window's place), clear of the open windows of other help
-    // files, and remembers them there when the window closes. Before the window is shown.
+    // files, and remembers them there when the window closes. Before the window is shown. The
+    // window is marked open there once it has been painted (other help files' windows then open
+    // beside it).
     void rememberWindowIn(const QString &memoryFile);
 
 protected:
@@ -103,6 +106,8 @@ private:
     QString rememberedName() const;
     void takePlace(const std::optional<RememberedWindow> &remembered, const QList<QRect> &others);
     bool rememberWindow(bool open) const;
+    void markOpenAfterThisPaint();
+    void markOpen();
 
     std::unique_ptr<LoadedHelp> m_help;
     QString m_helpFilePath;
@@ -110,6 +115,10 @@ private:
     History m_history;
     std::unique_ptr<PrintModule> m_printModule;
     std::unique_ptr<WindowMemory> m_memory;
+    // Marks the window open in the memory after its first paint, or after this long without one.
+    static constexpr int unpaintedOpenMarkMs = 1000;
+    QTimer *m_openMark = nullptr;
+    bool m_openMarkDue = false;
     // While the help file cannot be shown: the page to come back to once it can.
     std::optional<Page> m_awaitedPage;
     bool m_searchPreparationDue = false;

@@ -151,7 +151,10 @@ void TestWindowRemembered::aDamagedFileOpensTheFirstWindow()
 void TestWindowRemembered::anotherHelpFileOpensBesideTheOpenWindow()
 {
     const auto kordex = startViewer(helpFile(QStringLiteral("Kordex.pgl")));
-    const auto quirnal = startViewer(helpFile(QStringLiteral("quirnal.pgl")));
+    // The first window is marked open once it has been painted; the second starts after that.
+    const QString quirnalHelp = helpFile(QStringLiteral("quirnal.pgl"));
+    QTRY_VERIFY(!WindowMemory(memoryPath()).otherOpenWindows(quirnalHelp).isEmpty());
+    const auto quirnal = startViewer(quirnalHelp);
     const QPoint apart = quirnal->frameGeometry().topLeft() - kordex->frameGeometry().topLeft();
     QVERIFY2(apart.manhattanLength() >= 16,
              qPrintable(QStringLiteral("%1, %2 apart").arg(apart.x()).arg(apart.y())));
