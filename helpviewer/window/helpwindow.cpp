@@ -9,7 +9,7 @@
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/navigationtabs.h"
-#include "helpviewer/window/pagewriting.h"
+#include "helpviewer/window/pagenavigation.h"
 #include "helpviewer/window/printmodule.h"
 #include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
@@ -41,12 +41,6 @@ HelpWindow::HelpWindow(QWidget *parent)
     nameToolBarParts(m_commands->toolBar);
 
     m_text = new TopicView;
-    connect(m_text, &TopicView::entryChosen, this, &HelpWindow::chooseListedEntry);
-    connect(m_text, &TopicView::topicJumped, this, &HelpWindow::showTopic);
-    connect(m_text, &TopicView::bookmarkFollowed, this, &HelpWindow::showBookmark);
-    connect(m_text, &TopicView::backRequested, this, &HelpWindow::goBack);
-    connect(m_text, &TopicView::forwardRequested, this, &HelpWindow::goForward);
-    connect(m_text, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
     connect(m_text, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
 
     auto *topic = new QWidget;
@@ -76,9 +70,9 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::connectCommands()
 {
     const HelpCommands &c = *m_commands;
-    connect(c.back, &QAction::triggered, this, &HelpWindow::goBack);
-    connect(c.forward, &QAction::triggered, this, &HelpWindow::goForward);
-    connect(c.backKey, &QAction::triggered, this, &HelpWindow::goBack);
+    connect(c.back, &QAction::triggered, m_pageNavigation, &PageNavigation::goBack);
+    connect(c.forward, &QAction::triggered, m_pageNavigation, &PageNavigation::goForward);
+    connect(c.backKey, &QAction::triggered, m_pageNavigation, &PageNavigation::goBack);
     connect(c.contents, &QAction::triggered, this, [this] { showTopic(contentsTopic.toString()); });
     connect(c.index, &QAction::triggered, this, [this] { showTopic(indexTopic.toString()); });
     connect(c.contentsTab, &QAction::triggered, this, [this] { m_navigation->goToTab(0); });
@@ -100,20 +94,33 @@ void HelpWindow::connectCommands()
 QWidget *HelpWindow::createNavigation()
 {
     m_navigation = new NavigationTabs;
-    connect(m_navigation, &NavigationTabs::contentsEntryChosen, this,
-            [this](int contentsRow) { showContentsEntry(contentsRow); });
-    connect(m_navigation, &NavigationTabs::contentsEntryRestedOn, this,
-            [this](int contentsRow) { showRestedEntry(contentsRow, BrowsedList::Contents); });
-    connect(m_navigation, &NavigationTabs::indexItemChosen, this,
-            [this](int item) { showIndexItem(item); });
-    connect(m_navigation, &NavigationTabs::indexItemRestedOn, this, &HelpWindow::showRestedItem);
-    connect(m_navigation, &NavigationTabs::hitChosen, this,
-            [this](std::size_t section, const QStringList &highlighted) {
-                showSection(section, highlighted);
+    m_pageNavigation = new PageNavigation(m_history, *m_text, *m_navigation, this);
+    PageNavigation *pages = m_pageNavigation;
+    connect(pages, &PageNavigation::pageShown, this, &HelpWindow::followShownPage);
+    connect(m_navigation, &NavigationTabs::contentsEntryChosen, pages,
+            [pages](int contentsRow) { pages->showContentsEntry(contentsRow); });
+    connect(m_navigation, &NavigationTabs::contentsEntryRestedOn, pages, [pages](int contentsRow) {
+        pages->showRestedEntry(contentsRow, BrowsedList::Contents);
+    });
+    connect(m_navigation, &NavigationTabs::indexItemChosen, pages,
+            [pages](int item) { pages->showIndexItem(item); });
+    connect(m_navigation, &NavigationTabs::indexItemRestedOn, pages,
+            &PageNavigation::showRestedItem);
+    connect(m_navigation, &NavigationTabs::hitChosen, pages,
+            [pages](std::size_t section, const QStringList &highlighted) {
+                pages->showSection(section, highlighted);
             });
-    connect(m_navigation, &NavigationTabs::hitRestedOn, this, &HelpWindow::showRestedHit);
-    connect(m_navigation, &NavigationTabs::searchBegun, this, &HelpWindow::unmarkOtherSearch);
+    connect(m_navigation, &NavigationTabs::hitRestedOn, pages, &PageNavigation::showRestedHit);
+    connect(m_navigation, &NavigationTabs::searchBegun, pages, &PageNavigation::unmarkOtherSearch);
     connect(m_navigation, &NavigationTabs::leftWithEscape, m_text, [this] { m_text->setFocus(); });
+    connect(m_text, &TopicView::entryChosen, pages, &PageNavigation::chooseListedEntry);
+    connect(m_text, &TopicView::topicJumped, pages, &PageNavigation::showTopic);
+    connect(m_text, &TopicView::bookmarkFollowed, pages, &PageNavigation::showBookmark);
+    connect(m_text, &TopicView::backRequested, pages, &PageNavigation::goBack);
+    connect(m_text, &TopicView::forwardRequested, pages, &PageNavigation::goForward);
+    // The page is written anew first: the commands follow what it can still zoom.
+    connect(m_text, &TopicView::zoomChanged, pages, &PageNavigation::rewriteForZoom);
+    connect(m_text, &TopicView::zoomChanged, this, &HelpWindow::updateActions);
     m_text->setMarker([this](QStringView text, const QString &query) {
         return m_help ? m_help->search().marks(text, query)
                       : std::vector<std::pair<qsizetype, qsizetype>> {};
@@ -125,6 +132,7 @@ void HelpWindow::resetHelp()
 {
     m_searchPreparationDue = false;
     m_navigation->setHelp(nullptr);
+    m_pageNavigation->setHelp(nullptr);
     m_help.reset();
     m_history.clear();
     setWindowTitle(helpName());
@@ -133,6 +141,7 @@ void HelpWindow::resetHelp()
 void HelpWindow::installHelp(std::unique_ptr<LoadedHelp> help)
 {
     m_help = std::move(help);
+    m_pageNavigation->setHelp(m_help.get());
     m_awaitedPage.reset();
     setWindowTitle(helpName());
     m_navigation->setHelp(m_help.get());
@@ -183,7 +192,7 @@ void HelpWindow::showHandedOverTopic(const QString &topic)
 // Told in place of the topic; the lists stay empty until the file can be read.
 void HelpWindow::showProblem(const HelpProblem &problem)
 {
-    showMessage(problem.heading, problem.message);
+    m_pageNavigation->showMessage(problem.heading, problem.message);
 }
 
 void HelpWindow::followFileOnDisk()
@@ -196,10 +205,8 @@ void HelpWindow::followFileOnDisk()
         return;
     LoadedHelp::Reading reading = LoadedHelp::read(m_helpFilePath);
     if (!reading.help) {
-        if (m_help && !m_history.isEmpty()) {
-            m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-            m_awaitedPage = m_history.current();
-        }
+        if (std::optional<Page> place = m_pageNavigation->shownPlace())
+            m_awaitedPage = std::move(place);
         const std::optional<Page> awaited = m_awaitedPage;
         resetHelp();
         showProblem(reading.problem);
@@ -227,11 +234,9 @@ bool HelpWindow::losesShownTopic(const LoadedHelp &rebuilt) const
 void HelpWindow::showRebuiltHelp(std::unique_ptr<LoadedHelp> help)
 {
     common::WaitCursor wait;
-    std::optional<Page> place = m_awaitedPage;
-    if (m_help && !m_history.isEmpty()) {
-        m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-        place = m_history.current();
-    }
+    std::optional<Page> place = m_pageNavigation->shownPlace();
+    if (!place)
+        place = m_awaitedPage;
     if (!m_help)
         m_history.clear();
     installHelp(std::move(help));
@@ -239,17 +244,17 @@ void HelpWindow::showRebuiltHelp(std::unique_ptr<LoadedHelp> help)
         Page page = place ? samePlaceInHelp(*m_help, *place) : contentsPage();
         if (place && place->kind == Page::Kind::Section && page.kind != Page::Kind::Section)
             page = contentsPage();
-        navigate(page);
+        m_pageNavigation->navigate(page);
         m_text->verticalScrollBar()->setValue(page.scrollPosition);
         return;
     }
     m_history.changePages([this](Page &page) { page = samePlaceInHelp(*m_help, page); });
     if (place && place->kind == Page::Kind::Section
         && m_history.current().kind != Page::Kind::Section) {
-        navigate(contentsPage());
+        m_pageNavigation->navigate(contentsPage());
         return;
     }
-    returnTo(m_history.current());
+    m_pageNavigation->returnTo(m_history.current());
 }
 
 qreal HelpWindow::zoomFactor() const
@@ -257,220 +262,17 @@ qreal HelpWindow::zoomFactor() const
     return m_text->zoomFactor();
 }
 
-void HelpWindow::showMessage(const QString &heading, const QString &message)
-{
-    Page page;
-    page.kind = Page::Kind::Message;
-    page.heading = heading;
-    page.message = message;
-    navigate(page);
-}
-
 void HelpWindow::showTopic(const QString &topic)
 {
-    if (!m_help)
-        return;
-    const Page page = topicPage(m_help.get(), topic);
-    if (page.kind == Page::Kind::Contents) {
-        m_navigation->goToTab(0);
-    } else if (page.kind == Page::Kind::Index) {
-        // The whole index, as the page lists it: a filter typed earlier would narrow it unseen.
-        m_navigation->setIndexFilter({});
-        m_navigation->goToTab(1);
-    } else {
-        m_text->setFocus(); // the arrow keys scroll the topic at once
-        if (page.kind == Page::Kind::Message) // the index shows the names near the one asked for
-            m_navigation->setIndexFilter(topic.trimmed());
-    }
-    navigate(page);
+    m_pageNavigation->showTopic(topic);
 }
 
-void HelpWindow::showContentsEntry(int contentsRow, std::optional<BrowsedList> browsed)
+// The title names the shown topic first: a window list or task bar shows where one is.
+void HelpWindow::followShownPage(const Page &page)
 {
-    if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
-        return;
-    navigate(contentsEntryPage(*m_help, contentsRow), browsed);
-}
-
-// The reader went through the list with the keys and stopped here: the page follows, unless it
-// shows the topic already.
-void HelpWindow::showRestedEntry(int contentsRow, BrowsedList browsed)
-{
-    if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
-        return;
-    const auto section = m_help->sectionOfEntry(contentsRow);
-    if (!m_history.isEmpty()) {
-        const Page &shown = m_history.current();
-        if (shown.contentsRow == contentsRow
-            || (section && shown.kind == Page::Kind::Section && shown.section == *section))
-            return;
-    }
-    showContentsEntry(contentsRow, browsed);
-}
-
-// An item of the index: its topic, or when several topics have it, a page that lists them.
-void HelpWindow::showIndexItem(int item, std::optional<BrowsedList> browsed)
-{
-    const IndexItem *chosen = indexItem(item);
-    if (!chosen)
-        return;
-    if (const std::optional<Page> page = indexItemPage(*m_help, *chosen))
-        navigate(*page, browsed);
-    else
-        showContentsEntry(chosen->contentsRow, browsed); // missing topic and all
-}
-
-// The reader went through the index with the keys and stopped here: the page follows, unless
-// it shows what the item leads to already.
-void HelpWindow::showRestedItem(int item)
-{
-    const IndexItem *rested = indexItem(item);
-    if (!rested)
-        return;
-    const std::vector<std::size_t> sections = topicsOfIndexItem(*rested, *m_help);
-    if (sections.empty()) {
-        showRestedEntry(rested->contentsRow, BrowsedList::Index);
-        return;
-    }
-    if (!m_history.isEmpty()) {
-        const Page &shown = m_history.current();
-        if (shown.indexName == rested->name
-            || (sections.size() == 1 && shown.kind == Page::Kind::Section
-                && shown.section == sections.front()))
-            return;
-    }
-    showIndexItem(item, BrowsedList::Index);
-}
-
-// The item the pane or the index page offered as this one, none without a help or such an item.
-const IndexItem *HelpWindow::indexItem(int item) const
-{
-    if (!m_help)
-        return nullptr;
-    const std::vector<IndexItem> &items = m_help->index().items();
-    return item >= 0 && static_cast<std::size_t>(item) < items.size()
-        ? &items[static_cast<std::size_t>(item)]
-        : nullptr;
-}
-
-// A link of a list the topic pane shows: its number is a contents row, an item of the index or
-// a section, by the list.
-void HelpWindow::chooseListedEntry(int entry)
-{
-    if (m_history.isEmpty() || entry < 0)
-        return;
-    const Page &page = m_history.current();
-    if (page.kind == Page::Kind::Index)
-        showIndexItem(entry);
-    else if (page.kind == Page::Kind::IndexEntry)
-        showSection(static_cast<std::size_t>(entry), {});
-    else
-        showContentsEntry(entry);
-}
-
-void HelpWindow::showSection(std::size_t section, const QStringList &highlighted,
-                             std::optional<BrowsedList> browsed)
-{
-    if (!m_help || section >= m_help->file().sections.size())
-        return;
-    Page page = sectionPage(*m_help, section);
-    page.highlighted = highlighted;
-    navigate(page, browsed);
-}
-
-// The reader went through the hits with the keys and stopped here.
-void HelpWindow::showRestedHit(std::size_t section, const QStringList &highlighted)
-{
-    showSection(section, highlighted, BrowsedList::Hits);
-}
-
-// A new search began: the shown topic no longer marks what the one before found.
-void HelpWindow::unmarkOtherSearch(const QStringList &query)
-{
-    if (m_history.isEmpty() || m_history.current().highlighted.isEmpty()
-        || m_history.current().highlighted == query)
-        return;
-    m_history.unmarkCurrentPage();
-    m_text->highlight({});
-}
-
-// A link to a bookmark of the shown topic: the page stays, scrolled to the bookmark, and Back
-// returns to where the reader was on it.
-void HelpWindow::showBookmark(const QString &name)
-{
-    if (m_history.isEmpty())
-        return;
-    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    Page page = m_history.current();
-    page.bookmark = name;
-    m_history.visit(page);
-    m_text->scrollToBookmark(name);
-    updateActions();
-}
-
-// A page the reader browsed to with the keys in one of the lists (browsed) joins the step that
-// the browse made; any other is a step of its own.
-void HelpWindow::navigate(const Page &page, std::optional<BrowsedList> browsed)
-{
-    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    if (browsed)
-        m_history.browse(page, *browsed);
-    else
-        m_history.visit(page);
-    render(page);
-}
-
-void HelpWindow::goBack()
-{
-    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    if (const Page *page = m_history.goBack())
-        returnTo(*page);
-}
-
-void HelpWindow::goForward()
-{
-    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    if (const Page *page = m_history.goForward())
-        returnTo(*page);
-}
-
-// Back on a page the reader has seen: where he was on it.
-void HelpWindow::returnTo(const Page &page)
-{
-    render(page);
-    m_text->verticalScrollBar()->setValue(page.scrollPosition);
-}
-
-void HelpWindow::render(const Page &page)
-{
-    writePage(*m_text, m_help.get(), page);
-    // The title names the shown topic first: a window list or task bar shows where one is.
     const QString topic = page.kind == Page::Kind::Section ? page.topic : QString();
     setWindowTitle(topic.isEmpty() ? helpName() : topic + QStringLiteral(" \u2013 ") + helpName());
-    m_text->setAccessibleDescription(pageTitle(page));
-    m_text->scrollToTop();
-    m_text->highlight(page.highlighted);
-    markShownTopic(page);
     updateActions();
-}
-
-void HelpWindow::rewriteForZoom()
-{
-    if (!m_history.isEmpty()) {
-        const Page &page = m_history.current();
-        writePage(*m_text, m_help.get(), page);
-        m_text->highlight(page.highlighted);
-    }
-    updateActions();
-}
-
-// The lists show the entry the page was chosen by, or the first of the shown topic's entries.
-void HelpWindow::markShownTopic(const Page &page)
-{
-    int row = page.contentsRow;
-    if (row < 0 && m_help && page.kind == Page::Kind::Section)
-        row = m_help->entryOfSection(page.section);
-    m_navigation->markShownTopic(page, row);
 }
 
 void HelpWindow::updateActions()

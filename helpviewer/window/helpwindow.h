@@ -15,10 +15,10 @@ namespace helpviewer {
 class FindBar;
 class HelpCommands;
 class HelpFileWatcher;
-struct IndexItem;
 class LoadedHelp;
 struct HelpProblem;
 class NavigationTabs;
+class PageNavigation;
 class PrintModule;
 struct RememberedWindow;
 class SidePaneSplitter;
@@ -77,25 +77,7 @@ private:
     bool losesShownTopic(const LoadedHelp &rebuilt) const;
     void showRebuiltHelp(std::unique_ptr<LoadedHelp> help);
     QString helpName() const;
-    void showMessage(const QString &heading, const QString &message);
-    void showContentsEntry(int contentsRow, std::optional<BrowsedList> browsed = std::nullopt);
-    void showRestedEntry(int contentsRow, BrowsedList browsed);
-    void showIndexItem(int item, std::optional<BrowsedList> browsed = std::nullopt);
-    void showRestedItem(int item);
-    const IndexItem *indexItem(int item) const;
-    void chooseListedEntry(int entry);
-    void showSection(std::size_t section, const QStringList &highlighted,
-                     std::optional<BrowsedList> browsed = std::nullopt);
-    void showRestedHit(std::size_t section, const QStringList &highlighted);
-    void unmarkOtherSearch(const QStringList &query);
-    void showBookmark(const QString &name);
-    void navigate(const Page &page, std::optional<BrowsedList> browsed = std::nullopt);
-    void goBack();
-    void goForward();
-    void returnTo(const Page &page);
-    void render(const Page &page);
-    void rewriteForZoom();
-    void markShownTopic(const Page &page);
+    void followShownPage(const Page &page);
     void updateActions();
     void startSearchPreparation();
     void print();
@@ -115,6 +97,7 @@ private:
     bool m_searchPreparationDue = false;
 
     NavigationTabs *m_navigation = nullptr;
+    PageNavigation *m_pageNavigation = nullptr;
     TopicView *m_text = nullptr;
     FindBar *m_findBar = nullptr;
     QVBoxLayout *m_topicLayout = nullptr;
