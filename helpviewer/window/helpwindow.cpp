@@ -14,19 +14,14 @@
 #include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
 #include "helpviewer/window/topicview.h"
-#include "helpviewer/window/windowmemory.h"
 #include "helpviewer/window/windowplacement.h"
+#include "helpviewer/window/windowrecall.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace helpviewer {
 
@@ -356,78 +351,14 @@ void HelpWindow::print()
 
 void HelpWindow::rememberWindowIn(const QString &memoryFile)
 {
-    m_memory = std::make_unique<WindowMemory>(memoryFile);
-    const QString name = rememberedName();
-    takePlace(m_memory->recall(name), m_memory->otherOpenWindows(name));
-    // Viewers of other help files started from now on open beside this window.
-    rememberWindow(true);
-}
-
-// The help file by its one name, however the viewer was started on it.
-QString HelpWindow::rememberedName() const
-{
-    const QFileInfo file(m_helpFilePath);
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
-}
-
-void HelpWindow::takePlace(const std::optional<RememberedWindow> &remembered,
-                           const QList<QRect> &others)
-{
-    const QMargins frame = frameOf(this);
-    const QPoint frameCorner(frame.left(), frame.top());
-    // Remembered as QWidget::pos() and size() tell them, which move() and resize() take back on
-    // any platform, with or without a frame.
-    const auto outerOf = [&](const QRect &window) {
-        return QRect(window.topLeft(), window.size().grownBy(frame));
-    };
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas.append(screen->availableGeometry());
-    const QSize minimum = minimumSizeHint().expandedTo(minimumSize());
-    std::optional<QRect> client;
-    if (remembered)
-        client = rememberedGeometry(outerOf(remembered->geometry).marginsRemoved(frame), areas,
-                                    frame, minimum);
-    if (!client && remembered) // off every screen there is now: the size alone
-        fitToScreen(this, remembered->geometry.size());
-    const QRect outer = client ? client->marginsAdded(frame) : outerOf(QRect(pos(), size()));
-    const QScreen *screen = QGuiApplication::screenAt(outer.topLeft() + frameCorner);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    QList<QRect> otherFrames;
-    for (const QRect &other : others)
-        otherFrames.append(outerOf(other));
-    const QRect placed = clearOfOthers(
-        outer, otherFrames, screen ? screen->availableGeometry() : outer, minimum.grownBy(frame));
-    resize(placed.marginsRemoved(frame).size());
-    move(placed.topLeft());
-    if (!remembered)
-        return;
-    m_splitter->setWantedSidePaneWidth(remembered->sidePaneWidth);
-    m_text->zoomTo(remembered->zoomPercent / 100.0);
-    if (remembered->maximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-bool HelpWindow::rememberWindow(bool open) const
-{
-    if (!m_memory)
-        return false;
-    RememberedWindow window;
-    window.maximized = isMaximized();
-    // The frame's corner keeps its distance to the client area's when maximized.
-    const QPoint frameCorner = geometry().topLeft() - pos();
-    const QRect normal = window.maximized ? normalGeometry() : geometry();
-    window.geometry = QRect(normal.topLeft() - frameCorner, normal.size());
-    window.sidePaneWidth = m_splitter->wantedSidePaneWidth();
-    window.zoomPercent = qRound(zoomFactor() * 100);
-    return m_memory->remember(rememberedName(), window, open);
+    m_recall = std::make_unique<WindowRecall>(memoryFile, *this, *m_splitter, *m_text);
+    m_recall->takePlace(m_helpFilePath);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
-    rememberWindow(false);
+    if (m_recall)
+        m_recall->remember(m_helpFilePath, false);
     QMainWindow::closeEvent(event);
 }
 

@@ -20,10 +20,9 @@ struct HelpProblem;
 class NavigationTabs;
 class PageNavigation;
 class PrintModule;
-struct RememberedWindow;
 class SidePaneSplitter;
 class TopicView;
-class WindowMemory;
+class WindowRecall;
 
 // The viewer's one window: a help file's contents, index and search beside the shown topic.
 // Everything that can go wrong with the request (no file, no help file, no such topic) is told
@@ -82,16 +81,13 @@ private:
     void startSearchPreparation();
     void print();
     FindBar &findBar();
-    QString rememberedName() const;
-    void takePlace(const std::optional<RememberedWindow> &remembered, const QList<QRect> &others);
-    bool rememberWindow(bool open) const;
 
     std::unique_ptr<LoadedHelp> m_help;
     QString m_helpFilePath;
     HelpFileWatcher *m_watcher = nullptr;
     History m_history;
     std::unique_ptr<PrintModule> m_printModule;
-    std::unique_ptr<WindowMemory> m_memory;
+    std::unique_ptr<WindowRecall> m_recall;
     // While the help file cannot be shown: the page to come back to once it can.
     std::optional<Page> m_awaitedPage;
     bool m_searchPreparationDue = false;
