@@ -49,7 +49,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     setCentralWidget(m_splitter);
     m_splitter->setAccessibleName(QStringLiteral("Seitenleiste und Thema"));
     m_splitter->handle(1)->setAccessibleName(QStringLiteral("Breite der Seitenleiste"));
-    connect(m_navigation, &NavigationTabs::entering, m_splitter, &SidePaneSplitter::revealSidePane);
+    connect(m_tabs, &NavigationTabs::entering, m_splitter, &SidePaneSplitter::revealSidePane);
 
     connectCommands();
     updateActions();
@@ -70,9 +70,9 @@ void HelpWindow::connectCommands()
     connect(c.backKey, &QAction::triggered, m_pageNavigation, &PageNavigation::goBack);
     connect(c.contents, &QAction::triggered, this, [this] { showTopic(contentsTopic.toString()); });
     connect(c.index, &QAction::triggered, this, [this] { showTopic(indexTopic.toString()); });
-    connect(c.contentsTab, &QAction::triggered, this, [this] { m_navigation->goToTab(0); });
-    connect(c.indexTab, &QAction::triggered, this, [this] { m_navigation->goToTab(1); });
-    connect(c.searchTab, &QAction::triggered, this, [this] { m_navigation->goToTab(2); });
+    connect(c.contentsTab, &QAction::triggered, this, [this] { m_tabs->goToTab(0); });
+    connect(c.indexTab, &QAction::triggered, this, [this] { m_tabs->goToTab(1); });
+    connect(c.searchTab, &QAction::triggered, this, [this] { m_tabs->goToTab(2); });
     connect(m_text, &QTextBrowser::copyAvailable, this, &HelpWindow::updateActions);
     connect(c.copy, &QAction::triggered, m_text, &QTextBrowser::copy);
     connect(c.zoomIn, &QAction::triggered, this, [this] { m_text->zoomBy(1); });
@@ -88,26 +88,25 @@ void HelpWindow::connectCommands()
 
 QWidget *HelpWindow::createNavigation()
 {
-    m_navigation = new NavigationTabs;
-    m_pageNavigation = new PageNavigation(m_history, *m_text, *m_navigation, this);
+    m_tabs = new NavigationTabs;
+    m_pageNavigation = new PageNavigation(m_history, *m_text, *m_tabs, this);
     PageNavigation *pages = m_pageNavigation;
     connect(pages, &PageNavigation::pageShown, this, &HelpWindow::followShownPage);
-    connect(m_navigation, &NavigationTabs::contentsEntryChosen, pages,
+    connect(m_tabs, &NavigationTabs::contentsEntryChosen, pages,
             [pages](int contentsRow) { pages->showContentsEntry(contentsRow); });
-    connect(m_navigation, &NavigationTabs::contentsEntryRestedOn, pages, [pages](int contentsRow) {
+    connect(m_tabs, &NavigationTabs::contentsEntryRestedOn, pages, [pages](int contentsRow) {
         pages->showRestedEntry(contentsRow, BrowsedList::Contents);
     });
-    connect(m_navigation, &NavigationTabs::indexItemChosen, pages,
+    connect(m_tabs, &NavigationTabs::indexItemChosen, pages,
             [pages](int item) { pages->showIndexItem(item); });
-    connect(m_navigation, &NavigationTabs::indexItemRestedOn, pages,
-            &PageNavigation::showRestedItem);
-    connect(m_navigation, &NavigationTabs::hitChosen, pages,
+    connect(m_tabs, &NavigationTabs::indexItemRestedOn, pages, &PageNavigation::showRestedItem);
+    connect(m_tabs, &NavigationTabs::hitChosen, pages,
             [pages](std::size_t section, const QStringList &highlighted) {
                 pages->showSection(section, highlighted);
             });
-    connect(m_navigation, &NavigationTabs::hitRestedOn, pages, &PageNavigation::showRestedHit);
-    connect(m_navigation, &NavigationTabs::searchBegun, pages, &PageNavigation::unmarkOtherSearch);
-    connect(m_navigation, &NavigationTabs::leftWithEscape, m_text, [this] { m_text->setFocus(); });
+    connect(m_tabs, &NavigationTabs::hitRestedOn, pages, &PageNavigation::showRestedHit);
+    connect(m_tabs, &NavigationTabs::searchBegun, pages, &PageNavigation::unmarkOtherSearch);
+    connect(m_tabs, &NavigationTabs::leftWithEscape, m_text, [this] { m_text->setFocus(); });
     connect(m_text, &TopicView::entryChosen, pages, &PageNavigation::chooseListedEntry);
     connect(m_text, &TopicView::topicJumped, pages, &PageNavigation::showTopic);
     connect(m_text, &TopicView::bookmarkFollowed, pages, &PageNavigation::showBookmark);
@@ -120,13 +119,13 @@ QWidget *HelpWindow::createNavigation()
         return m_help ? m_help->search().marks(text, query)
                       : std::vector<std::pair<qsizetype, qsizetype>> {};
     });
-    return m_navigation;
+    return m_tabs;
 }
 
 void HelpWindow::resetHelp()
 {
     m_searchPreparationDue = false;
-    m_navigation->setHelp(nullptr);
+    m_tabs->setHelp(nullptr);
     m_pageNavigation->setHelp(nullptr);
     m_help.reset();
     m_history.clear();
@@ -139,7 +138,7 @@ void HelpWindow::installHelp(std::unique_ptr<LoadedHelp> help)
     m_pageNavigation->setHelp(m_help.get());
     m_awaitedPage.reset();
     setWindowTitle(helpName());
-    m_navigation->setHelp(m_help.get());
+    m_tabs->setHelp(m_help.get());
     // The texts are read once the topic is on the screen: read first, they would only hold
     // up the window. A search before that reads what it needs itself.
     m_searchPreparationDue = true;
@@ -280,7 +279,7 @@ void HelpWindow::updateActions()
     for (QAction *action :
          {c.contents, c.index, c.unzoom, c.print, c.find, c.findNext, c.findPrevious})
         action->setEnabled(open);
-    m_navigation->setEnabled(open);
+    m_tabs->setEnabled(open);
     c.zoomIn->setEnabled(open && m_text->canZoomIn());
     c.zoomOut->setEnabled(open && m_text->canZoomOut());
     c.copy->setEnabled(open && m_text->textCursor().hasSelection());
@@ -303,7 +302,7 @@ bool HelpWindow::focusNextPrevChild(bool next)
 void HelpWindow::arrangeTabOrder()
 {
     QList<QWidget *> order;
-    order.append(m_navigation->tabStopsOfTabs());
+    order.append(m_tabs->tabStopsOfTabs());
     order.append(m_text);
     if (m_findBar)
         order.append(tabStops(m_findBar));
@@ -367,7 +366,7 @@ void HelpWindow::startSearchPreparation()
     if (!m_searchPreparationDue)
         return;
     m_searchPreparationDue = false;
-    m_navigation->prepareSearchWhenIdle();
+    m_tabs->prepareSearchWhenIdle();
 }
 
 } // namespace helpviewer

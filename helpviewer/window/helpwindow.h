@@ -92,7 +92,7 @@ private:
     std::optional<Page> m_awaitedPage;
     bool m_searchPreparationDue = false;
 
-    NavigationTabs *m_navigation = nullptr;
+    NavigationTabs *m_tabs = nullptr;
     PageNavigation *m_pageNavigation = nullptr;
     TopicView *m_text = nullptr;
     FindBar *m_findBar = nullptr;
