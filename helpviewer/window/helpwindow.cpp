@@ -1,12 +1,11 @@
 #include "helpwindow.h"
 
 #include "common/qt/quoted.h"
-#include "common/qt/waitcursor.h"
-#include "helpviewer/help/helpfilewatcher.h"
 #include "helpviewer/help/helppages.h"
 #include "helpviewer/help/loadedhelp.h"
 #include "helpviewer/window/accessiblegroups.h"
 #include "helpviewer/window/findbar.h"
+#include "helpviewer/window/followedhelpfile.h"
 #include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/navigationtabs.h"
 #include "helpviewer/window/pagenavigation.h"
@@ -20,7 +19,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace helpviewer {
@@ -55,9 +53,6 @@ HelpWindow::HelpWindow(QWidget *parent)
     updateActions();
     arrangeTabOrder();
     fitToScreen(this);
-
-    m_watcher = new HelpFileWatcher(this);
-    connect(m_watcher, &HelpFileWatcher::changed, this, &HelpWindow::followFileOnDisk);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -92,6 +87,8 @@ QWidget *HelpWindow::createNavigation()
     m_pageNavigation = new PageNavigation(m_history, *m_text, *m_tabs, this);
     PageNavigation *pages = m_pageNavigation;
     connect(pages, &PageNavigation::pageShown, this, &HelpWindow::followShownPage);
+    m_file = new FollowedHelpFile(m_history, *pages, *m_tabs, *m_text, this);
+    connect(m_file, &FollowedHelpFile::helpChanged, this, &HelpWindow::followHelp);
     connect(m_tabs, &NavigationTabs::contentsEntryChosen, pages,
             [pages](int contentsRow) { pages->showContentsEntry(contentsRow); });
     connect(m_tabs, &NavigationTabs::contentsEntryRestedOn, pages, [pages](int contentsRow) {
@@ -116,139 +113,43 @@ QWidget *HelpWindow::createNavigation()
     connect(m_text, &TopicView::zoomChanged, pages, &PageNavigation::rewriteForZoom);
     connect(m_text, &TopicView::zoomChanged, this, &HelpWindow::updateActions);
     m_text->setMarker([this](QStringView text, const QString &query) {
-        return m_help ? m_help->search().marks(text, query)
-                      : std::vector<std::pair<qsizetype, qsizetype>> {};
+        LoadedHelp *help = m_file->help();
+        return help ? help->search().marks(text, query)
+                    : std::vector<std::pair<qsizetype, qsizetype>> {};
     });
     return m_tabs;
 }
 
-void HelpWindow::resetHelp()
-{
-    m_searchPreparationDue = false;
-    m_tabs->setHelp(nullptr);
-    m_pageNavigation->setHelp(nullptr);
-    m_help.reset();
-    m_history.clear();
-    setWindowTitle(helpName());
-}
-
-void HelpWindow::installHelp(std::unique_ptr<LoadedHelp> help)
-{
-    m_help = std::move(help);
-    m_pageNavigation->setHelp(m_help.get());
-    m_awaitedPage.reset();
-    setWindowTitle(helpName());
-    m_tabs->setHelp(m_help.get());
-    // The texts are read once the topic is on the screen: read first, they would only hold
-    // up the window. A search before that reads what it needs itself.
-    m_searchPreparationDue = true;
-    updateActions(); // the side pane takes the focus only once it is enabled
-}
-
-QString HelpWindow::helpName() const
-{
-    return m_help ? m_help->name() : QStringLiteral("Hilfe");
-}
-
 void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
 {
-    common::WaitCursor wait;
-    resetHelp();
-    m_helpFilePath = helpFilePath;
-    m_watcher->watch(helpFilePath);
-    LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath);
-    if (!reading.help) {
-        showProblem(reading.problem);
-        // Once the file can be read, the topic asked for.
-        m_awaitedPage = topicPage(nullptr, topic);
-        return;
-    }
-    installHelp(std::move(reading.help));
-    showTopic(topic);
+    m_file->open(helpFilePath, topic);
 }
 
 void HelpWindow::showHandedOverTopic(const QString &topic)
 {
-    if (!m_help && !m_helpFilePath.isEmpty()) {
-        openHelp(m_helpFilePath, topic);
-    } else {
-        // Rebuilt since it was read: anew, as the later start would have read it.
-        if (m_help && m_help->changedOnDisk())
-            followFileOnDisk();
-        showTopic(topic);
-    }
+    m_file->showHandedOverTopic(topic);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
 }
 
-// Told in place of the topic; the lists stay empty until the file can be read.
-void HelpWindow::showProblem(const HelpProblem &problem)
+// Without a help the commands follow the message that tells why, shown next.
+void HelpWindow::followHelp()
 {
-    m_pageNavigation->showMessage(problem.heading, problem.message);
+    const bool open = m_file->help() != nullptr;
+    // The texts are read once the topic is on the screen: read first, they would only hold
+    // up the window. A search before that reads what it needs itself.
+    m_searchPreparationDue = open;
+    setWindowTitle(helpName());
+    if (open)
+        updateActions(); // the side pane takes the focus only once it is enabled
 }
 
-void HelpWindow::followFileOnDisk()
+QString HelpWindow::helpName() const
 {
-    if (m_helpFilePath.isEmpty())
-        return;
-    // Other files of the folder change too: the help file is read only when it may have. Its
-    // permissions changed count as a change, so a file that can no longer be read is told.
-    if (m_help && !m_help->changedOnDisk())
-        return;
-    LoadedHelp::Reading reading = LoadedHelp::read(m_helpFilePath);
-    if (!reading.help) {
-        if (std::optional<Page> place = m_pageNavigation->shownPlace())
-            m_awaitedPage = std::move(place);
-        const std::optional<Page> awaited = m_awaitedPage;
-        resetHelp();
-        showProblem(reading.problem);
-        m_awaitedPage = awaited;
-        return;
-    }
-    if (m_help && m_help->sameContent(*reading.help))
-        return;
-    // A help file copied in slowly lacks the later topics for a while: the reader's topic is
-    // left only once the file has rested without it.
-    if (losesShownTopic(*reading.help) && m_watcher->awaitRest())
-        return;
-    showRebuiltHelp(std::move(reading.help));
-}
-
-bool HelpWindow::losesShownTopic(const LoadedHelp &rebuilt) const
-{
-    const std::optional<Page> place
-        = m_help && !m_history.isEmpty() ? m_history.current() : m_awaitedPage;
-    return place && place->kind == Page::Kind::Section && !rebuilt.findTopic(place->topic);
-}
-
-// The reader stays where he was: on the same topic, scrolled as far, as long as the help still
-// has it; pages of his history whose topic is gone tell so when he comes back to them.
-void HelpWindow::showRebuiltHelp(std::unique_ptr<LoadedHelp> help)
-{
-    common::WaitCursor wait;
-    std::optional<Page> place = m_pageNavigation->shownPlace();
-    if (!place)
-        place = m_awaitedPage;
-    if (!m_help)
-        m_history.clear();
-    installHelp(std::move(help));
-    if (m_history.isEmpty()) {
-        Page page = place ? samePlaceInHelp(*m_help, *place) : contentsPage();
-        if (place && place->kind == Page::Kind::Section && page.kind != Page::Kind::Section)
-            page = contentsPage();
-        m_pageNavigation->navigate(page);
-        m_text->verticalScrollBar()->setValue(page.scrollPosition);
-        return;
-    }
-    m_history.changePages([this](Page &page) { page = samePlaceInHelp(*m_help, page); });
-    if (place && place->kind == Page::Kind::Section
-        && m_history.current().kind != Page::Kind::Section) {
-        m_pageNavigation->navigate(contentsPage());
-        return;
-    }
-    m_pageNavigation->returnTo(m_history.current());
+    const LoadedHelp *help = m_file->help();
+    return help ? help->name() : QStringLiteral("Hilfe");
 }
 
 qreal HelpWindow::zoomFactor() const
@@ -275,7 +176,7 @@ void HelpWindow::updateActions()
     c.back->setEnabled(m_history.canGoBack());
     c.forward->setEnabled(m_history.canGoForward());
     // Without a help file there is nothing to show, zoom, copy, find or print.
-    const bool open = m_help != nullptr;
+    const bool open = m_file->help() != nullptr;
     for (QAction *action :
          {c.contents, c.index, c.unzoom, c.print, c.find, c.findNext, c.findPrevious})
         action->setEnabled(open);
@@ -351,13 +252,13 @@ void HelpWindow::print()
 void HelpWindow::rememberWindowIn(const QString &memoryFile)
 {
     m_recall = std::make_unique<WindowRecall>(memoryFile, *this, *m_splitter, *m_text);
-    m_recall->takePlace(m_helpFilePath);
+    m_recall->takePlace(m_file->path());
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
     if (m_recall)
-        m_recall->remember(m_helpFilePath, false);
+        m_recall->remember(m_file->path(), false);
     QMainWindow::closeEvent(event);
 }
 

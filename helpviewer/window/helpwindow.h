@@ -3,20 +3,16 @@
 #include "helpviewer/help/history.h"
 
 #include <QMainWindow>
-#include <QStringList>
+#include <QString>
 #include <memory>
-#include <optional>
-#include <vector>
 
 class QVBoxLayout;
 
 namespace helpviewer {
 
 class FindBar;
+class FollowedHelpFile;
 class HelpCommands;
-class HelpFileWatcher;
-class LoadedHelp;
-struct HelpProblem;
 class NavigationTabs;
 class PageNavigation;
 class PrintModule;
@@ -69,12 +65,7 @@ private:
     QWidget *createNavigation();
     void arrangeTabOrder();
 
-    void resetHelp();
-    void installHelp(std::unique_ptr<LoadedHelp> help);
-    void showProblem(const HelpProblem &problem);
-    void followFileOnDisk();
-    bool losesShownTopic(const LoadedHelp &rebuilt) const;
-    void showRebuiltHelp(std::unique_ptr<LoadedHelp> help);
+    void followHelp();
     QString helpName() const;
     void followShownPage(const Page &page);
     void updateActions();
@@ -82,18 +73,14 @@ private:
     void print();
     FindBar &findBar();
 
-    std::unique_ptr<LoadedHelp> m_help;
-    QString m_helpFilePath;
-    HelpFileWatcher *m_watcher = nullptr;
     History m_history;
     std::unique_ptr<PrintModule> m_printModule;
     std::unique_ptr<WindowRecall> m_recall;
-    // While the help file cannot be shown: the page to come back to once it can.
-    std::optional<Page> m_awaitedPage;
     bool m_searchPreparationDue = false;
 
     NavigationTabs *m_tabs = nullptr;
     PageNavigation *m_pageNavigation = nullptr;
+    FollowedHelpFile *m_file = nullptr;
     TopicView *m_text = nullptr;
     FindBar *m_findBar = nullptr;
     QVBoxLayout *m_topicLayout = nullptr;
