@@ -24,7 +24,9 @@ class WindowRecall;
 // Everything that can go wrong with the request (no file, no help file, no such topic) is told
 // in the window itself. Its place, size, side pane width and zoom are remembered between runs
 // only where told to (the viewer's settings file). When the help file changes on disk (an
-// author rebuilt it), the window shows the new content at the same place.
+// author rebuilt it), the window shows the new content at the same place. The window makes
+// the widgets and joins them; the way through the pages (PageNavigation), the help file as it
+// changes (FollowedHelpFile) and the remembered place (WindowRecall) are parts it owns.
 class HelpWindow : public QMainWindow
 {
     Q_OBJECT
