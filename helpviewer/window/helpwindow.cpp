@@ -1,33 +1,25 @@
 #include "helpwindow.h"
 
 #include "common/qt/quoted.h"
-#include "common/qt/waitcursor.h"
-#include "helpviewer/help/helpfilewatcher.h"
 #include "helpviewer/help/helppages.h"
 #include "helpviewer/help/loadedhelp.h"
 #include "helpviewer/window/accessiblegroups.h"
 #include "helpviewer/window/findbar.h"
+#include "helpviewer/window/followedhelpfile.h"
 #include "helpviewer/window/helpcommands.h"
 #include "helpviewer/window/navigationtabs.h"
-#include "helpviewer/window/pagewriting.h"
+#include "helpviewer/window/pagenavigation.h"
 #include "helpviewer/window/printmodule.h"
 #include "helpviewer/window/sidepane.h"
 #include "helpviewer/window/symbols.h"
 #include "helpviewer/window/topicview.h"
-#include "helpviewer/window/windowmemory.h"
 #include "helpviewer/window/windowplacement.h"
+#include "helpviewer/window/windowrecall.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace helpviewer {
 
@@ -42,14 +34,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     nameToolBarParts(m_commands->toolBar);
 
     m_text = new TopicView;
-    connect(m_text, &TopicView::entryChosen, this, &HelpWindow::chooseListedEntry);
-    connect(m_text, &TopicView::topicJumped, this, &HelpWindow::showTopic);
-    connect(m_text, &TopicView::bookmarkFollowed, this, &HelpWindow::showBookmark);
-    connect(m_text, &TopicView::backRequested, this, &HelpWindow::goBack);
-    connect(m_text, &TopicView::forwardRequested, this, &HelpWindow::goForward);
-    connect(m_text, &TopicView::zoomChanged, this, &HelpWindow::rewriteForZoom);
     connect(m_text, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
-    connect(m_text, &TopicView::painted, this, &HelpWindow::markOpenAfterThisPaint);
 
     auto *topic = new QWidget;
     showAsGroup(topic, QStringLiteral("Themenbereich"));
@@ -62,15 +47,12 @@ HelpWindow::HelpWindow(QWidget *parent)
     setCentralWidget(m_splitter);
     m_splitter->setAccessibleName(QStringLiteral("Seitenleiste und Thema"));
     m_splitter->handle(1)->setAccessibleName(QStringLiteral("Breite der Seitenleiste"));
-    connect(m_navigation, &NavigationTabs::entering, m_splitter, &SidePaneSplitter::revealSidePane);
+    connect(m_tabs, &NavigationTabs::entering, m_splitter, &SidePaneSplitter::revealSidePane);
 
     connectCommands();
     updateActions();
     arrangeTabOrder();
     fitToScreen(this);
-
-    m_watcher = new HelpFileWatcher(this);
-    connect(m_watcher, &HelpFileWatcher::changed, this, &HelpWindow::followFileOnDisk);
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -78,14 +60,14 @@ HelpWindow::~HelpWindow() = default;
 void HelpWindow::connectCommands()
 {
     const HelpCommands &c = *m_commands;
-    connect(c.back, &QAction::triggered, this, &HelpWindow::goBack);
-    connect(c.forward, &QAction::triggered, this, &HelpWindow::goForward);
-    connect(c.backKey, &QAction::triggered, this, &HelpWindow::goBack);
+    connect(c.back, &QAction::triggered, m_pageNavigation, &PageNavigation::goBack);
+    connect(c.forward, &QAction::triggered, m_pageNavigation, &PageNavigation::goForward);
+    connect(c.backKey, &QAction::triggered, m_pageNavigation, &PageNavigation::goBack);
     connect(c.contents, &QAction::triggered, this, [this] { showTopic(contentsTopic.toString()); });
     connect(c.index, &QAction::triggered, this, [this] { showTopic(indexTopic.toString()); });
-    connect(c.contentsTab, &QAction::triggered, this, [this] { m_navigation->goToTab(0); });
-    connect(c.indexTab, &QAction::triggered, this, [this] { m_navigation->goToTab(1); });
-    connect(c.searchTab, &QAction::triggered, this, [this] { m_navigation->goToTab(2); });
+    connect(c.contentsTab, &QAction::triggered, this, [this] { m_tabs->goToTab(0); });
+    connect(c.indexTab, &QAction::triggered, this, [this] { m_tabs->goToTab(1); });
+    connect(c.searchTab, &QAction::triggered, this, [this] { m_tabs->goToTab(2); });
     connect(m_text, &QTextBrowser::copyAvailable, this, &HelpWindow::updateActions);
     connect(c.copy, &QAction::triggered, m_text, &QTextBrowser::copy);
     connect(c.zoomIn, &QAction::triggered, this, [this] { m_text->zoomBy(1); });
@@ -101,157 +83,73 @@ void HelpWindow::connectCommands()
 
 QWidget *HelpWindow::createNavigation()
 {
-    m_navigation = new NavigationTabs;
-    connect(m_navigation, &NavigationTabs::contentsEntryChosen, this,
-            [this](int contentsRow) { showContentsEntry(contentsRow); });
-    connect(m_navigation, &NavigationTabs::contentsEntryRestedOn, this,
-            [this](int contentsRow) { showRestedEntry(contentsRow, BrowsedList::Contents); });
-    connect(m_navigation, &NavigationTabs::indexItemChosen, this,
-            [this](int item) { showIndexItem(item); });
-    connect(m_navigation, &NavigationTabs::indexItemRestedOn, this, &HelpWindow::showRestedItem);
-    connect(m_navigation, &NavigationTabs::hitChosen, this,
-            [this](std::size_t section, const QStringList &highlighted) {
-                showSection(section, highlighted);
-            });
-    connect(m_navigation, &NavigationTabs::hitRestedOn, this, &HelpWindow::showRestedHit);
-    connect(m_navigation, &NavigationTabs::searchBegun, this, &HelpWindow::unmarkOtherSearch);
-    connect(m_navigation, &NavigationTabs::leftWithEscape, m_text, [this] { m_text->setFocus(); });
-    m_text->setMarker([this](QStringView text, const QString &query) {
-        return m_help ? m_help->search().marks(text, query)
-                      : std::vector<std::pair<qsizetype, qsizetype>> {};
+    m_tabs = new NavigationTabs;
+    m_pageNavigation = new PageNavigation(m_history, *m_text, *m_tabs, this);
+    PageNavigation *pages = m_pageNavigation;
+    connect(pages, &PageNavigation::pageShown, this, &HelpWindow::followShownPage);
+    m_file = new FollowedHelpFile(m_history, *pages, *m_tabs, *m_text, this);
+    connect(m_file, &FollowedHelpFile::helpChanged, this, &HelpWindow::followHelp);
+    connect(m_tabs, &NavigationTabs::contentsEntryChosen, pages,
+            [pages](int contentsRow) { pages->showContentsEntry(contentsRow); });
+    connect(m_tabs, &NavigationTabs::contentsEntryRestedOn, pages, [pages](int contentsRow) {
+        pages->showRestedEntry(contentsRow, BrowsedList::Contents);
     });
-    return m_navigation;
-}
-
-void HelpWindow::resetHelp()
-{
-    m_searchPreparationDue = false;
-    m_navigation->setHelp(nullptr);
-    m_help.reset();
-    m_history.clear();
-    setWindowTitle(helpName());
-}
-
-void HelpWindow::installHelp(std::unique_ptr<LoadedHelp> help)
-{
-    m_help = std::move(help);
-    m_awaitedPage.reset();
-    setWindowTitle(helpName());
-    m_navigation->setHelp(m_help.get());
-    // The texts are read once the topic is on the screen: read first, they would only hold
-    // up the window. A search before that reads what it needs itself.
-    m_searchPreparationDue = true;
-    updateActions(); // the side pane takes the focus only once it is enabled
-}
-
-QString HelpWindow::helpName() const
-{
-    return m_help ? m_help->name() : QStringLiteral("Hilfe");
+    connect(m_tabs, &NavigationTabs::indexItemChosen, pages,
+            [pages](int item) { pages->showIndexItem(item); });
+    connect(m_tabs, &NavigationTabs::indexItemRestedOn, pages, &PageNavigation::showRestedItem);
+    connect(m_tabs, &NavigationTabs::hitChosen, pages,
+            [pages](std::size_t section, const QStringList &highlighted) {
+                pages->showSection(section, highlighted);
+            });
+    connect(m_tabs, &NavigationTabs::hitRestedOn, pages, &PageNavigation::showRestedHit);
+    connect(m_tabs, &NavigationTabs::searchBegun, pages, &PageNavigation::unmarkOtherSearch);
+    connect(m_tabs, &NavigationTabs::leftWithEscape, m_text, [this] { m_text->setFocus(); });
+    connect(m_text, &TopicView::entryChosen, pages, &PageNavigation::chooseListedEntry);
+    connect(m_text, &TopicView::topicJumped, pages, &PageNavigation::showTopic);
+    connect(m_text, &TopicView::bookmarkFollowed, pages, &PageNavigation::showBookmark);
+    connect(m_text, &TopicView::backRequested, pages, &PageNavigation::goBack);
+    connect(m_text, &TopicView::forwardRequested, pages, &PageNavigation::goForward);
+    // The page is written anew first: the commands follow what it can still zoom.
+    connect(m_text, &TopicView::zoomChanged, pages, &PageNavigation::rewriteForZoom);
+    connect(m_text, &TopicView::zoomChanged, this, &HelpWindow::updateActions);
+    m_text->setMarker([this](QStringView text, const QString &query) {
+        LoadedHelp *help = m_file->help();
+        return help ? help->search().marks(text, query)
+                    : std::vector<std::pair<qsizetype, qsizetype>> {};
+    });
+    return m_tabs;
 }
 
 void HelpWindow::openHelp(const QString &helpFilePath, const QString &topic)
 {
-    common::WaitCursor wait;
-    resetHelp();
-    m_helpFilePath = helpFilePath;
-    m_watcher->watch(helpFilePath);
-    LoadedHelp::Reading reading = LoadedHelp::read(helpFilePath);
-    if (!reading.help) {
-        showProblem(reading.problem);
-        // Once the file can be read, the topic asked for.
-        m_awaitedPage = topicPage(nullptr, topic);
-        return;
-    }
-    installHelp(std::move(reading.help));
-    showTopic(topic);
+    m_file->open(helpFilePath, topic);
 }
 
 void HelpWindow::showHandedOverTopic(const QString &topic)
 {
-    if (!m_help && !m_helpFilePath.isEmpty()) {
-        openHelp(m_helpFilePath, topic);
-    } else {
-        // Rebuilt since it was read: anew, as the later start would have read it.
-        if (m_help && m_help->changedOnDisk())
-            followFileOnDisk();
-        showTopic(topic);
-    }
+    m_file->showHandedOverTopic(topic);
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     show();
     raise();
     activateWindow();
 }
 
-// Told in place of the topic; the lists stay empty until the file can be read.
-void HelpWindow::showProblem(const HelpProblem &problem)
+// Without a help the commands follow the message that tells why, shown next.
+void HelpWindow::followHelp()
 {
-    showMessage(problem.heading, problem.message);
+    const bool open = m_file->help() != nullptr;
+    // The texts are read once the topic is on the screen: read first, they would only hold
+    // up the window. A search before that reads what it needs itself.
+    m_searchPreparationDue = open;
+    setWindowTitle(helpName());
+    if (open)
+        updateActions(); // the side pane takes the focus only once it is enabled
 }
 
-void HelpWindow::followFileOnDisk()
+QString HelpWindow::helpName() const
 {
-    if (m_helpFilePath.isEmpty())
-        return;
-    // Other files of the folder change too: the help file is read only when it may have. Its
-    // permissions changed count as a change, so a file that can no longer be read is told.
-    if (m_help && !m_help->changedOnDisk())
-        return;
-    LoadedHelp::Reading reading = LoadedHelp::read(m_helpFilePath);
-    if (!reading.help) {
-        if (m_help && !m_history.isEmpty()) {
-            m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-            m_awaitedPage = m_history.current();
-        }
-        const std::optional<Page> awaited = m_awaitedPage;
-        resetHelp();
-        showProblem(reading.problem);
-        m_awaitedPage = awaited;
-        return;
-    }
-    if (m_help && m_help->sameContent(*reading.help))
-        return;
-    // A help file copied in slowly lacks the later topics for a while: the reader's topic is
-    // left only once the file has rested without it.
-    if (losesShownTopic(*reading.help) && m_watcher->awaitRest())
-        return;
-    showRebuiltHelp(std::move(reading.help));
-}
-
-bool HelpWindow::losesShownTopic(const LoadedHelp &rebuilt) const
-{
-    const std::optional<Page> place
-        = m_help && !m_history.isEmpty() ? m_history.current() : m_awaitedPage;
-    return place && place->kind == Page::Kind::Section && !rebuilt.findTopic(place->topic);
-}
-
-// The reader stays where he was: on the same topic, scrolled as far, as long as the help still
-// has it; pages of his history whose topic is gone tell so when he comes back to them.
-void HelpWindow::showRebuiltHelp(std::unique_ptr<LoadedHelp> help)
-{
-    common::WaitCursor wait;
-    std::optional<Page> place = m_awaitedPage;
-    if (m_help && !m_history.isEmpty()) {
-        m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-        place = m_history.current();
-    }
-    if (!m_help)
-        m_history.clear();
-    installHelp(std::move(help));
-    if (m_history.isEmpty()) {
-        Page page = place ? samePlaceInHelp(*m_help, *place) : contentsPage();
-        if (place && place->kind == Page::Kind::Section && page.kind != Page::Kind::Section)
-            page = contentsPage();
-        navigate(page);
-        m_text->verticalScrollBar()->setValue(page.scrollPosition);
-        return;
-    }
-    m_history.changePages([this](Page &page) { page = samePlaceInHelp(*m_help, page); });
-    if (place && place->kind == Page::Kind::Section
-        && m_history.current().kind != Page::Kind::Section) {
-        navigate(contentsPage());
-        return;
-    }
-    returnTo(m_history.current());
+    const LoadedHelp *help = m_file->help();
+    return help ? help->name() : QStringLiteral("Hilfe");
 }
 
 qreal HelpWindow::zoomFactor() const
@@ -259,220 +157,17 @@ qreal HelpWindow::zoomFactor() const
     return m_text->zoomFactor();
 }
 
-void HelpWindow::showMessage(const QString &heading, const QString &message)
-{
-    Page page;
-    page.kind = Page::Kind::Message;
-    page.heading = heading;
-    page.message = message;
-    navigate(page);
-}
-
 void HelpWindow::showTopic(const QString &topic)
 {
-    if (!m_help)
-        return;
-    const Page page = topicPage(m_help.get(), topic);
-    if (page.kind == Page::Kind::Contents) {
-        m_navigation->goToTab(0);
-    } else if (page.kind == Page::Kind::Index) {
-        // The whole index, as the page lists it: a filter typed earlier would narrow it unseen.
-        m_navigation->setIndexFilter({});
-        m_navigation->goToTab(1);
-    } else {
-        m_text->setFocus(); // the arrow keys scroll the topic at once
-        if (page.kind == Page::Kind::Message) // the index shows the names near the one asked for
-            m_navigation->setIndexFilter(topic.trimmed());
-    }
-    navigate(page);
+    m_pageNavigation->showTopic(topic);
 }
 
-void HelpWindow::showContentsEntry(int contentsRow, std::optional<BrowsedList> browsed)
+// The title names the shown topic first: a window list or task bar shows where one is.
+void HelpWindow::followShownPage(const Page &page)
 {
-    if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
-        return;
-    navigate(contentsEntryPage(*m_help, contentsRow), browsed);
-}
-
-// The reader went through the list with the keys and stopped here: the page follows, unless it
-// shows the topic already.
-void HelpWindow::showRestedEntry(int contentsRow, BrowsedList browsed)
-{
-    if (!m_help || contentsRow < 0 || contentsRow >= m_help->entries().size())
-        return;
-    const auto section = m_help->sectionOfEntry(contentsRow);
-    if (!m_history.isEmpty()) {
-        const Page &shown = m_history.current();
-        if (shown.contentsRow == contentsRow
-            || (section && shown.kind == Page::Kind::Section && shown.section == *section))
-            return;
-    }
-    showContentsEntry(contentsRow, browsed);
-}
-
-// An item of the index: its topic, or when several topics have it, a page that lists them.
-void HelpWindow::showIndexItem(int item, std::optional<BrowsedList> browsed)
-{
-    const IndexItem *chosen = indexItem(item);
-    if (!chosen)
-        return;
-    if (const std::optional<Page> page = indexItemPage(*m_help, *chosen))
-        navigate(*page, browsed);
-    else
-        showContentsEntry(chosen->contentsRow, browsed); // missing topic and all
-}
-
-// The reader went through the index with the keys and stopped here: the page follows, unless
-// it shows what the item leads to already.
-void HelpWindow::showRestedItem(int item)
-{
-    const IndexItem *rested = indexItem(item);
-    if (!rested)
-        return;
-    const std::vector<std::size_t> sections = topicsOfIndexItem(*rested, *m_help);
-    if (sections.empty()) {
-        showRestedEntry(rested->contentsRow, BrowsedList::Index);
-        return;
-    }
-    if (!m_history.isEmpty()) {
-        const Page &shown = m_history.current();
-        if (shown.indexName == rested->name
-            || (sections.size() == 1 && shown.kind == Page::Kind::Section
-                && shown.section == sections.front()))
-            return;
-    }
-    showIndexItem(item, BrowsedList::Index);
-}
-
-// The item the pane or the index page offered as this one, none without a help or such an item.
-const IndexItem *HelpWindow::indexItem(int item) const
-{
-    if (!m_help)
-        return nullptr;
-    const std::vector<IndexItem> &items = m_help->index().items();
-    return item >= 0 && static_cast<std::size_t>(item) < items.size()
-        ? &items[static_cast<std::size_t>(item)]
-        : nullptr;
-}
-
-// A link of a list the topic pane shows: its number is a contents row, an item of the index or
-// a section, by the list.
-void HelpWindow::chooseListedEntry(int entry)
-{
-    if (m_history.isEmpty() || entry < 0)
-        return;
-    const Page &page = m_history.current();
-    if (page.kind == Page::Kind::Index)
-        showIndexItem(entry);
-    else if (page.kind == Page::Kind::IndexEntry)
-        showSection(static_cast<std::size_t>(entry), {});
-    else
-        showContentsEntry(entry);
-}
-
-void HelpWindow::showSection(std::size_t section, const QStringList &highlighted,
-                             std::optional<BrowsedList> browsed)
-{
-    if (!m_help || section >= m_help->file().sections.size())
-        return;
-    Page page = sectionPage(*m_help, section);
-    page.highlighted = highlighted;
-    navigate(page, browsed);
-}
-
-// The reader went through the hits with the keys and stopped here.
-void HelpWindow::showRestedHit(std::size_t section, const QStringList &highlighted)
-{
-    showSection(section, highlighted, BrowsedList::Hits);
-}
-
-// A new search began: the shown topic no longer marks what the one before found.
-void HelpWindow::unmarkOtherSearch(const QStringList &query)
-{
-    if (m_history.isEmpty() || m_history.current().highlighted.isEmpty()
-        || m_history.current().highlighted == query)
-        return;
-    m_history.unmarkCurrentPage();
-    m_text->highlight({});
-}
-
-// A link to a bookmark of the shown topic: the page stays, scrolled to the bookmark, and Back
-// returns to where the reader was on it.
-void HelpWindow::showBookmark(const QString &name)
-{
-    if (m_history.isEmpty())
-        return;
-    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    Page page = m_history.current();
-    page.bookmark = name;
-    m_history.visit(page);
-    m_text->scrollToBookmark(name);
-    updateActions();
-}
-
-// A page the reader browsed to with the keys in one of the lists (browsed) joins the step that
-// the browse made; any other is a step of its own.
-void HelpWindow::navigate(const Page &page, std::optional<BrowsedList> browsed)
-{
-    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    if (browsed)
-        m_history.browse(page, *browsed);
-    else
-        m_history.visit(page);
-    render(page);
-}
-
-void HelpWindow::goBack()
-{
-    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    if (const Page *page = m_history.goBack())
-        returnTo(*page);
-}
-
-void HelpWindow::goForward()
-{
-    m_history.rememberScrollPosition(m_text->verticalScrollBar()->value());
-    if (const Page *page = m_history.goForward())
-        returnTo(*page);
-}
-
-// Back on a page the reader has seen: where he was on it.
-void HelpWindow::returnTo(const Page &page)
-{
-    render(page);
-    m_text->verticalScrollBar()->setValue(page.scrollPosition);
-}
-
-void HelpWindow::render(const Page &page)
-{
-    writePage(*m_text, m_help.get(), page);
-    // The title names the shown topic first: a window list or task bar shows where one is.
     const QString topic = page.kind == Page::Kind::Section ? page.topic : QString();
     setWindowTitle(topic.isEmpty() ? helpName() : topic + QStringLiteral(" \u2013 ") + helpName());
-    m_text->setAccessibleDescription(pageTitle(page));
-    m_text->scrollToTop();
-    m_text->highlight(page.highlighted);
-    markShownTopic(page);
     updateActions();
-}
-
-void HelpWindow::rewriteForZoom()
-{
-    if (!m_history.isEmpty()) {
-        const Page &page = m_history.current();
-        writePage(*m_text, m_help.get(), page);
-        m_text->highlight(page.highlighted);
-    }
-    updateActions();
-}
-
-// The lists show the entry the page was chosen by, or the first of the shown topic's entries.
-void HelpWindow::markShownTopic(const Page &page)
-{
-    int row = page.contentsRow;
-    if (row < 0 && m_help && page.kind == Page::Kind::Section)
-        row = m_help->entryOfSection(page.section);
-    m_navigation->markShownTopic(page, row);
 }
 
 void HelpWindow::updateActions()
@@ -481,11 +176,11 @@ void HelpWindow::updateActions()
     c.back->setEnabled(m_history.canGoBack());
     c.forward->setEnabled(m_history.canGoForward());
     // Without a help file there is nothing to show, zoom, copy, find or print.
-    const bool open = m_help != nullptr;
+    const bool open = m_file->help() != nullptr;
     for (QAction *action :
          {c.contents, c.index, c.unzoom, c.print, c.find, c.findNext, c.findPrevious})
         action->setEnabled(open);
-    m_navigation->setEnabled(open);
+    m_tabs->setEnabled(open);
     c.zoomIn->setEnabled(open && m_text->canZoomIn());
     c.zoomOut->setEnabled(open && m_text->canZoomOut());
     c.copy->setEnabled(open && m_text->textCursor().hasSelection());
@@ -508,7 +203,7 @@ bool HelpWindow::focusNextPrevChild(bool next)
 void HelpWindow::arrangeTabOrder()
 {
     QList<QWidget *> order;
-    order.append(m_navigation->tabStopsOfTabs());
+    order.append(m_tabs->tabStopsOfTabs());
     order.append(m_text);
     if (m_findBar)
         order.append(tabStops(m_findBar));
@@ -556,104 +251,15 @@ void HelpWindow::print()
 
 void HelpWindow::rememberWindowIn(const QString &memoryFile)
 {
-    m_memory = std::make_unique<WindowMemory>(memoryFile);
-    const QString name = rememberedName();
-    takePlace(m_memory->recall(name), m_memory->otherOpenWindows(name));
-    // Viewers of other help files started from now on open beside this window. Written once
-    // the window has been painted: the file is written whole and synced to the disk, which
-    // would hold up the first paint. A window that is not painted (shown minimized, on no
-    // screen) is marked all the same, a little later.
-    m_openMarkDue = true;
-    if (!m_openMark) {
-        m_openMark = new QTimer(this);
-        m_openMark->setSingleShot(true);
-        connect(m_openMark, &QTimer::timeout, this, &HelpWindow::markOpen);
-    }
-    m_openMark->start(unpaintedOpenMarkMs);
-}
-
-void HelpWindow::markOpenAfterThisPaint()
-{
-    // In a later turn of the event loop: the paint is on the screen by then.
-    if (m_openMarkDue)
-        m_openMark->start(0);
-}
-
-void HelpWindow::markOpen()
-{
-    if (!m_openMarkDue)
-        return;
-    m_openMarkDue = false;
-    rememberWindow(true);
-}
-
-// The help file by its one name, however the viewer was started on it.
-QString HelpWindow::rememberedName() const
-{
-    const QFileInfo file(m_helpFilePath);
-    const QString canonical = file.canonicalFilePath();
-    return canonical.isEmpty() ? file.absoluteFilePath() : canonical;
-}
-
-void HelpWindow::takePlace(const std::optional<RememberedWindow> &remembered,
-                           const QList<QRect> &others)
-{
-    const QMargins frame = frameOf(this);
-    const QPoint frameCorner(frame.left(), frame.top());
-    // Remembered as QWidget::pos() and size() tell them, which move() and resize() take back on
-    // any platform, with or without a frame.
-    const auto outerOf = [&](const QRect &window) {
-        return QRect(window.topLeft(), window.size().grownBy(frame));
-    };
-    QList<QRect> areas;
-    for (const QScreen *screen : QGuiApplication::screens())
-        areas.append(screen->availableGeometry());
-    const QSize minimum = minimumSizeHint().expandedTo(minimumSize());
-    std::optional<QRect> client;
-    if (remembered)
-        client = rememberedGeometry(outerOf(remembered->geometry).marginsRemoved(frame), areas,
-                                    frame, minimum);
-    if (!client && remembered) // off every screen there is now: the size alone
-        fitToScreen(this, remembered->geometry.size());
-    const QRect outer = client ? client->marginsAdded(frame) : outerOf(QRect(pos(), size()));
-    const QScreen *screen = QGuiApplication::screenAt(outer.topLeft() + frameCorner);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    QList<QRect> otherFrames;
-    for (const QRect &other : others)
-        otherFrames.append(outerOf(other));
-    const QRect placed = clearOfOthers(
-        outer, otherFrames, screen ? screen->availableGeometry() : outer, minimum.grownBy(frame));
-    resize(placed.marginsRemoved(frame).size());
-    move(placed.topLeft());
-    if (!remembered)
-        return;
-    m_splitter->setWantedSidePaneWidth(remembered->sidePaneWidth);
-    m_text->zoomTo(remembered->zoomPercent / 100.0);
-    if (remembered->maximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-bool HelpWindow::rememberWindow(bool open) const
-{
-    if (!m_memory)
-        return false;
-    RememberedWindow window;
-    window.maximized = isMaximized();
-    // The frame's corner keeps its distance to the client area's when maximized.
-    const QPoint frameCorner = geometry().topLeft() - pos();
-    const QRect normal = window.maximized ? normalGeometry() : geometry();
-    window.geometry = QRect(normal.topLeft() - frameCorner, normal.size());
-    window.sidePaneWidth = m_splitter->wantedSidePaneWidth();
-    window.zoomPercent = qRound(zoomFactor() * 100);
-    return m_memory->remember(rememberedName(), window, open);
+    m_recall = std::make_unique<WindowRecall>(memoryFile, *this, *m_splitter, *m_text);
+    m_recall->takePlace(m_file->path());
+    connect(m_text, &TopicView::painted, m_recall.get(), &WindowRecall::markOpenAfterPaint);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)
 {
-    // Closed before it was marked open: the mark must not come after this.
-    m_openMarkDue = false;
-    rememberWindow(false);
+    if (m_recall)
+        m_recall->remember(m_file->path(), false);
     QMainWindow::closeEvent(event);
 }
 
@@ -662,7 +268,7 @@ void HelpWindow::startSearchPreparation()
     if (!m_searchPreparationDue)
         return;
     m_searchPreparationDue = false;
-    m_navigation->prepareSearchWhenIdle();
+    m_tabs->prepareSearchWhenIdle();
 }
 
 } // namespace helpviewer

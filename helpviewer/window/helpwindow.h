@@ -3,34 +3,30 @@
 #include "helpviewer/help/history.h"
 
 #include <QMainWindow>
-#include <QStringList>
+#include <QString>
 #include <memory>
-#include <optional>
-#include <vector>
 
-class QTimer;
 class QVBoxLayout;
 
 namespace helpviewer {
 
 class FindBar;
+class FollowedHelpFile;
 class HelpCommands;
-class HelpFileWatcher;
-struct IndexItem;
-class LoadedHelp;
-struct HelpProblem;
 class NavigationTabs;
+class PageNavigation;
 class PrintModule;
-struct RememberedWindow;
 class SidePaneSplitter;
 class TopicView;
-class WindowMemory;
+class WindowRecall;
 
 // The viewer's one window: a help file's contents, index and search beside the shown topic.
 // Everything that can go wrong with the request (no file, no help file, no such topic) is told
 // in the window itself. Its place, size, side pane width and zoom are remembered between runs
 // only where told to (the viewer's settings file). When the help file changes on disk (an
-// author rebuilt it), the window shows the new content at the same place.
+// author rebuilt it), the window shows the new content at the same place. The window makes
+// the widgets and joins them; the way through the pages (PageNavigation), the help file as it
+// changes (FollowedHelpFile) and the remembered place (WindowRecall) are parts it owns.
 class HelpWindow : public QMainWindow
 {
     Q_OBJECT
@@ -73,57 +69,22 @@ private:
     QWidget *createNavigation();
     void arrangeTabOrder();
 
-    void resetHelp();
-    void installHelp(std::unique_ptr<LoadedHelp> help);
-    void showProblem(const HelpProblem &problem);
-    void followFileOnDisk();
-    bool losesShownTopic(const LoadedHelp &rebuilt) const;
-    void showRebuiltHelp(std::unique_ptr<LoadedHelp> help);
+    void followHelp();
     QString helpName() const;
-    void showMessage(const QString &heading, const QString &message);
-    void showContentsEntry(int contentsRow, std::optional<BrowsedList> browsed = std::nullopt);
-    void showRestedEntry(int contentsRow, BrowsedList browsed);
-    void showIndexItem(int item, std::optional<BrowsedList> browsed = std::nullopt);
-    void showRestedItem(int item);
-    const IndexItem *indexItem(int item) const;
-    void chooseListedEntry(int entry);
-    void showSection(std::size_t section, const QStringList &highlighted,
-                     std::optional<BrowsedList> browsed = std::nullopt);
-    void showRestedHit(std::size_t section, const QStringList &highlighted);
-    void unmarkOtherSearch(const QStringList &query);
-    void showBookmark(const QString &name);
-    void navigate(const Page &page, std::optional<BrowsedList> browsed = std::nullopt);
-    void goBack();
-    void goForward();
-    void returnTo(const Page &page);
-    void render(const Page &page);
-    void rewriteForZoom();
-    void markShownTopic(const Page &page);
+    void followShownPage(const Page &page);
     void updateActions();
     void startSearchPreparation();
     void print();
     FindBar &findBar();
-    QString rememberedName() const;
-    void takePlace(const std::optional<RememberedWindow> &remembered, const QList<QRect> &others);
-    bool rememberWindow(bool open) const;
-    void markOpenAfterThisPaint();
-    void markOpen();
 
-    std::unique_ptr<LoadedHelp> m_help;
-    QString m_helpFilePath;
-    HelpFileWatcher *m_watcher = nullptr;
     History m_history;
     std::unique_ptr<PrintModule> m_printModule;
-    std::unique_ptr<WindowMemory> m_memory;
-    // Marks the window open in the memory after its first paint, or after this long without one.
-    static constexpr int unpaintedOpenMarkMs = 1000;
-    QTimer *m_openMark = nullptr;
-    bool m_openMarkDue = false;
-    // While the help file cannot be shown: the page to come back to once it can.
-    std::optional<Page> m_awaitedPage;
+    std::unique_ptr<WindowRecall> m_recall;
     bool m_searchPreparationDue = false;
 
-    NavigationTabs *m_navigation = nullptr;
+    NavigationTabs *m_tabs = nullptr;
+    PageNavigation *m_pageNavigation = nullptr;
+    FollowedHelpFile *m_file = nullptr;
     TopicView *m_text = nullptr;
     FindBar *m_findBar = nullptr;
     QVBoxLayout *m_topicLayout = nullptr;
