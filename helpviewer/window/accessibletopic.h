@@ -11,8 +11,9 @@ namespace helpviewer {
 
 class TopicView;
 
-// Makes the topic pane reach a screen reader through AccessibleTopic; an interface Qt made for
-// it before (while the pane was still being constructed) is replaced.
+// Makes the topic pane reach a screen reader through AccessibleTopic, right after the pane is
+// made (by whoever makes it, so that the pane needs nothing of its accessible interface); an
+// interface Qt made for it before (while the pane was being constructed) is replaced.
 void useAccessibleTopic(TopicView *view);
 
 // A link or a heading of the shown topic: where its text is in the page.

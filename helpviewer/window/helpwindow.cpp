@@ -4,6 +4,7 @@
 #include "helpviewer/help/helppages.h"
 #include "helpviewer/help/loadedhelp.h"
 #include "helpviewer/window/accessiblegroups.h"
+#include "helpviewer/window/accessibletopic.h"
 #include "helpviewer/window/findbar.h"
 #include "helpviewer/window/followedhelpfile.h"
 #include "helpviewer/window/helpcommands.h"
@@ -34,6 +35,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     nameToolBarParts(m_commands->toolBar);
 
     m_text = new TopicView;
+    useAccessibleTopic(m_text);
     connect(m_text, &TopicView::painted, this, &HelpWindow::startSearchPreparation);
 
     auto *topic = new QWidget;

@@ -4,7 +4,6 @@
 #include "helpviewer/rtf/ansitext.h"
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/rtf/rtflinks.h"
-#include "helpviewer/window/accessibletopic.h"
 #include "helpviewer/window/caretbrowsing.h"
 #include "helpviewer/window/ownpages.h"
 #include "helpviewer/window/pagecolours.h"
@@ -64,7 +63,6 @@ TopicView::TopicView(QWidget *parent)
     : QTextBrowser(parent)
     , m_zoomIndex(unzoomedIndex)
 {
-    useAccessibleTopic(this);
     setObjectName(QStringLiteral("txtThema"));
     setOpenLinks(false);
     setAccessibleName(paneName());
