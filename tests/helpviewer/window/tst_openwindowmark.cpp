@@ -3,6 +3,7 @@
 // window closed meanwhile stays marked closed, and one that is never painted is marked too.
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/windowmemory.h"
+#include "privateconfiguration.h"
 #include "shownhelp.h"
 
 #include <QFile>
@@ -118,12 +119,7 @@ void TestOpenWindowMark::windowNeverPaintedIsMarkedAllTheSame()
 
 int main(int argc, char *argv[])
 {
-    // The user's own configuration stays untouched, whatever the window might write.
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-#ifdef Q_OS_WIN
-    QStandardPaths::setTestModeEnabled(true);
-#endif
+    const testsupport::PrivateConfiguration configuration;
     QApplication app(argc, argv);
     TestOpenWindowMark test;
     return QTest::qExec(&test, argc, argv);

@@ -1,4 +1,5 @@
 #include "helpviewer/window/windowmemory.h"
+#include "privateconfiguration.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,13 +240,7 @@ void TestWindowMemory::userFileLiesInTheConfigurationFolder()
 
 int main(int argc, char *argv[])
 {
-    // The user's own configuration stays untouched.
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-#ifdef Q_OS_WIN
-    // There the folder is the user's application data, which no variable moves.
-    QStandardPaths::setTestModeEnabled(true);
-#endif
+    const testsupport::PrivateConfiguration configuration;
     QCoreApplication app(argc, argv);
     TestWindowMemory test;
     return QTest::qExec(&test, argc, argv);

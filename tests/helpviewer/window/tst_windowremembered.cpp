@@ -1,5 +1,6 @@
 #include "helpviewer/window/helpwindow.h"
 #include "helpviewer/window/windowmemory.h"
+#include "privateconfiguration.h"
 #include "shownhelp.h"
 
 #include <QAction>
@@ -179,13 +180,7 @@ void TestWindowRemembered::withoutTheSettingsFileNothingIsWritten()
 
 int main(int argc, char *argv[])
 {
-    // The user's own configuration stays untouched, whatever the window might write.
-    QTemporaryDir configuration;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
-#ifdef Q_OS_WIN
-    // There the folder is the user's application data, which no variable moves.
-    QStandardPaths::setTestModeEnabled(true);
-#endif
+    const testsupport::PrivateConfiguration configuration;
     QApplication app(argc, argv);
     TestWindowRemembered test;
     return QTest::qExec(&test, argc, argv);
