@@ -279,9 +279,7 @@ QString AccessibleTopic::textAtOffset(int offset, QAccessible::TextBoundaryType 
 {
     if (boundaryType != QAccessible::LineBoundary)
         return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
-    if (offset == -2) // the caret's place
-        offset = cursorPosition();
-    return line(offset, startOffset, endOffset);
+    return line(placeOf(offset), startOffset, endOffset);
 }
 
 QString AccessibleTopic::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -302,15 +300,19 @@ QString AccessibleTopic::textAfterOffset(int offset, QAccessible::TextBoundaryTy
     return lineBeside(offset, true, startOffset, endOffset);
 }
 
+// The offset a reader asks for: -2 stands for the caret's place.
+int AccessibleTopic::placeOf(int offset) const
+{
+    return offset == -2 ? cursorPosition() : offset;
+}
+
 // The line before or after the one at the offset (-2 the caret's place); none (offsets -1)
 // before the first or after the last.
 QString AccessibleTopic::lineBeside(int offset, bool after, int *startOffset, int *endOffset) const
 {
-    if (offset == -2)
-        offset = cursorPosition();
     int start = 0;
     int end = 0;
-    line(offset, &start, &end);
+    line(placeOf(offset), &start, &end);
     if (after ? end >= characterCount() : start == 0) {
         *startOffset = *endOffset = -1;
         return {};

@@ -74,6 +74,7 @@ public:
 private:
     QString line(int offset, int *startOffset, int *endOffset) const;
     QString lineBeside(int offset, bool after, int *startOffset, int *endOffset) const;
+    int placeOf(int offset) const;
     int widgetChildCount() const;
     const std::vector<TopicPart> &parts() const;
     void forgetParts(bool tell);

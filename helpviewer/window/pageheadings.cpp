@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace helpviewer {
 
@@ -86,14 +88,18 @@ int writtenHeadingSize(const QTextBlock &block, const QFont &pageFont, int textS
     return heading ? size : 0;
 }
 
+PageHeading headingOf(const QTextBlock &block, int level)
+{
+    return {block.position(), block.position() + block.length() - 1, std::min(level, deepestLevel)};
+}
+
 std::vector<PageHeading> givenHeadings(const QTextDocument &page)
 {
     std::vector<PageHeading> headings;
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level > 0 && visible(block.text()))
-            headings.push_back({block.position(), block.position() + block.length() - 1,
-                                std::min(level, deepestLevel)});
+            headings.push_back(headingOf(block, level));
     }
     return headings;
 }
@@ -102,20 +108,17 @@ std::vector<PageHeading> writtenHeadings(const QTextDocument &page)
 {
     const int size = textSize(page);
     std::vector<std::pair<QTextBlock, int>> found;
+    std::set<int, std::greater<>> sizes; // the largest first: level 1
     for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-        if (const int headingSize = writtenHeadingSize(block, page.defaultFont(), size))
+        if (const int headingSize = writtenHeadingSize(block, page.defaultFont(), size)) {
             found.emplace_back(block, headingSize);
+            sizes.insert(headingSize);
+        }
     }
-    std::vector<int> sizes;
-    for (const auto &[block, headingSize] : found)
-        sizes.push_back(headingSize);
-    std::sort(sizes.begin(), sizes.end(), std::greater<>());
-    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     std::vector<PageHeading> headings;
     for (const auto &[block, headingSize] : found) {
-        const auto rank = std::find(sizes.begin(), sizes.end(), headingSize) - sizes.begin();
-        headings.push_back({block.position(), block.position() + block.length() - 1,
-                            std::min(static_cast<int>(rank) + 1, deepestLevel)});
+        const auto rank = std::distance(sizes.begin(), sizes.find(headingSize));
+        headings.push_back(headingOf(block, static_cast<int>(rank) + 1));
     }
     return headings;
 }

@@ -4,9 +4,9 @@
 #include "helpviewer/rtf/rtfdocument.h"
 #include "helpviewer/window/fittedpictures.h"
 #include "helpviewer/window/pageprinting.h"
+#include "pdftext.h"
 
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,12 +19,7 @@ namespace {
 // The pages' texts, as pdftotext separates them, each without its page number.
 QStringList pdfPages(const QString &path)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return {QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError()};
-    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\f');
+    QStringList pages = testsupport::pdfText(path).split(u'\f');
     static const QRegularExpression pageNumber(QStringLiteral("\\n+\\d+$"));
     for (QString &page : pages)
         page = page.trimmed().remove(pageNumber);

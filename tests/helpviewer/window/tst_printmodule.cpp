@@ -4,28 +4,19 @@
 #include "helpviewer/window/helpwindow.h"
 #include "loadedplugins.h"
 #include "modaldriver.h"
+#include "pdftext.h"
 #include "shownhelp.h"
 
 #include <QAction>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTextBrowser>
 #include <QtTest>
 
 using helpviewer::HelpWindow;
 using helpwindowtest::printToFile;
+using testsupport::pdfText;
 
 namespace {
-
-QString pdfText(const QString &path)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        return QStringLiteral("pdftotext failed: ") + pdftotext.readAllStandardError();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
 
 // Prints the shown topic and gives the text of the message box that tells of the failure.
 QString messageOnPrinting(HelpWindow &window)
